@@ -1,0 +1,10 @@
+# Shared by the scripts: moves to the project's root and names the build. DROVIK_PRESET is release, debug or sanitize.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+preset=${DROVIK_PRESET:-release}
+build=build
+[ "$preset" = release ] || build=build-$preset
+
+# Lets ccache keep objects that were compiled with the precompiled header.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Local/Storage/LocalLibrary.h"
+
+/// What a started backend lends to its handlers. Every member may be used from any of the backend's threads.
+struct Context {
+    const LocalLibrary& library;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Local/Request.h"
+#include "Local/Response.h"
+#include "Local/Storage/LocalLibrary.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <mutex>
+
+struct Context;
+class Workers;
+
+/// The in-process backend: it owns the library and answers every request on the private scheme.
+/// Make and destroy it on the main thread.
+class LocalBackend {
+public:
+    /// Where the backend finds what lies outside it; tests replace these.
+    struct Options {
+        LocalLibrary library = LocalLibrary::standard();
+    };
+
+    static inline const QUrl baseURL{QStringLiteral("drovik://local")};
+
+    explicit LocalBackend(Options options);
+    ~LocalBackend();
+
+    const LocalLibrary& library() const { return m_options.library; }
+
+    /// Starts the backend off the calling thread, and throws why it cannot.
+    QCoro::Task<> open();
+
+    /// Answers the request off the calling thread. Never throws: every failure becomes a reply.
+    QCoro::Task<Response> handle(Request request);
+
+private:
+    /// Brings the backend up once; a failure is remembered and thrown to every later caller.
+    Context& start();
+    QCoro::Task<Response> route(Request request);
+
+    const Options m_options;
+    std::mutex m_startLock;
+    std::exception_ptr m_startupError;
+    std::unique_ptr<Context> m_context;
+    std::unique_ptr<Workers> m_workers;
+};

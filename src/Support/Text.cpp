@@ -1,0 +1,72 @@
+#include "Support/Text.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+
+namespace text {
+
+QString trimSpaces(const QString& text)
+{
+    const auto isSpace = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
+    QStringView rest(text);
+    while (!rest.isEmpty() && isSpace(rest.front()))
+        rest = rest.sliced(1);
+    while (!rest.isEmpty() && isSpace(rest.back()))
+        rest.chop(1);
+    return rest.toString();
+}
+
+QStringList graphemes(const QString& text)
+{
+    QStringList pieces;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = finder.toNextBoundary(); end > 0; start = end, end = finder.toNextBoundary())
+        pieces.append(text.sliced(start, end - start));
+    return pieces;
+}
+
+qsizetype length(const QString& text)
+{
+    return graphemes(text).size();
+}
+
+QString prefix(const QString& text, qsizetype count)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (; count > 0 && end < text.size(); --count)
+        end = finder.toNextBoundary();
+    return text.left(end);
+}
+
+std::optional<double> toNumber(const QString& text)
+{
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(value) || text != text.trimmed())
+        return std::nullopt;
+    return value;
+}
+
+QString fromNumber(double value)
+{
+    return QString::number(value == 0 ? 0 : value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString fill(const QString& pattern, const QMap<QString, QString>& values)
+{
+    static const QRegularExpression placeholder(R"(\{\{(\w+)\}\})");
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(pattern)) {
+        result += pattern.sliced(copied, match.capturedStart() - copied);
+        result += values.value(match.captured(1), match.captured());
+        copied = match.capturedEnd();
+    }
+    return result + pattern.sliced(copied);
+}
+
+} // namespace text

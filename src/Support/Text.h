@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMap>
+#include <QStringList>
+
+#include <optional>
+
+/// Text as people count and type it.
+namespace text {
+
+/// Trims spaces and tabs but, unlike `QString::trimmed`, keeps line breaks.
+QString trimSpaces(const QString& text);
+
+/// The user-perceived characters: a flag or a letter with its accent is one.
+QStringList graphemes(const QString& text);
+qsizetype length(const QString& text);
+/// The first `count` graphemes.
+QString prefix(const QString& text, qsizetype count);
+
+/// A finite decimal number that is the whole text, whatever the user's locale: no blanks, no "nan", no "inf".
+std::optional<double> toNumber(const QString& text);
+/// The shortest decimal text that reads back as `value`; a whole number has no point.
+QString fromNumber(double value);
+
+/// Replaces each `{{name}}` in one pass, so that a value may itself contain braces. Unknown names stay.
+QString fill(const QString& pattern, const QMap<QString, QString>& values);
+
+} // namespace text

@@ -1,0 +1,94 @@
+// drovik-request: sends requests to the backend, one JSON object per line of standard input, and prints one line
+// per reply.
+//
+//   in:  {"method":"POST","url":"/api/screen?set=s&page=a","contentType":"image/png","bodyFile":"a.png"}
+//   out: {"status":200,"mime":"application/json","headers":{…},"ms":12.3,"body":"{\"ok\":true}"}
+//
+// Only "url" is required. "body" sends a text; "saveTo" writes the reply's body to a file instead of printing it.
+
+#include "Local/LocalBackend.h"
+#include "Local/LocalURLProtocol.h"
+#include "Local/WebEngineSetup.h"
+#include "Support/Async.h"
+#include "Support/Files.h"
+#include "Support/JsonDecoding.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <iostream>
+
+namespace {
+
+std::optional<QByteArray> readLine()
+{
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return std::nullopt;
+    return QByteArray::fromStdString(line);
+}
+
+Request requestFrom(const QJsonObject& order)
+{
+    const std::optional<QString> url = json::string(order["url"]);
+    if (!url)
+        throw Error("Expected a JSON object with a \"url\"");
+
+    std::optional<QByteArray> body = order["body"].toString().toUtf8();
+    if (const std::optional<QString> file = json::string(order["bodyFile"]))
+        body = files::read(*file);
+    if (!body)
+        throw Error("Couldn’t read the \"bodyFile\"");
+
+    const QUrl address(url->startsWith(u'/') ? LocalBackend::baseURL.toString() + *url : *url);
+    return Request::fromUrl(address, order["method"].toString(), *body, order["contentType"].toString());
+}
+
+QCoro::Task<QJsonObject> answer(Carrier& carrier, QJsonObject order)
+{
+    try {
+        const Request request = requestFrom(order);
+        QElapsedTimer clock;
+        clock.start();
+        const Response response = co_await carrier.send(request);
+
+        QJsonObject report{{"status", response.status},
+                           {"mime", response.mime},
+                           {"headers", json::encode(response.headers)},
+                           {"ms", std::round(clock.nsecsElapsed() / 1e5) / 10}};
+        if (const std::optional<QString> file = json::string(order.value("saveTo")))
+            files::write(*file, response.body);
+        else
+            report.insert("body", QString::fromUtf8(response.body));
+        co_return report;
+    } catch (const std::exception& error) {
+        co_return QJsonObject{{"error", describe(error)}};
+    }
+}
+
+QCoro::Task<> serve(Carrier& carrier)
+{
+    // Reading in the background keeps the main thread free for renders that an earlier request started.
+    while (const std::optional<QByteArray> line = co_await inBackground(readLine)) {
+        if (line->trimmed().isEmpty())
+            continue;
+        const QJsonObject report = co_await answer(carrier, json::parse(*line).value_or(QJsonValue()).toObject());
+        std::cout << json::serialize(report).toStdString() << std::endl;
+    }
+    QCoreApplication::exit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    setUpWebEngine();
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    LocalBackend backend({});
+    LocalURLProtocol carrier(backend);
+    serve(carrier);
+    return QApplication::exec();
+}
