@@ -1,0 +1,83 @@
+// The bundled faces, and how a font id, a weight and a locale choose among them.
+
+import NUNITO_RANGES from "@fontsource-variable/nunito/unicode.json";
+import { usesArabicScript } from "./text.js";
+import { clamp, css } from "./values.js";
+
+// Each family's ascent and descent are trimmed by the same amount until they add up to one em.
+// No baseline moves, but a line no longer reaches past a tight line height, which the measuring
+// script would take for a title that is cut off.
+const FAMILIES = {
+  Nunito: { ascent: 82.9, fallbacks: "'Inter',system-ui,sans-serif" },
+  OpenRunde: { ascent: 86.4, fallbacks: "'Inter',system-ui,sans-serif" },
+  Estedad: { ascent: 75, fallbacks: "'IRANSansXFaNum','Noto Sans Arabic',system-ui,sans-serif" },
+};
+
+function nunitoSubset(subset) {
+  return { family: "Nunito", weight: "200 1000", file: `Nunito-${subset}.woff2`, range: NUNITO_RANGES[subset] };
+}
+
+/** Where ranges overlap the later face wins; a face without a range is its family's main one. */
+export const FACES = [
+  { family: "Nunito", weight: "200 1000", file: "Nunito-Variable.ttf" },
+  ...["cyrillic-ext", "cyrillic", "vietnamese", "latin-ext"].map(nunitoSubset),
+  { family: "OpenRunde", weight: 400, file: "OpenRunde-Regular.woff2" },
+  { family: "OpenRunde", weight: 500, file: "OpenRunde-Medium.woff2" },
+  { family: "OpenRunde", weight: 600, file: "OpenRunde-Semibold.woff2" },
+  { family: "OpenRunde", weight: 700, file: "OpenRunde-Bold.woff2" },
+  { family: "Estedad", weight: 800, file: "Estedad-ExtraBold.ttf" },
+  { family: "Estedad", weight: 900, file: "Estedad-Black.ttf" },
+];
+
+function familyName(font, rtl) {
+  if (rtl) return "Estedad";
+  return font === "openrunde" ? "OpenRunde" : "Nunito";
+}
+
+export function textFontFamily(font, rtl) {
+  const family = familyName(font, rtl);
+  return `'${family}',${FAMILIES[family].fallbacks}`;
+}
+
+/** An unset weight (0 or less) is the heaviest there is. */
+export function textFontWeight(weight, rtl) {
+  if (rtl) return weight > 0 && weight < 850 ? 800 : 900;
+  return weight > 0 ? clamp(weight, 1, 1000) : 1000;
+}
+
+/** The CSS properties that letter a title or a text layer. */
+export function fontProperties({ font, weight, letterSpacing }, locale) {
+  const rtl = usesArabicScript(locale);
+  return {
+    "font-family": textFontFamily(font, rtl),
+    "font-weight": textFontWeight(weight, rtl),
+    "letter-spacing": rtl ? "normal" : `${letterSpacing}em`,
+  };
+}
+
+function coversAny(range, text) {
+  const characterClass = range.replace(/U\+|-/g, (mark) => (mark === "-" ? "-\\u" : "\\u")).replace(/,/g, "");
+  return new RegExp(`[${characterClass}]`).test(text);
+}
+
+/** The faces that the engine would load for one text, had it all of them to choose from. */
+export function facesFor({ font, weight, text }, locale) {
+  const rtl = usesArabicScript(locale);
+  const family = familyName(font, rtl);
+  const faces = FACES.filter((face) => face.family === family);
+  if (family === "Nunito") return faces.filter(({ range }) => !range || coversAny(range, text));
+  return [faces.find((face) => face.weight >= textFontWeight(weight, rtl)) || faces[faces.length - 1]];
+}
+
+export function fontFaceRule({ family, weight, range }, url) {
+  const { ascent } = FAMILIES[family];
+  const descriptors = css({
+    "font-family": `'${family}'`,
+    "font-weight": weight,
+    "font-display": "block",
+    "ascent-override": `${ascent}%`,
+    "descent-override": `${(100 - ascent).toFixed(1)}%`,
+    "unicode-range": range || null,
+  });
+  return `@font-face{${descriptors};src:url('${url}')}`;
+}

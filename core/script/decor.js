@@ -1,0 +1,75 @@
+// The "playful" decoration: a glow, a few props around the phone, and the screen's hero lifted
+// off it. It uses no CSS filter, since each one costs the renderer a flattening pass.
+
+import { phoneBox, phonePlacement } from "../layout/phone.js";
+import { platformOf } from "../layout/platforms.js";
+import { drawableStyle } from "../layout/style.js";
+import { titleArea } from "../layout/title.js";
+import { boxProperties, css, escHtml, isObject, px, safeNumber } from "../layout/values.js";
+import { propsHtml } from "./props.js";
+
+// The lifted hero has to cover the one that stays on the screen beneath it, turn included.
+const HERO_GROWTH = 1.2;
+const HERO_TURN = -2;
+const HERO_RADIUS = 26;
+const HERO_SHADOW = "0 22px 44px rgba(6,10,36,0.32),0 4px 12px rgba(6,10,36,0.2)";
+
+function discHtml(centre, radius, paint) {
+  const box = { left: centre.x - radius, top: centre.y - radius, width: 2 * radius, height: 2 * radius };
+  return `<div style="${css({ ...boxProperties(box), "border-radius": "50%", ...paint })}"></div>`;
+}
+
+/** Light that spreads from behind the end of the phone that faces the title. */
+function glowHtml(phone, style) {
+  const depth = phone.width * 0.62;
+  const centre = {
+    x: phone.left + phone.width / 2,
+    y: style.textPos === "bottom" ? phone.top + phone.height - depth : phone.top + depth,
+  };
+  const glow = "radial-gradient(closest-side,#fff 30%,rgba(255,255,255,0.35) 68%,transparent)";
+  return (
+    discHtml(centre, phone.width * 1.02, { background: glow, opacity: 0.22 }) +
+    discHtml(centre, phone.width * 0.76, { background: style.titleColor, opacity: 0.06 })
+  );
+}
+
+function heroHtml(platform, style, { rect, url }) {
+  if (!isObject(rect) || !(rect.width > 0 && rect.height > 0)) return "";
+  const phone = phoneBox(platform, style);
+  const across = phone.width / platform.device.width;
+  const down = phone.height / platform.device.height;
+  const box = {
+    left: safeNumber(rect.x, 0) * across,
+    top: safeNumber(rect.y, 0) * down,
+    width: safeNumber(rect.width, 0) * across,
+    height: safeNumber(rect.height, 0) * down,
+  };
+  const look = css({
+    position: "absolute",
+    ...boxProperties(box),
+    transform: `rotate(${HERO_TURN}deg) scale(${HERO_GROWTH})`,
+    "border-radius": px(HERO_RADIUS * across),
+    "box-shadow": HERO_SHADOW,
+    // A hero with the plate mark brings no surface of its own.
+    background: rect.plate ? "#fff" : null,
+  });
+  return `<div style="${phonePlacement(platform, style)}"><img data-hero alt="" style="${look}" src="${url}"></div>`;
+}
+
+/** The fragments `behind` and in `front` of the phone. `hero` is null, or a `rect` and the `url` of its picture. */
+export function decoration(platform, style, lineCount, hero) {
+  if (style.decor !== "playful") return { behind: "", front: "" };
+  const phone = phoneBox(platform, style);
+  const title = lineCount > 0 ? titleArea(platform, style, lineCount) : null;
+  return {
+    behind: glowHtml(phone, style) + propsHtml(platform.canvas, phone, title, style),
+    front: hero ? heroHtml(platform, style, hero) : "",
+  };
+}
+
+/** The same decoration for the live preview, which fetches the hero by its address. */
+export function decor({ os, style, hero, hasTitle, titleLines }) {
+  const lineCount = hasTitle === false ? 0 : safeNumber(titleLines, 2);
+  const liftedHero = isObject(hero) ? { rect: hero.rect, url: escHtml(hero.uri) } : null;
+  return decoration(platformOf(os), drawableStyle(style), lineCount, liftedHero);
+}
