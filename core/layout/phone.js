@@ -2,6 +2,9 @@
 
 import { boxProperties, css, px } from "./values.js";
 
+/** Finds the element of a screen that the playful decoration lifts off the phone. */
+export const HERO_SELECTOR = '[data-kesmo="hero"]';
+
 const CAST_SHADOWS = [
   { offset: 0.03, blur: 0.058, alpha: 0.38 },
   { offset: 0.008, blur: 0.018, alpha: 0.22 },

@@ -10,9 +10,10 @@ import { splitTitleLines, textDirection } from "../layout/text.js";
 import { titleHtml } from "../layout/title.js";
 import { css, escHtml, px } from "../layout/values.js";
 import { requestDecor, showDecor } from "./decor.js";
-import { element, pageQuery, query, showHtml } from "./dom.js";
+import { element, query, showHtml } from "./dom.js";
 import { connect } from "./host.js";
 import { reportLayout, reportRects } from "./rects.js";
+import { drawScreen } from "./screen.js";
 
 function drawFrame(state, { platform, style, compScale }, lineCount) {
   const tileUrl = (file) => `/pattern/${file}`;
@@ -27,11 +28,6 @@ function drawFrame(state, { platform, style, compScale }, lineCount) {
 
 function drawPicture(id, url) {
   showHtml(id, url ? `<img alt="" src="${escHtml(url)}">` : "");
-}
-
-function drawScreen(state) {
-  const url = `/preview?${pageQuery(state)}&${query({ v: state.previewVersion })}`;
-  showHtml("screen", `<iframe scrolling="no" src="${escHtml(url)}"></iframe>`);
 }
 
 function drawTitle(lines, style, locale) {
@@ -82,7 +78,7 @@ function start() {
   const styleSheet = document.createElement("style");
   styleSheet.textContent = FACES.map((face) => fontFaceRule(face, `/fonts/${face.file}`)).join("") + SCENE_CSS;
   document.head.append(styleSheet);
-  showHtml("wrap", sceneHtml({}, {}));
+  showHtml("wrap", sceneHtml({}, { screen: '<iframe scrolling="no"></iframe>' }));
 
   // A picture's height and a text's size are known only once the picture or the face has loaded.
   for (const id of ["layersBack", "layersFront"]) element(id).addEventListener("load", reportRects, { capture: true });

@@ -18,13 +18,14 @@ function phoneRect({ platform, style, compScale }) {
   return centred(box, style.phoneRotateZ);
 }
 
-/** The lines as they are drawn, not the column they stand in. */
+/** The lines as they are drawn, not the column they stand in, and without those that the clamp hides. */
 function titleRect() {
   const title = element("title");
   if (!title.textContent.trim()) return null;
   const range = document.createRange();
   range.selectNodeContents(title);
-  const { left, top, width, height } = range.getBoundingClientRect();
+  const { left, top, width, bottom } = range.getBoundingClientRect();
+  const height = Math.min(bottom, title.getBoundingClientRect().bottom) - top;
   const origin = element("wrap").getBoundingClientRect();
   return centred({ left: left - origin.left, top: top - origin.top, width, height }, 0);
 }

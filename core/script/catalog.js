@@ -2,10 +2,11 @@
 
 import { PATTERNS } from "../layout/backdrop.js";
 import { FACES } from "../layout/fonts.js";
+import { HERO_SELECTOR } from "../layout/phone.js";
 import { PLATFORMS } from "../layout/platforms.js";
+import NATIVE_WEIGHTS from "../native-weights.json";
 import { SAMPLE_APP, SCREENS } from "../sample/pages.js";
 import { LOCALES } from "./locales.js";
-import NATIVE_WEIGHTS from "../native-weights.json";
 
 function perPlatform(describe) {
   return { ios: describe(PLATFORMS.ios), android: describe(PLATFORMS.android) };
@@ -27,7 +28,7 @@ export function catalog() {
     phoneScale: 3,
     compositeScale: 2,
     thumbWidth: 400,
-    heroSelector: '[data-kesmo="hero"]',
+    heroSelector: HERO_SELECTOR,
     // The hero itself stays in the phone's capture. Its lifted copy covers it, just as it covers
     // the live screen in the preview, and a page without decoration can use the same capture.
     heroHideSelector: "[data-kesmo-with-hero]",

@@ -29,7 +29,7 @@ function glowHtml(phone, style) {
   const glow = "radial-gradient(closest-side,#fff 30%,rgba(255,255,255,0.35) 68%,transparent)";
   return (
     discHtml(centre, phone.width * 1.02, { background: glow, opacity: 0.22 }) +
-    discHtml(centre, phone.width * 0.76, { background: style.titleColor, opacity: 0.06 })
+    discHtml(centre, phone.width * 0.76, { background: "#fff", opacity: 0.07 })
   );
 }
 

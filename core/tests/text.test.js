@@ -1,0 +1,28 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { accentHtml, splitTitleLines } from "../layout/text.js";
+
+test("a title keeps its own lines, or is balanced over two without cutting a highlight", () => {
+  const cases = [
+    ["Track every habit", ["Track", "every habit"]],
+    ["Plan your *perfect* week", ["Plan your", "*perfect* week"]],
+    ["*Save money* fast", ["*Save money*", "fast"]],
+    ["*a  b*", ["*a b*"]],
+    ["aa b aa", ["aa b", "aa"]],
+    ["a\u00a0b", ["a", "b"]],
+    [" One ", ["One"]],
+    ["  ", []],
+    ["a \r\n\n b\nc\nd\ne", ["a", "b", "c", "d", "e"]],
+  ];
+  for (const [title, lines] of cases) assert.deepEqual(splitTitleLines(title), lines, title);
+});
+
+test("only a run between two asterisks is highlighted, and all text is escaped", () => {
+  const cases = [
+    ["<b> & *it's*", '&lt;b&gt; &amp; <span style="color:red">it&#39;s</span>'],
+    ["*a\nb* 5*", '<span style="color:red">a\nb</span> 5*'],
+    ["a ** b", "a ** b"],
+    ["*$&*", '<span style="color:red">$&amp;</span>'],
+  ];
+  for (const [text, html] of cases) assert.equal(accentHtml(text, "red"), html);
+});
