@@ -2,15 +2,24 @@
 
 import NUNITO_RANGES from "@fontsource-variable/nunito/unicode.json";
 import { usesArabicScript } from "./text.js";
-import { clamp, css } from "./values.js";
+import { clamp, css, member } from "./values.js";
 
 // Each family's ascent and descent are trimmed by the same amount until they add up to one em.
 // No baseline moves, but a line no longer reaches past a tight line height, which the measuring
 // script would take for a title that is cut off.
-const FAMILIES = {
-  Nunito: { ascent: 82.9, fallbacks: "'Inter',system-ui,sans-serif" },
-  OpenRunde: { ascent: 86.4, fallbacks: "'Inter',system-ui,sans-serif" },
-  Estedad: { ascent: 75, fallbacks: "'IRANSansXFaNum','Noto Sans Arabic',system-ui,sans-serif" },
+const ASCENT_PERCENT = { Nunito: 82.9, OpenRunde: 86.4, Estedad: 75 };
+
+// Left to find a fallback itself, the engine takes a regular face whatever the weight.
+const SCRIPT_FAMILIES = {
+  ar: "Noto Sans Arabic",
+  fa: "Noto Sans Arabic",
+  he: "Noto Sans Hebrew",
+  hi: "Noto Sans Devanagari",
+  ja: "Noto Sans CJK JP",
+  ko: "Noto Sans CJK KR",
+  th: "Noto Sans Thai",
+  "zh-Hans": "Noto Sans CJK SC",
+  "zh-Hant": "Noto Sans CJK TC",
 };
 
 function nunitoSubset(subset) {
@@ -34,9 +43,16 @@ function familyName(font, rtl) {
   return font === "openrunde" ? "OpenRunde" : "Nunito";
 }
 
-export function textFontFamily(font, rtl) {
-  const family = familyName(font, rtl);
-  return `'${family}',${FAMILIES[family].fallbacks}`;
+/** A font-family list of system fonts: `family`, then the one for the locale's script, then the others. */
+export function systemFamilies(family, locale) {
+  const names = [family, member(SCRIPT_FAMILIES, locale), ...Object.values(SCRIPT_FAMILIES)];
+  const distinct = names.filter((name, index) => name && names.indexOf(name) === index);
+  return `${distinct.map((name) => `'${name}'`).join(",")},sans-serif`;
+}
+
+/** Emoji come before the system fonts, which hold plain versions of some. */
+export function textFontFamily(font, locale) {
+  return `'${familyName(font, usesArabicScript(locale))}','Noto Color Emoji',${systemFamilies("Inter", locale)}`;
 }
 
 /** An unset weight (0 or less) is the heaviest there is. */
@@ -49,7 +65,7 @@ export function textFontWeight(weight, rtl) {
 export function fontProperties({ font, weight, letterSpacing }, locale) {
   const rtl = usesArabicScript(locale);
   return {
-    "font-family": textFontFamily(font, rtl),
+    "font-family": textFontFamily(font, locale),
     "font-weight": textFontWeight(weight, rtl),
     "letter-spacing": rtl ? "normal" : `${letterSpacing}em`,
   };
@@ -70,7 +86,7 @@ export function facesFor({ font, weight, text }, locale) {
 }
 
 export function fontFaceRule({ family, weight, range }, url) {
-  const { ascent } = FAMILIES[family];
+  const ascent = ASCENT_PERCENT[family];
   const descriptors = css({
     "font-family": `'${family}'`,
     "font-weight": weight,

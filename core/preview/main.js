@@ -24,6 +24,9 @@ function drawFrame(state, { platform, style, compScale }, lineCount) {
   });
   styles.stage += `;transform:scale(${compScale})`;
   for (const [id, text] of Object.entries(styles)) element(id).style.cssText = text;
+
+  // Decorations arrive only once a drag has settled; the lifted hero must not be left behind meanwhile.
+  document.querySelector("[data-hero]")?.setAttribute("style", styles.phone);
 }
 
 function drawPicture(id, url) {

@@ -1,5 +1,6 @@
 // The built-in pages: three screens of an invented habit tracker.
 
+import { systemFamilies } from "../layout/fonts.js";
 import { platformOf } from "../layout/platforms.js";
 import { textDirection } from "../layout/text.js";
 import { css, escHtml, member, px } from "../layout/values.js";
@@ -42,12 +43,16 @@ export function pageHtml(request) {
 
   const { device } = platformOf(os);
   const classes = `${os === "ios" ? "ios" : "android"} ${theme === "light" ? "light" : "dark"}`;
-  const size = css({ width: px(device.width), height: px(device.height) });
+  const style = css({
+    width: px(device.width),
+    height: px(device.height),
+    "font-family": systemFamilies(os === "ios" ? "Inter" : "Roboto", locale),
+  });
   return htmlDocument({
     locale,
     title: screen.label,
     styleSheet: CHROME_CSS + SCREENS_CSS,
-    body: `<div id="device" class="${classes}" dir="${textDirection(language)}" style="${size}">
+    body: `<div id="device" class="${classes}" dir="${textDirection(language)}" style="${style}">
       ${statusBar(os)}<main>${screen.draw(text)}</main>${tabBar(screen.id, text)}
     </div>`,
   });

@@ -5,7 +5,7 @@ import { phoneBox, phonePlacement } from "../layout/phone.js";
 import { platformOf } from "../layout/platforms.js";
 import { drawableStyle } from "../layout/style.js";
 import { titleArea } from "../layout/title.js";
-import { boxProperties, css, escHtml, isObject, px, safeNumber } from "../layout/values.js";
+import { boxProperties, css, escHtml, isObject, safeNumber } from "../layout/values.js";
 import { propsHtml } from "./props.js";
 
 // The lifted hero has to cover the one that stays on the screen beneath it, turn included.
@@ -35,25 +35,22 @@ function glowHtml(phone, style) {
 
 function heroHtml(platform, style, { rect, url }) {
   if (!isObject(rect) || !(rect.width > 0 && rect.height > 0)) return "";
-  const phone = phoneBox(platform, style);
-  const across = phone.width / platform.device.width;
-  const down = phone.height / platform.device.height;
-  const box = {
-    left: safeNumber(rect.x, 0) * across,
-    top: safeNumber(rect.y, 0) * down,
-    width: safeNumber(rect.width, 0) * across,
-    height: safeNumber(rect.height, 0) * down,
-  };
+  // In shares of the phone, so that the preview can carry the hero along while the phone is dragged.
+  const { width, height } = platform.device;
+  const share = (length, whole) => `${((100 * safeNumber(length, 0)) / whole).toFixed(3)}%`;
   const look = css({
     position: "absolute",
-    ...boxProperties(box),
+    left: share(rect.x, width),
+    top: share(rect.y, height),
+    width: share(rect.width, width),
+    height: share(rect.height, height),
     transform: `rotate(${HERO_TURN}deg) scale(${HERO_GROWTH})`,
-    "border-radius": px(HERO_RADIUS * across),
+    "border-radius": `${share(HERO_RADIUS, rect.width)}/${share(HERO_RADIUS, rect.height)}`,
     "box-shadow": HERO_SHADOW,
     // A hero with the plate mark brings no surface of its own.
     background: rect.plate ? "#fff" : null,
   });
-  return `<div style="${phonePlacement(platform, style)}"><img data-hero alt="" style="${look}" src="${url}"></div>`;
+  return `<div data-hero style="${phonePlacement(platform, style)}"><img alt="" style="${look}" src="${url}"></div>`;
 }
 
 /** The fragments `behind` and in `front` of the phone. `hero` is null, or a `rect` and the `url` of its picture. */
