@@ -1,11 +1,13 @@
 #include "Local/LocalBackend.h"
 
 #include "Local/Context.h"
+#include "Local/Render/HTMLRenderer.h"
 #include "Local/Routes/RouteTable.h"
 #include "Local/Workers.h"
 
 LocalBackend::LocalBackend(Options options)
     : m_options(std::move(options))
+    , m_renderer(std::make_unique<HTMLRenderer>(HTMLRenderer::Options{}))
     , m_workers(std::make_unique<Workers>())
 {
 }
@@ -41,7 +43,7 @@ Context& LocalBackend::start()
         std::rethrow_exception(m_startupError);
     try {
         library().prepare();
-        m_context = std::make_unique<Context>(library());
+        m_context = std::make_unique<Context>(library(), *m_renderer);
         return *m_context;
     } catch (...) {
         m_startupError = std::current_exception();

@@ -10,6 +10,7 @@
 #include <mutex>
 
 struct Context;
+class HTMLRenderer;
 class Workers;
 
 /// The in-process backend: it owns the library and answers every request on the private scheme.
@@ -42,6 +43,7 @@ private:
     const Options m_options;
     std::mutex m_startLock;
     std::exception_ptr m_startupError;
+    std::unique_ptr<HTMLRenderer> m_renderer;
     std::unique_ptr<Context> m_context;
     std::unique_ptr<Workers> m_workers;
 };

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QObject>
+#include <QRectF>
+
+#include <chrono>
+#include <optional>
+
+class SlotPool;
+
+/// Turns HTML into pictures and measurements, in a small pool of hidden web views.
+///
+/// Make and destroy it on the main thread; its operations may be called from any thread that has an event loop, and
+/// throw `RenderError`. Sizes are CSS pixels and a scale is pixels per CSS pixel. A page reaches no file, no network
+/// and not the backend, so its pictures and fonts must be data URIs. Work marked `background` gets a web view only
+/// when nobody else waits for one.
+class HTMLRenderer : public QObject {
+public:
+    struct Options {
+        /// How long one load, script or capture may take before its web view is given up.
+        std::chrono::milliseconds limit = std::chrono::seconds(30);
+    };
+
+    struct HeroSelectors {
+        QString selector;
+        /// What is hidden while the phone is captured.
+        QString hide;
+    };
+
+    struct Hero {
+        QByteArray png;
+        QRectF rect;
+        /// Whether the element carries `data-kesmo-plate`.
+        bool plate = false;
+    };
+
+    struct PhoneCapture {
+        QByteArray phone;
+        /// Nothing when no hero was asked for, or the page shows none.
+        std::optional<Hero> hero;
+    };
+
+    /// Which pictures of a page are wanted.
+    struct PageOutputs {
+        std::optional<double> pngScale;
+        /// In pixels.
+        std::optional<double> thumbnailWidth;
+    };
+
+    /// Opaque pictures of a page. A thumbnail that could not be encoded is left out.
+    struct PagePictures {
+        std::optional<QByteArray> png;
+        std::optional<QByteArray> thumbnail;
+    };
+
+    explicit HTMLRenderer(Options options)
+        : m_options(options)
+    {
+    }
+
+    /// PNGs of the `#device` element and of its hero, each over transparency.
+    QCoro::Task<PhoneCapture> renderPhoneAndHero(QString html, QSizeF size, double scale,
+                                                 std::optional<HeroSelectors> hero, bool background);
+
+    /// A PNG of the `#device` element over the page's own background.
+    QCoro::Task<QByteArray> renderDevice(QString html, QSizeF size, double scale);
+
+    /// A PNG of the whole viewport. An opaque one has no alpha channel.
+    QCoro::Task<QByteArray> renderHTML(QString html, QSizeF size, double scale, bool opaque);
+
+    /// A composite as PNG and as JPEG thumbnail, with its filters and 3D transforms flattened first.
+    QCoro::Task<PagePictures> renderPage(QString html, QSizeF canvas, PageOutputs outputs, bool background);
+
+    /// The text-fit report of a composite: `issues`, `title`, `layers` and `phone`.
+    QCoro::Task<QJsonObject> measureText(QString html, QSizeF canvas);
+
+private:
+    /// Made on first use, so that a backend which never renders starts no web engine.
+    SlotPool& pool();
+
+    const Options m_options;
+    SlotPool* m_pool = nullptr;
+};
