@@ -37,6 +37,9 @@ int main(int argc, char** argv)
     for (const char* name : {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
         qputenv(name, QFile::encodeName(home.path()));
 
+    // Nor may it find an AI tool that they have installed.
+    qputenv("DROVIK_AI_TOOLS_PATH", QFile::encodeName(home.filePath("tools")));
+
     // DROVIK_TEST_PLATFORM=xcb shows the windows.
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("DROVIK_TEST_PLATFORM", "offscreen").toUtf8());
     setUpWebEngine();
