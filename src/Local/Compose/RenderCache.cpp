@@ -1,0 +1,49 @@
+#include "Local/Compose/RenderCache.h"
+
+#include "Local/Response.h"
+#include "Local/Storage/LocalLibrary.h"
+#include "Support/Files.h"
+
+#include <QDir>
+
+RenderCache::RenderCache(const LocalLibrary& library)
+    : m_folder(library.output())
+{
+}
+
+bool RenderCache::contains(const QString& name) const
+{
+    return files::isOneComponent(name) && QFileInfo::exists(path(name));
+}
+
+std::optional<QByteArray> RenderCache::read(const QString& name) const
+{
+    return files::isOneComponent(name) ? files::read(path(name)) : std::nullopt;
+}
+
+void RenderCache::requireValid(const QString& name)
+{
+    if (!files::isOneComponent(name))
+        throw Failure::refusal(400, "Bad file name");
+}
+
+void RenderCache::write(const QString& name, const QByteArray& content) const
+{
+    requireValid(name);
+    files::write(path(name), content);
+}
+
+int RenderCache::clear(const QString& set, const QString& os, const QString& theme) const
+{
+    const QString capturePrefix = set + u'-';
+    const QString compositePrefix = "composite-" + capturePrefix;
+    const QString look = QString("-%1-%2-").arg(os, theme);
+
+    int removed = 0;
+    for (const QString& name : QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+        const bool isOfSet = name.startsWith(capturePrefix) || name.startsWith(compositePrefix);
+        if (isOfSet && name.contains(look) && QFile::remove(path(name)))
+            ++removed;
+    }
+    return removed;
+}
