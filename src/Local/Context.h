@@ -1,11 +1,18 @@
 #pragma once
 
+#include "Local/Script/CoreJS.h"
+#include "Local/Storage/LocalDatabase.h"
 #include "Local/Storage/LocalLibrary.h"
+
+#include <QUrl>
 
 class HTMLRenderer;
 
 /// What a started backend lends to its handlers. Every member may be used from any of the backend's threads.
 struct Context {
     const LocalLibrary& library;
+    LocalDatabase& database;
+    CoreJS& core;
+    const QUrl& lookupAddress;
     HTMLRenderer& renderer;
 };

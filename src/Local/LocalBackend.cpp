@@ -3,10 +3,15 @@
 #include "Local/Context.h"
 #include "Local/Render/HTMLRenderer.h"
 #include "Local/Routes/RouteTable.h"
+#include "Local/Storage/CheckoutImport.h"
+#include "Local/Storage/SchemaUpgrade.h"
 #include "Local/Workers.h"
+
+#include <QFileInfo>
 
 LocalBackend::LocalBackend(Options options)
     : m_options(std::move(options))
+    , m_core(std::make_unique<CoreJS>(m_options.coreFolder))
     , m_renderer(std::make_unique<HTMLRenderer>(HTMLRenderer::Options{}))
     , m_workers(std::make_unique<Workers>())
 {
@@ -42,13 +47,25 @@ Context& LocalBackend::start()
     if (m_startupError)
         std::rethrow_exception(m_startupError);
     try {
-        library().prepare();
-        m_context = std::make_unique<Context>(library(), *m_renderer);
-        return *m_context;
+        openLibrary();
     } catch (...) {
         m_startupError = std::current_exception();
         throw;
     }
+
+    // The library is usable from here on: a failed upgrade is reported once, and tried again by the next process.
+    m_context = std::make_unique<Context>(library(), *m_database, *m_core, m_options.lookupAddress, *m_renderer);
+    upgrade(*m_database, m_core->catalog());
+    return *m_context;
+}
+
+void LocalBackend::openLibrary()
+{
+    const bool isNew = !QFileInfo::exists(library().databaseFile());
+    library().prepare();
+    if (const std::optional<QString> repo = isNew ? findRepo(m_options.checkoutSearchStart) : std::nullopt)
+        importRepo(*repo, library());
+    m_database = std::make_unique<LocalDatabase>(library().databaseFile());
 }
 
 QCoro::Task<Response> LocalBackend::route(Request request)

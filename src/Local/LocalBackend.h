@@ -3,14 +3,18 @@
 #include "Local/Request.h"
 #include "Local/Response.h"
 #include "Local/Storage/LocalLibrary.h"
+#include "Support/Files.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 
 #include <memory>
 #include <mutex>
 
 struct Context;
+class CoreJS;
 class HTMLRenderer;
+class LocalDatabase;
 class Workers;
 
 /// The in-process backend: it owns the library and answers every request on the private scheme.
@@ -20,6 +24,12 @@ public:
     /// Where the backend finds what lies outside it; tests replace these.
     struct Options {
         LocalLibrary library = LocalLibrary::standard();
+        /// The App Store's lookup service.
+        QUrl lookupAddress{qEnvironmentVariable("DROVIK_LOOKUP_URL", "https://itunes.apple.com/lookup")};
+        /// Holds `core.js` and its `assets`.
+        QString coreFolder = files::dataFolder();
+        /// A new library imports an older checkout that lies in one of the folders above this path.
+        QString checkoutSearchStart = QCoreApplication::applicationFilePath();
     };
 
     static inline const QUrl baseURL{QStringLiteral("drovik://local")};
@@ -36,11 +46,14 @@ public:
     QCoro::Task<Response> handle(Request request);
 
 private:
-    /// Brings the backend up once; a failure is remembered and thrown to every later caller.
+    /// Brings the backend up once; a failure to open the library is remembered and thrown to every later caller.
     Context& start();
+    void openLibrary();
     QCoro::Task<Response> route(Request request);
 
     const Options m_options;
+    std::unique_ptr<CoreJS> m_core;
+    std::unique_ptr<LocalDatabase> m_database;
     std::mutex m_startLock;
     std::exception_ptr m_startupError;
     std::unique_ptr<HTMLRenderer> m_renderer;

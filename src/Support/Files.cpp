@@ -54,6 +54,18 @@ void write(const QString& path, const QByteArray& content)
         throw failure("save", path, file.errorString());
 }
 
+void copy(const QString& from, const QString& to)
+{
+    QFile file(from);
+    if (!file.copy(to))
+        throw failure("copy", from, file.errorString());
+}
+
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 void remove(const QString& path)
 {
     QFile file(path);

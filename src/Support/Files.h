@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,6 +16,12 @@ QString resourceText(const QString& path);
 
 /// Replaces the file in one step: a reader sees the old content or the new, never a part.
 void write(const QString& path, const QByteArray& content);
+
+/// Copies a file to a path where there is none yet.
+void copy(const QString& from, const QString& to);
+
+/// The names of the entries directly inside a folder, hidden ones too, sorted; none when it cannot be listed.
+QStringList namesIn(const QString& folder);
 
 /// Removes the file if there is one.
 void remove(const QString& path);

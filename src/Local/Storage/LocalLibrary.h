@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /// The folder that holds the whole library: the database and every picture.
 struct LocalLibrary {
     QString root;
@@ -18,6 +20,14 @@ struct LocalLibrary {
     QString screens() const { return root + "/screens"; }
     /// The render cache.
     QString output() const { return root + "/output"; }
+
+    /// The uploaded screens of one appearance or, without `theme`, those that serve both. It may not exist yet.
+    QString screenDir(const std::optional<QString>& theme) const
+    {
+        return theme ? screens() + u'/' + *theme : screens();
+    }
+    /// The layer pictures of a set, in a folder whose name is safe whatever the id holds. It may not exist yet.
+    QString layerDir(const QString& set) const;
 
     /// Creates the folders that are missing.
     void prepare() const;

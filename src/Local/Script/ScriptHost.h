@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+
+#include <optional>
+
+/// All that the core script can reach of the machine: its own assets, under paths that begin with "/core/assets/".
+class ScriptHost : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ScriptHost(QString assetsRoot);
+
+    /// The file as text or, for the encoding "base64", as Base64; null when it is refused or unreadable.
+    Q_INVOKABLE QJSValue read(const QString& path, const QString& encoding = {}) const;
+    Q_INVOKABLE bool exists(const QString& path) const;
+
+private:
+    std::optional<QString> local(const QString& path) const;
+
+    const QString m_assetsRoot;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Local/Storage/Rows.h"
+#include "Local/Storage/SqliteConnection.h"
+
+#include <functional>
+#include <mutex>
+
+/// The library's sets, pages, documents and apps. Any thread may call; calls take turns, and throw `DBError`.
+/// A column that holds something unexpected reads as empty or absent.
+class LocalDatabase {
+public:
+    /// The JSON texts that a set has, which are stored without being parsed.
+    enum class Document { texts, styles, order };
+
+    /// Opens the file, creating it and its tables where they are missing.
+    explicit LocalDatabase(const QString& path);
+
+    static void copyDatabase(const QString& from, const QString& to);
+
+    /// Runs `work` with no other thread's call in between, and undoes what it wrote if it throws.
+    /// A transaction inside another is part of that one.
+    void transaction(const std::function<void()>& work);
+
+    int version();
+    void setVersion(int version);
+
+    /// In the order in which they were added.
+    QList<SetRow> loadSets();
+    std::optional<SetRow> set(const QString& id);
+    void insertSet(const SetRow& row);
+    void updateSet(const SetRow& row);
+    /// Its pages and documents go with it.
+    void deleteSet(const QString& id);
+    void refileSets(const QString& fromApp, const QString& toApp);
+
+    QList<PageRow> pages(const QString& set);
+    /// Replaces the whole list, and creates the set if there is none.
+    void savePages(const QString& set, const QList<PageRow>& pages);
+
+    /// "{}" when the set has none.
+    QByteArray document(Document kind, const QString& set);
+    /// Creates the set if there is none.
+    void saveDocument(Document kind, const QString& set, const QByteArray& json);
+
+    /// In the order in which they were added.
+    QList<AppRow> apps();
+    std::optional<AppRow> app(const QString& id);
+    /// An app that is already stored keeps its `savedAt`.
+    void saveApp(const AppRow& row);
+    /// Its sets stay, filed under no app.
+    void deleteApp(const QString& id);
+
+private:
+    QList<SqliteConnection::Row> run(const QByteArray& statement, const SqliteConnection::Row& parameters = {});
+    void ensureSetRow(const QString& id);
+
+    std::recursive_mutex m_lock;
+    SqliteConnection m_connection;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Support/Error.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+struct sqlite3;
+
+/// A failure of the library's database.
+class DBError : public Error {
+public:
+    static DBError open(const QString& reason) { return DBError("Couldn’t open the library database: " + reason); }
+    static DBError sql(const QString& reason) { return DBError("Database error: " + reason); }
+
+private:
+    using Error::Error;
+};
+
+/// One open SQLite file. It does no locking of its own, and every failure is a `DBError`.
+class SqliteConnection {
+public:
+    /// A parameter or a column: null, an integer, or text as its UTF-8 bytes.
+    class Value {
+    public:
+        Value() = default;
+        Value(qint64 number);
+        Value(QByteArray utf8);
+        Value(const QString& text);
+        Value(const std::optional<QString>& text);
+
+        // Each of these gives nothing when the value is of another kind.
+        std::optional<qint64> integer() const;
+        std::optional<QByteArray> bytes() const;
+        std::optional<QString> text() const;
+
+    private:
+        std::variant<std::monostate, qint64, QByteArray> m_value;
+    };
+
+    using Row = QList<Value>;
+
+    enum class Access { readOnly, readWrite };
+
+    /// With `readWrite`, a missing file is created.
+    SqliteConnection(const QString& path, Access access);
+
+    /// Runs statements that take no parameters and whose rows are not wanted.
+    void exec(const QByteArray& statements);
+
+    /// Runs one statement and gives all its rows.
+    QList<Row> run(const QByteArray& statement, const Row& parameters = {});
+
+    bool isInTransaction() const;
+    /// Undoes the open transaction, if a failure has not done so already.
+    void rollBack() noexcept;
+
+    /// Replaces the content of `target` with a consistent copy, including what is still in the write-ahead log.
+    void copyInto(SqliteConnection& target);
+
+private:
+    DBError lastError() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
+};
