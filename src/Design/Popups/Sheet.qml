@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Drovik.Design
+
+// A modal panel in the middle of the window. Its children are laid out in a column, which scrolls between the header
+// and the footer when the window is too low for it. Show it with a `SheetLoader`.
+T.Popup {
+    id: sheet
+
+    default property alias content: body.data
+    property string title
+    property string subtitle
+    // A column under the title, and the row of buttons.
+    property alias header: headerColumn.data
+    property alias footer: footerRow.data
+    property bool footerDivider: true
+    property real preferredWidth: 460
+    // 0 follows the content.
+    property real preferredHeight: 0
+    // The room around the header, the content and the footer.
+    property real inset: 20
+    property real contentInset: inset
+    // What Return clicks.
+    property T.AbstractButton defaultButton
+    property bool closesOnEscape: true
+
+    // Esc was pressed, whether or not it closes the sheet.
+    signal escaped
+
+    function clickDefaultButton() {
+        if (defaultButton?.enabled && defaultButton.visible)
+            defaultButton.clicked();
+    }
+
+    anchors.centerIn: T.Overlay.overlay
+    width: Math.min(preferredWidth, (T.Overlay.overlay?.width ?? Infinity) - 32)
+    height: Math.min(preferredHeight || frame.implicitHeight, (T.Overlay.overlay?.height ?? Infinity) - 32)
+    spacing: 14
+    modal: true
+    focus: true
+    closePolicy: T.Popup.NoAutoClose
+
+    contentItem: FocusScope {
+        focus: true
+
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.title
+        Keys.onReturnPressed: sheet.clickDefaultButton()
+        Keys.onEnterPressed: sheet.clickDefaultButton()
+        Keys.onEscapePressed: {
+            sheet.escaped();
+            if (sheet.closesOnEscape)
+                sheet.close();
+        }
+
+        ColumnLayout {
+            id: frame
+
+            anchors.fill: parent
+            spacing: 0
+
+            ColumnLayout {
+                id: headerColumn
+
+                Layout.margins: sheet.inset
+                Layout.bottomMargin: 0
+                Layout.fillHeight: false
+                visible: sheet.title !== "" || children.length > 2
+                spacing: 5
+
+                Caption {
+                    visible: text !== ""
+                    text: sheet.title
+                    font: Typo.title
+                    color: Colors.primary
+                }
+
+                Caption {
+                    visible: text !== ""
+                    text: sheet.subtitle
+                    font: Typo.font(12)
+                }
+            }
+
+            ScrollView {
+                id: scroller
+
+                readonly property real margin: body.implicitHeight > 0 ? sheet.contentInset : 0
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                implicitHeight: body.implicitHeight + 2 * margin
+                contentHeight: Math.max(implicitHeight, height)
+                // A scroll view is a focus scope: this lets a field in it ask for the keyboard with `focus: true`.
+                focus: true
+
+                ColumnLayout {
+                    id: body
+
+                    x: sheet.contentInset
+                    y: scroller.margin
+                    width: scroller.width - 2 * sheet.contentInset
+                    height: scroller.contentHeight - 2 * scroller.margin
+                    spacing: sheet.spacing
+                }
+            }
+
+            Divider { visible: footerRow.visible && sheet.footerDivider }
+
+            RowLayout {
+                id: footerRow
+
+                Layout.margins: sheet.inset
+                Layout.topMargin: sheet.footerDivider ? 14 : scroller.margin > 0 ? 0 : sheet.inset
+                Layout.bottomMargin: sheet.footerDivider ? 14 : sheet.inset
+                Layout.fillHeight: false
+                visible: children.length > 0
+                spacing: 8
+            }
+        }
+    }
+
+    background: Surface {
+        radius: 16
+        elevation: 36
+    }
+
+    T.Overlay.modal: Rectangle { color: Colors.scrim }
+
+    enter: Transition {
+        Animate { property: "opacity"; from: 0; to: 1; motion: Motion.workspace }
+    }
+}

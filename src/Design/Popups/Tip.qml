@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Templates as T
+import Drovik.Design
+
+// The tooltip of the item that it is declared in. The bubble exists only under the pointer.
+HoverHandler {
+    id: tip
+
+    property string text
+
+    readonly property Instantiator bubble: Instantiator {
+        active: tip.hovered && tip.text !== ""
+
+        T.ToolTip {
+            id: bubble
+
+            parent: tip.parent
+            x: Math.round(((parent?.width ?? 0) - width) / 2)
+            y: (parent?.height ?? 0) + 6
+            implicitWidth: Math.min(320, Math.ceil(label.implicitWidth) + leftPadding + rightPadding)
+            implicitHeight: label.implicitHeight + topPadding + bottomPadding
+            margins: 6
+            horizontalPadding: 8
+            verticalPadding: 5
+            delay: 600
+            text: tip.text
+            // It never takes the pointer from what lies under it.
+            enabled: false
+            closePolicy: T.Popup.CloseOnPressOutside
+            Component.onCompleted: open()
+
+            contentItem: Label {
+                id: label
+
+                text: bubble.text
+                font: Typo.caption
+                wrapMode: Text.Wrap
+            }
+
+            background: Surface {
+                radius: 6
+                elevation: 8
+            }
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Drovik.Design
+
+// `Animate` for a colour.
+ColorAnimation {
+    property Timing motion: Motion.snap
+
+    duration: motion.duration
+    easing: motion.easing
+}
