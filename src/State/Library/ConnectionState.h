@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+/// Whether the library is open.
+struct ConnectionState {
+    enum class Phase { offline, connecting, online };
+
+    Phase phase = Phase::connecting;
+    /// Why it is offline.
+    QString message;
+
+    bool isOnline() const { return phase == Phase::online; }
+    bool operator==(const ConnectionState&) const = default;
+};
