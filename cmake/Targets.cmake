@@ -36,6 +36,8 @@ function(drovik_add_library target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARGN})
     drovik_use_precompiled_header(${target})
+    # AUTOMOC watches only the files it has seen before, and would miss a header that the glob has just found.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 
     drovik_glob(resources *)
     list(FILTER resources INCLUDE REGEX "(^|/)resources/")
