@@ -1,0 +1,55 @@
+#include "Local/Routes/PageImageRoutes.h"
+
+#include "Local/Routes/ImageReplies.h"
+#include "Local/Storage/ImageFiles.h"
+#include "Support/Files.h"
+
+namespace {
+
+/// The picture that a request means. The platform is taken as it was sent.
+struct Target {
+    explicit Target(const Query& query)
+        : set(query.value("set", "default"))
+        , page(query.value("page", "home"))
+        , os(query.value("os", "android"))
+    {
+    }
+
+    void requireSafeName() const { requireNameParts({set, page, os}); }
+    std::optional<QString> fileIn(const QString& folder) const { return images::findImage(folder, set, page, os); }
+
+    QString set;
+    QString page;
+    QString os;
+};
+
+} // namespace
+
+Response getImage(const QString& folder, const Request& request)
+{
+    return serveImage(Target(request.query).fileIn(folder), caching::noStore);
+}
+
+Response hasImage(const QString& folder, const Request& request)
+{
+    return Response::json(QJsonObject{{"exists", Target(request.query).fileIn(folder).has_value()}});
+}
+
+Response replaceImage(const QString& folder, const Request& request)
+{
+    const Target target(request.query);
+    target.requireSafeName();
+    requirePicture(request.body);
+    images::replace(images::pageStem(folder, target.set, target.page, target.os),
+                    images::mimeToExt(request.contentType), request.body);
+    return Response::ok();
+}
+
+Response removeImage(const QString& folder, const Request& request)
+{
+    const Target target(request.query);
+    target.requireSafeName();
+    if (const std::optional<QString> file = target.fileIn(folder))
+        files::remove(*file);
+    return Response::ok();
+}
