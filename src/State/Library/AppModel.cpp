@@ -3,6 +3,7 @@
 #include "Net/APIClient.h"
 #include "Net/ImageStore.h"
 #include "Support/Async.h"
+#include "Support/Change.h"
 #include "Support/Settings.h"
 
 namespace {
@@ -32,29 +33,31 @@ AppModel::AppModel(APIClient& client, ImageStore& images, Settings& settings, QO
             .locale = settings.string(localeKey).value_or(m_selection.locale)});
 }
 
-template <typename T>
-void AppModel::change(T& member, const T& value, void (AppModel::*changed)())
+void AppModel::setConnection(const ConnectionState& connection)
 {
-    if (std::exchange(member, value) != value)
-        emit(this->*changed)();
+    if (change(m_connection, connection))
+        emit connectionChanged();
 }
 
 void AppModel::setWorkspace(Workspace workspace)
 {
     m_settings.setString(workspaceKey, rawValue(workspace));
-    change(m_workspace, workspace, &AppModel::workspaceChanged);
+    if (change(m_workspace, workspace))
+        emit workspaceChanged();
 }
 
 void AppModel::setOs(DeviceOS os)
 {
     m_settings.setString(osKey, rawValue(os));
-    change(m_os, os, &AppModel::osChanged);
+    if (change(m_os, os))
+        emit osChanged();
 }
 
 void AppModel::setTheme(ThemeName theme)
 {
     m_settings.setString(themeKey, rawValue(theme));
-    change(m_theme, theme, &AppModel::themeChanged);
+    if (change(m_theme, theme))
+        emit themeChanged();
 }
 
 void AppModel::setActiveApp(const std::optional<QString>& appId)
@@ -79,29 +82,31 @@ void AppModel::setActiveLocale(const QString& code)
 
 void AppModel::setCreatingSet(bool isCreating)
 {
-    change(m_isCreatingSet, isCreating, &AppModel::isCreatingSetChanged);
+    if (change(m_isCreatingSet, isCreating))
+        emit isCreatingSetChanged();
 }
 
 void AppModel::bumpRenderVersion()
 {
     m_images.drop();
-    change(m_renderVersion, m_renderVersion + 1, &AppModel::renderVersionChanged);
+    ++m_renderVersion;
+    emit renderVersionChanged();
 }
 
 QCoro::Task<> AppModel::reconnect()
 {
     using enum ConnectionState::Phase;
 
-    change(m_connection, {connecting}, &AppModel::connectionChanged);
+    setConnection({connecting});
     try {
         co_await whileAlive(this, m_client.open());
         co_await readConfig();
     } catch (const std::exception& error) {
-        change(m_connection, {offline, describe(error)}, &AppModel::connectionChanged);
+        setConnection({offline, describe(error)});
         co_return;
     }
     co_await loadPages();
-    change(m_connection, {online}, &AppModel::connectionChanged);
+    setConnection({online});
 }
 
 QCoro::Task<> AppModel::refreshConfig()
@@ -128,8 +133,7 @@ QCoro::Task<> AppModel::loadPages()
     if (set != activeSet() || !m_pageReads.accept(read))
         co_return;
 
-    const QList<SetPage> pages = reply.value_or(QList<SetPage>());
-    const bool havePagesChanged = std::exchange(m_pages, pages) != pages;
+    const bool havePagesChanged = change(m_pages, reply.value_or(QList<SetPage>()));
     const bool hasSetChanged = assign(clamped(m_selection));
     if (havePagesChanged)
         emit pagesChanged();

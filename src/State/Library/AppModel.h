@@ -125,8 +125,7 @@ private:
         bool accept(int read) { return (applied = std::max(applied, read)) == read; }
     };
 
-    template <typename T>
-    void change(T& member, const T& value, void (AppModel::*changed)());
+    void setConnection(const ConnectionState& connection);
     /// Stores the selection and notifies; true if the set changed, whose pages are then still to be loaded.
     bool assign(const Selection& selection);
     void select(const Selection& selection);

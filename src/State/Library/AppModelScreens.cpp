@@ -1,0 +1,65 @@
+#include "Net/APIClient.h"
+#include "State/Library/AppModel.h"
+#include "State/Library/ScreenImport.h"
+#include "Support/Async.h"
+#include "Support/Pictures.h"
+
+namespace {
+
+QString importReport(qsizetype added, DeviceOS os, qsizetype failed, qsizetype unused)
+{
+    QString report = QString("Added %1 %2 for %3").arg(added).arg(added == 1 ? "screen" : "screens", displayName(os));
+    if (failed > 0)
+        report += QString(" · %1 failed").arg(failed);
+    if (unused > 0)
+        report += QString(" · %1 not used").arg(unused);
+    return report;
+}
+
+} // namespace
+
+QCoro::Task<QString> AppModel::importScreens(QList<QUrl> urls)
+{
+    const QString set = activeSet();
+    const DeviceOS os = m_os;
+    const QList<SetPage> pages = uploadPages(m_pages);
+    const QStringList codes = codesOf(activeSetLocales());
+    if (pages.isEmpty())
+        co_return "This set's pages are all built in — add an uploaded page first.";
+
+    const ScreenImport::Plan plan
+        = co_await whileAlive(this, inBackground([=] { return ScreenImport::plan(urls, pages, codes); }));
+    if (plan.assignments.isEmpty())
+        co_return "No images in that drop.";
+
+    qsizetype failed = 0;
+    for (const auto& [file, page, locale] : plan.assignments) {
+        try {
+            const Picture picture = co_await whileAlive(this, pictures::fromFile(file.toLocalFile()));
+            co_await whileAlive(this, m_client.uploadScreen(set, page.id, os, locale, {}, picture.data, picture.mime));
+        } catch (const std::exception&) {
+            ++failed;
+        }
+    }
+    bumpRenderVersion();
+    co_return importReport(plan.assignments.size() - failed, os, failed, plan.unmatched.size());
+}
+
+QCoro::Task<std::optional<DeviceOS>> AppModel::platformWithScreensElsewhere()
+{
+    const QString set = activeSet();
+    const DeviceOS shown = m_os;
+    const ThemeName theme = m_theme;
+    const QList<SetPage> pages = uploadPages(m_pages);
+    const QStringList codes = codesOf(activeSetLocales());
+    if (codes.isEmpty())
+        co_return std::nullopt;
+
+    for (const DeviceOS os : {shown, other(shown)}) {
+        for (const SetPage& page : pages) {
+            if (co_await whileAlive(this, attempt(m_client.hasScreen(set, page.id, os, codes.first(), theme))) == true)
+                co_return os == shown ? std::nullopt : std::optional(os);
+        }
+    }
+    co_return std::nullopt;
+}
