@@ -81,7 +81,7 @@ QCoro::Task<QByteArray> APIClient::send(QString method, QString path, QueryItems
     if (!address.isValid())
         throw APIError::noServer();
     const Request request = Request::fromUrl(address, method, body, contentType);
-    co_return (co_await successOf(m_carrier.send(request), standardLimit)).data;
+    co_return (co_await whileAlive(this, successOf(m_carrier.send(request), standardLimit))).data;
 }
 
 QCoro::Task<Download> APIClient::download(QUrl url, TimeLimit limit)
@@ -89,7 +89,7 @@ QCoro::Task<Download> APIClient::download(QUrl url, TimeLimit limit)
     if (!url.isValid())
         throw APIError::noServer();
     if (LocalURLProtocol::canInit(url))
-        co_return co_await successOf(m_carrier.send(Request::fromUrl(url)), limit);
+        co_return co_await whileAlive(this, successOf(m_carrier.send(Request::fromUrl(url)), limit));
 
     // Addresses come from store listings too, and must not reach local files.
     if (url.scheme() != u"http" && url.scheme() != u"https")
@@ -98,7 +98,7 @@ QCoro::Task<Download> APIClient::download(QUrl url, TimeLimit limit)
         m_network = std::make_unique<QNetworkAccessManager>();
         m_network->setTransferTimeout(static_cast<int>(standardLimit->count()));
     }
-    co_return co_await successOf(fetch(*m_network, url), limit);
+    co_return co_await whileAlive(this, successOf(fetch(*m_network, url), limit));
 }
 
 QCoro::Task<QByteArray> APIClient::downloadImage(QUrl url)

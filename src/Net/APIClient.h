@@ -10,6 +10,7 @@
 #include "Net/TextFitReport.h"
 
 #include <QCoro/QCoroTask>
+#include <QObject>
 #include <QUrl>
 
 #include <chrono>
@@ -45,14 +46,15 @@ struct AppChanges {
 
 /// The typed way to the backend: one operation for each route, one request for each call, nothing cached or retried.
 /// A refusal throws `APIError`, a reply of the wrong shape `json::DecodingError`. Use it on the main thread.
-class APIClient {
+/// Work that waits for a reply goes no further once the client is gone.
+class APIClient : public QObject {
 public:
     /// How long a request may take; nothing lets it take as long as it needs.
     using TimeLimit = std::optional<std::chrono::milliseconds>;
     static constexpr TimeLimit standardLimit = std::chrono::seconds(60);
 
     explicit APIClient(Carrier& carrier);
-    ~APIClient();
+    ~APIClient() override;
 
     /// Starts the backend, and throws why it cannot.
     QCoro::Task<> open();

@@ -20,6 +20,7 @@ struct ScreenTextsResponse {
     QMap<QString, QString> overrides;
 
     static ScreenTextsResponse fromJson(const QJsonValue& value);
+    bool operator==(const ScreenTextsResponse&) const = default;
 };
 
 /// How far the renders of a set have got on one platform and appearance.

@@ -56,6 +56,11 @@ QString fromNumber(double value)
     return QString::number(value == 0 ? 0 : value, 'f', QLocale::FloatingPointShortest);
 }
 
+QString counted(qsizetype count, const QString& noun)
+{
+    return QString::number(count) + ' ' + noun + (count == 1 ? "" : "s");
+}
+
 QString fill(const QString& pattern, const QMap<QString, QString>& values)
 {
     static const QRegularExpression placeholder(R"(\{\{(\w+)\}\})");

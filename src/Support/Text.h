@@ -21,6 +21,8 @@ QString prefix(const QString& text, qsizetype count);
 std::optional<double> toNumber(const QString& text);
 /// The shortest decimal text that reads back as `value`; a whole number has no point.
 QString fromNumber(double value);
+/// "1 layer", "3 layers".
+QString counted(qsizetype count, const QString& noun);
 
 /// Replaces each `{{name}}` in one pass, so that a value may itself contain braces. Unknown names stay.
 QString fill(const QString& pattern, const QMap<QString, QString>& values);

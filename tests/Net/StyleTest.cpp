@@ -1,6 +1,7 @@
 #include "Net/Style/KesmoLayer.h"
 #include "Net/Style/ResolvedStyle.h"
 #include "Net/TextFitReport.h"
+#include "Support/Files.h"
 #include "Support/JsonDecoding.h"
 #include "support/Testing.h"
 
@@ -41,6 +42,11 @@ TEST(KesmoStyle, CoercesWhatIsWrittenToAField)
         resolved.set(each.field, each.written);
         EXPECT_EQ(resolved[each.field], each.resolved);
     }
+}
+
+TEST(ResolvedStyle, HasTheDefaultsThatTheRendererUses)
+{
+    EXPECT_EQ(QJsonValue(ResolvedStyle().asJSON()), json::parse(files::read("core/style-defaults.json").value()));
 }
 
 TEST(ResolvedStyle, TheLanguageWinsOverThePageAndReplacesItsLayers)

@@ -1,0 +1,113 @@
+#include "State/Editor/EditorModel.h"
+
+#include "Net/APIClient.h"
+#include "State/Library/AppModel.h"
+
+namespace {
+
+QMap<QString, QString> valuesOf(const std::optional<ScreenTextsResponse>& screenTexts)
+{
+    QMap<QString, QString> values;
+    if (screenTexts) {
+        for (const ScreenTextEntry& entry : screenTexts->entries)
+            values.insert(entry.key, screenTexts->overrides.value(entry.key, entry.value));
+    }
+    return values;
+}
+
+} // namespace
+
+QCoro::Task<> EditorModel::loadSet()
+{
+    const int token = ++m_setToken;
+    const QString set = m_app.activeSet();
+    m_isLoadingSet = true;
+    // A set that is only read again stays on show, though closed to edits, so that the canvas does not flash.
+    if (std::exchange(m_set, set) != set) {
+        m_state.texts.reset();
+        m_state.styles.reset();
+        m_state.history = {};
+        adoptText();
+    }
+    setStatus({});
+
+    co_await whileAlive(this, flushTextSave());
+    co_await whileAlive(this, flushStyleSave());
+    if (token != m_setToken)
+        co_return;
+
+    auto textsReply = attempt(m_app.client().texts(set));
+    auto stylesReply = attempt(m_app.client().styles(set));
+    const auto texts = co_await whileAlive(this, std::move(textsReply));
+    const auto styles = co_await whileAlive(this, std::move(stylesReply));
+    if (token != m_setToken)
+        co_return;
+
+    // Texts whose save failed are newer than the stored ones.
+    const auto unsentTexts = m_textSaver.unsent(set);
+    m_state.texts = unsentTexts ? unsentTexts : texts;
+    m_state.styles = styles;
+    m_isLoadingSet = false;
+    finishLoad();
+    emit setLoaded();
+}
+
+QCoro::Task<> EditorModel::loadPage()
+{
+    const std::optional<PageTarget> target = PageTarget::active(m_app);
+    if (!target)
+        co_return;
+    const int token = ++m_pageToken;
+    m_isLoadingPage = true;
+    // The fields follow at once, or a key pressed during the load would write the last page's texts into this one.
+    m_state.screenTexts.reset();
+    adoptText();
+    notify();
+
+    co_await whileAlive(this, flushTextSave());
+    if (token != m_pageToken)
+        co_return;
+
+    const auto& [set, page, os, theme, locale] = *target;
+    APIClient& client = m_app.client();
+    auto screenTextsReply = attempt(client.screenTexts(set, page, os, theme, locale));
+    auto backgroundReply = attempt(client.hasBackground(set, page, os));
+    auto overlayReply = attempt(client.hasOverlay(set, page, os));
+    auto screenReply = attempt(client.hasScreen(set, page, os, locale, theme));
+    const auto screenTexts = co_await whileAlive(this, std::move(screenTextsReply));
+    const auto hasBackground = co_await whileAlive(this, std::move(backgroundReply));
+    const auto hasOverlay = co_await whileAlive(this, std::move(overlayReply));
+    const auto hasScreen = co_await whileAlive(this, std::move(screenReply));
+    if (token != m_pageToken)
+        co_return;
+
+    m_state.pictures.hasBackground = hasBackground.value_or(false);
+    m_state.pictures.hasOverlay = hasOverlay.value_or(false);
+    m_state.pictures.hasScreen = hasScreen.value_or(false);
+    m_state.screenTexts = screenTexts;
+    m_state.screenValues = valuesOf(screenTexts);
+    m_isLoadingPage = false;
+    finishLoad();
+}
+
+void EditorModel::finishLoad()
+{
+    adoptText();
+    std::exchange(m_loadFinished, {}).resolve();
+    notify();
+    if (m_hasUnwrittenText)
+        emit textEdited();
+}
+
+QCoro::Task<> EditorModel::loaded()
+{
+    while (isLoading())
+        co_await whileAlive(this, m_loadFinished.wait());
+}
+
+QCoro::Task<> EditorModel::flushSaves()
+{
+    co_await whileAlive(this, loaded());
+    co_await whileAlive(this, flushTextSave());
+    co_await whileAlive(this, flushStyleSave());
+}

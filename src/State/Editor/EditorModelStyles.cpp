@@ -1,0 +1,156 @@
+#include "State/Editor/EditorModel.h"
+
+#include "Net/APIClient.h"
+#include "State/Library/AppModel.h"
+#include "Support/Text.h"
+
+namespace {
+
+constexpr StyleField backgroundFields[] = {
+    StyleField::gradFrom,  StyleField::gradVia,          StyleField::gradTo,         StyleField::gradAngle,
+    StyleField::bgPattern, StyleField::bgPatternOpacity, StyleField::bgPatternScale, StyleField::bgPatternColor,
+};
+
+} // namespace
+
+bool EditorModel::holdsActiveStyles() const
+{
+    return m_state.styles && !m_isLoadingSet && m_set == m_app.activeSet();
+}
+
+bool EditorModel::canEditPage() const
+{
+    return holdsActiveStyles() && m_app.activePage();
+}
+
+QString EditorModel::styleKey(const QString& page, const QString& locale) const
+{
+    return m_state.styleScope == StyleScope::locale ? localeStyleKey(page, locale) : page;
+}
+
+KesmoStyle EditorModel::pageStyle(const QString& page) const
+{
+    return m_state.styles ? m_state.styles->value(page) : KesmoStyle();
+}
+
+KesmoStyle EditorModel::localeStyle(const QString& page, const QString& locale) const
+{
+    return pageStyle(localeStyleKey(page, locale));
+}
+
+ResolvedStyle EditorModel::resolved(const QString& page, const QString& locale) const
+{
+    return ResolvedStyle::resolve(pageStyle(page), localeStyle(page, locale));
+}
+
+ResolvedStyle EditorModel::resolved() const
+{
+    return resolved(m_app.activePage().value_or(""), m_app.activeLocale());
+}
+
+void EditorModel::setStyle(StyleField field, const std::optional<JSONValue>& value)
+{
+    if (!canEditPage())
+        return;
+    const QString page = *m_app.activePage();
+    const QString locale = m_app.activeLocale();
+    // A language's own layers are the ones on show. Written to the page, they would replace every other language's.
+    const bool editsOwnLayers = field == StyleField::layers && localeStyle(page, locale).layers;
+    (*m_state.styles)[editsOwnLayers ? localeStyleKey(page, locale) : styleKey(page, locale)].set(field, value);
+    m_styleSaver.schedule(*m_set, *m_state.styles);
+    notify();
+}
+
+void EditorModel::setStyleFields(const StyleChanges& fields, StyleTarget target)
+{
+    if (!canEditPage() || fields.isEmpty())
+        return;
+    QStringList keys;
+    if (target == StyleTarget::allPages) {
+        for (const SetPage& page : m_app.pages())
+            keys.append(page.id);
+    } else {
+        const QString page = *m_app.activePage();
+        keys.append(target == StyleTarget::locale ? localeStyleKey(page, m_app.activeLocale()) : page);
+    }
+    for (const QString& key : keys) {
+        for (const auto& [field, value] : fields.asKeyValueRange())
+            (*m_state.styles)[key].set(field, value);
+    }
+    saveStylesNow();
+}
+
+void EditorModel::editStyle(StyleField field, const std::optional<JSONValue>& value)
+{
+    checkpointIfIdle();
+    if (value && value->isDouble())
+        setStyle(field, std::round(value->toDouble() * 100) / 100);
+    else
+        setStyle(field, value);
+}
+
+void EditorModel::copyBackgroundToAllPages(const QString& sourcePage)
+{
+    if (!holdsActiveStyles())
+        return;
+    const ResolvedStyle source = resolved(sourcePage, m_app.activeLocale());
+    checkpoint();
+    for (const SetPage& page : m_app.pages()) {
+        if (page.id == sourcePage)
+            continue;
+        for (const StyleField field : backgroundFields)
+            (*m_state.styles)[page.id].set(field, source[field]);
+    }
+    saveStylesNow();
+    setStatus({"Background used on " + text::counted(m_app.pages().size() - 1, "other page")});
+}
+
+void EditorModel::saveStylesNow()
+{
+    m_styleSaver.saveNow(*m_set, *m_state.styles);
+    notify();
+}
+
+QCoro::Task<bool> EditorModel::sendStyles(QString set, StylesDocument styles)
+{
+    try {
+        co_await whileAlive(this, m_app.client().saveStyles(set, styles));
+    } catch (const std::exception& error) {
+        // Not tried again: the change stays in memory and goes out with the next edit.
+        showError(error);
+    }
+    co_return true;
+}
+
+void EditorModel::checkpoint()
+{
+    if (!holdsActiveStyles())
+        return;
+    m_state.history.checkpoint(*m_state.styles);
+    notify();
+}
+
+void EditorModel::checkpointIfIdle()
+{
+    if (holdsActiveStyles() && m_inspectorEdits.noteEdit())
+        checkpoint();
+}
+
+void EditorModel::undo()
+{
+    restore(&StyleHistory::undo);
+}
+
+void EditorModel::redo()
+{
+    restore(&StyleHistory::redo);
+}
+
+void EditorModel::restore(bool (StyleHistory::*step)(StylesDocument&))
+{
+    if (!holdsActiveStyles() || !(m_state.history.*step)(*m_state.styles))
+        return;
+    if (m_state.selection && m_state.selection->layerId() && !selectedLayer())
+        m_state.selection.reset();
+    saveStylesNow();
+}
