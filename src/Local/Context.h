@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Local/Compose/Warmups.h"
 #include "Local/Script/CoreJS.h"
 #include "Local/Storage/LocalDatabase.h"
 #include "Local/Storage/LocalLibrary.h"
@@ -15,4 +16,5 @@ struct Context {
     CoreJS& core;
     const QUrl& lookupAddress;
     HTMLRenderer& renderer;
+    Warmups warmups;
 };

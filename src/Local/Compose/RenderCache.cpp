@@ -4,7 +4,7 @@
 #include "Local/Storage/LocalLibrary.h"
 #include "Support/Files.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 RenderCache::RenderCache(const LocalLibrary& library)
     : m_folder(library.output())
@@ -19,6 +19,14 @@ bool RenderCache::contains(const QString& name) const
 std::optional<QByteArray> RenderCache::read(const QString& name) const
 {
     return files::isOneComponent(name) ? files::read(path(name)) : std::nullopt;
+}
+
+QByteArray RenderCache::readRender(const QString& name) const
+{
+    const std::optional<QByteArray> content = read(name);
+    if (!content)
+        throw Failure(Response::text("Render failed", 500));
+    return *content;
 }
 
 void RenderCache::requireValid(const QString& name)
@@ -40,7 +48,7 @@ int RenderCache::clear(const QString& set, const QString& os, const QString& the
     const QString look = QString("-%1-%2-").arg(os, theme);
 
     int removed = 0;
-    for (const QString& name : QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+    for (const QString& name : files::namesIn(m_folder)) {
         const bool isOfSet = name.startsWith(capturePrefix) || name.startsWith(compositePrefix);
         if (isOfSet && name.contains(look) && QFile::remove(path(name)))
             ++removed;

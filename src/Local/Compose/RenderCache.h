@@ -15,6 +15,8 @@ public:
 
     bool contains(const QString& name) const;
     std::optional<QByteArray> read(const QString& name) const;
+    /// Reads what was rendered a moment ago, and throws the 500 reply when it is not there.
+    QByteArray readRender(const QString& name) const;
 
     /// Throws the 400 reply for a name that `write` would refuse, so that no render is spent on it.
     static void requireValid(const QString& name);

@@ -17,6 +17,11 @@ Response serveImage(const std::optional<QString>& path, const QString& cacheCont
     return {.mime = images::sniffMime(*content, *path), .body = *content, .headers = {{"Cache-Control", cacheControl}}};
 }
 
+void offerAsFile(Response& reply, const QString& filename)
+{
+    reply.headers.insert("Content-Disposition", "attachment; filename=\"" + filename + u'"');
+}
+
 void requireNameParts(const QStringList& parts)
 {
     if (!images::areNameParts(parts))

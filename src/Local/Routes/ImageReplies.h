@@ -22,6 +22,9 @@ std::optional<QString> appearance(const Query& query);
 /// The picture with its sniffed type, or the 404 reply when there is none to read.
 Response serveImage(const std::optional<QString>& path, const QString& cacheControl);
 
+/// Marks the reply as a download.
+void offerAsFile(Response& reply, const QString& filename);
+
 /// Throws the 400 reply when the values would name a file outside its folder.
 void requireNameParts(const QStringList& parts);
 

@@ -10,6 +10,14 @@ QList<PageRow> pagesOf(Context& context, const QString& set)
     return pages;
 }
 
+QStringList pageIdsOf(Context& context, const QString& set)
+{
+    QStringList ids;
+    for (const PageRow& row : pagesOf(context, set))
+        ids.append(row.id);
+    return ids;
+}
+
 std::optional<PageRow> pageOf(Context& context, const QString& set, const QString& page)
 {
     for (const PageRow& row : pagesOf(context, set)) {

@@ -6,6 +6,7 @@
 
 /// The set's pages in order, without the built-in ones that the catalog no longer has.
 QList<PageRow> pagesOf(Context& context, const QString& set);
+QStringList pageIdsOf(Context& context, const QString& set);
 std::optional<PageRow> pageOf(Context& context, const QString& set, const QString& page);
 
 /// The set's languages in store order; for a set without any, those of the built-in screens.

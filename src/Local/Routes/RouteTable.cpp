@@ -5,9 +5,17 @@
 #include "Local/Routes/AssetRoutes.h"
 #include "Local/Routes/ConfigRoutes.h"
 #include "Local/Routes/DocumentRoutes.h"
+#include "Local/Routes/ExportRoute.h"
+#include "Local/Routes/GalleryRoutes.h"
+#include "Local/Routes/LayerRoutes.h"
 #include "Local/Routes/PageImageRoutes.h"
 #include "Local/Routes/PageRoutes.h"
+#include "Local/Routes/PreviewRoutes.h"
+#include "Local/Routes/RenderRoutes.h"
+#include "Local/Routes/ScreenRoutes.h"
 #include "Local/Routes/SetRoutes.h"
+#include "Local/Routes/StickerRoutes.h"
+#include "Local/Routes/TextFitRoute.h"
 
 #include <algorithm>
 
@@ -46,8 +54,16 @@ const Route routes[] = {
     {u"GET", u"/api/screen-texts", screenTexts},
 
     // Previews, renders and export
+    {u"GET", u"/preview", preview},
+    {u"POST", u"/api/decor", decor},
+    {u"GET", u"/api/hero", hero},
 
     // Screens
+    {u"GET", u"/api/screens", screens},
+    {u"GET", u"/api/screen", serveScreen},
+    {u"POST", u"/api/screen", uploadScreen},
+    {u"DELETE", u"/api/screen", deleteScreen},
+    {u"GET", u"/api/has-screen", hasScreen},
 
     // Backgrounds and overlays
     {u"GET", u"/api/background", inBackgrounds<getImage>},
@@ -60,6 +76,13 @@ const Route routes[] = {
     {u"GET", u"/api/has-overlay", inOverlays<hasImage>},
 
     // Layer pictures and stickers
+    {u"GET", u"/api/layer-asset", serveLayerAsset},
+    {u"POST", u"/api/layer-asset", uploadLayerAsset},
+    {u"GET", u"/api/sticker-packs", stickerPacks},
+    {u"GET", u"/api/sticker-packs/items", stickerItems},
+    {u"GET", u"/api/sticker-packs/image", serveSticker},
+    {u"POST", u"/api/sticker-packs/items", addSticker},
+    {u"POST", u"/api/sticker-packs/place", placeSticker},
 
     // Apps
     {u"POST", u"/api/tarnel/lookup", lookupApp},

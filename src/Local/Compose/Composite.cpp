@@ -1,0 +1,172 @@
+#include "Local/Compose/Composite.h"
+
+#include "Local/Compose/CapturedHero.h"
+#include "Local/Compose/InlinePictures.h"
+#include "Local/Compose/PageScript.h"
+#include "Local/Compose/RenderCache.h"
+#include "Local/Compose/RenderSettings.h"
+#include "Local/Compose/SetDocuments.h"
+#include "Local/Response.h"
+#include "Local/Routes/PageReaders.h"
+#include "Local/Storage/ImageFiles.h"
+#include "Local/Storage/ScreenFiles.h"
+#include "Support/Files.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+/// With the fraction that `QFileInfo` drops: two uploads may fall into one millisecond.
+std::optional<double> mtimeMs(const std::optional<QString>& path)
+{
+    struct stat status{};
+    if (!path || ::stat(QFile::encodeName(*path).constData(), &status) != 0)
+        return std::nullopt;
+    return status.st_mtim.tv_sec * 1e3 + status.st_mtim.tv_nsec / 1e6;
+}
+
+/// The stages that take one variant of a page from its stored inputs to its pictures.
+class Composition {
+public:
+    Composition(Context& context, const PageVariant& variant, const PageRow& row, const SetDocuments& documents)
+        : m_context(context)
+        , m_variant(variant)
+        , m_row(row)
+        , m_cache(context.library)
+        , m_script(context, variant, documents)
+        , m_plan(m_script.plan(isUploaded()))
+    {
+    }
+
+    /// Whether every capture that the plan names is in the cache.
+    bool hasCaptures() const
+    {
+        return (isUploaded() || m_cache.contains(m_plan.captures.phone))
+            && (!m_plan.withHero || m_cache.contains(m_plan.captures.heroRect));
+    }
+
+    bool hasThumbnail() const { return m_cache.contains(names(findPictures()).thumbName); }
+
+    QCoro::Task<CompositeResult> run(CompositeFlags flags) const
+    {
+        if (!isUploaded() && (flags.fresh || !hasCaptures()))
+            co_await capture(flags.background);
+
+        const Pictures pictures = findPictures();
+        const CompositeResult result = names(pictures);
+        RenderCache::requireValid(result.filename);
+
+        const RenderSettings settings = this->settings();
+        HTMLRenderer::PageOutputs needed;
+        if (!flags.thumbOnly && (flags.fresh || !m_cache.contains(result.filename)))
+            needed.pngScale = settings.compositeScale;
+        if (flags.fresh || !m_cache.contains(result.thumbName))
+            needed.thumbnailWidth = settings.thumbWidth;
+        if (!needed.pngScale && !needed.thumbnailWidth)
+            co_return result;
+
+        const HTMLRenderer::PagePictures rendered
+            = co_await m_context.renderer.renderPage(html(pictures), settings.canvasSize, needed, flags.background);
+        if (rendered.png)
+            m_cache.write(result.filename, *rendered.png);
+        if (rendered.thumbnail)
+            m_cache.write(result.thumbName, *rendered.thumbnail);
+        co_return result;
+    }
+
+private:
+    /// What the page shows besides its documents: the paths of stored files, and the captured hero.
+    struct Pictures {
+        std::optional<QString> screen;
+        std::optional<QString> background;
+        std::optional<QString> overlay;
+        std::optional<CapturedHero> hero;
+    };
+
+    /// A screen that was drawn from HTML is stored just like an uploaded one.
+    bool isUploaded() const { return !m_row.isBuiltin(); }
+
+    RenderSettings settings() const { return RenderSettings::fromCatalog(m_context.core.catalog(), m_variant.os); }
+
+    QCoro::Task<> capture(bool background) const
+    {
+        const std::optional<QString> html = m_script.pageHtml(m_row.builtinKey());
+        if (!html)
+            throw Failure(Response::text("Unknown page", 404));
+        RenderCache::requireValid(m_plan.captures.phone);
+
+        const RenderSettings settings = this->settings();
+        std::optional<HTMLRenderer::HeroSelectors> hero;
+        if (m_plan.withHero)
+            hero = {.selector = settings.heroSelector, .hide = settings.heroHideSelector};
+        const HTMLRenderer::PhoneCapture captured = co_await m_context.renderer.renderPhoneAndHero(
+            *html, settings.deviceSize, settings.phoneScale, hero, background);
+
+        m_cache.write(m_plan.captures.phone, captured.phone);
+        if (m_plan.withHero)
+            CapturedHero::write(m_cache, m_plan.captures, captured.hero);
+    }
+
+    Pictures findPictures() const
+    {
+        const LocalLibrary& library = m_context.library;
+        const auto& [set, page, os, theme, locale] = m_variant;
+        return {.screen = isUploaded() ? findScreen(library, m_variant.screenKey()) : std::nullopt,
+                .background = images::findImage(library.backgrounds(), set, page, os),
+                .overlay = images::findImage(library.overlays(), set, page, os),
+                .hero = m_plan.withHero ? CapturedHero::read(m_cache, m_plan.captures) : std::nullopt};
+    }
+
+    CompositeResult names(const Pictures& pictures) const
+    {
+        const QString name = m_script.compositeName(
+            {.isUploaded = isUploaded(),
+             .hasBackground = pictures.background.has_value(),
+             .backgroundMtimeMs = mtimeMs(pictures.background),
+             .overlayMtimeMs = mtimeMs(pictures.overlay),
+             .screenMtimeMs = mtimeMs(pictures.screen),
+             .calloutAspect = pictures.hero ? std::optional(pngAspect(pictures.hero->png)) : std::nullopt});
+        return {.filename = name, .thumbName = QString(name).replace(".png", ".thumb.jpg")};
+    }
+
+    QString html(const Pictures& pictures) const
+    {
+        PageScript::Contents contents{.pageLabel = m_row.label,
+                                      .phone = isUploaded()
+                                          ? inlinePictureFile(pictures.screen)
+                                          : inlinePicture(m_cache.read(m_plan.captures.phone), "image/png"),
+                                      .background = inlinePictureFile(pictures.background),
+                                      .overlay = inlinePictureFile(pictures.overlay),
+                                      .layerUris = layerUris(m_context.library, m_variant.set, m_plan.style)};
+        if (const std::optional<CapturedHero>& hero = pictures.hero) {
+            contents.hero = QJsonObject{{"rect", hero->rect},
+                                        {"image", inlinePicture(hero->png, "image/png")},
+                                        {"aspect", pngAspect(hero->png)}};
+        }
+        return m_script.compositeHtml(contents);
+    }
+
+    Context& m_context;
+    const PageVariant m_variant;
+    const PageRow m_row;
+    const RenderCache m_cache;
+    const PageScript m_script;
+    const Plan m_plan;
+};
+
+} // namespace
+
+QCoro::Task<CompositeResult> composite(Context& context, PageVariant variant, CompositeFlags flags)
+{
+    // A page that the set does not hold can only be one of the script's own.
+    const PageRow row = pageOf(context, variant.set, variant.page)
+                            .value_or(PageRow{.id = variant.page, .label = variant.page, .source = "builtin"});
+    const Composition composition(context, variant, row, SetDocuments(context, variant.set));
+    co_return co_await composition.run(flags);
+}
+
+bool isCompositeReady(Context& context, const PageVariant& variant, const PageRow& row, const SetDocuments& documents)
+{
+    const Composition composition(context, variant, row, documents);
+    return composition.hasCaptures() && composition.hasThumbnail();
+}

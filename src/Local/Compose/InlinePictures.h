@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include <optional>
+
+struct LocalLibrary;
+
+// A rendered page can load nothing, so its pictures go to the core script as Base64.
+
+/// `{mime, base64}`, or null when there is no content.
+QJsonValue inlinePicture(const std::optional<QByteArray>& content, const QString& mime);
+
+/// The same for a file, with the type that its bytes show; null when there is none to read.
+QJsonValue inlinePictureFile(const std::optional<QString>& path);
+
+/// The data URI of every asset that the style's layers use and the set has, by asset name.
+QJsonObject layerUris(const LocalLibrary& library, const QString& set, const QJsonObject& style);

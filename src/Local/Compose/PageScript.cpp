@@ -1,0 +1,68 @@
+#include "Local/Compose/PageScript.h"
+
+#include "Local/Compose/SetDocuments.h"
+#include "Local/Context.h"
+#include "Local/Script/CoreJS.h"
+#include "Support/Json.h"
+
+PageScript::PageScript(Context& context, const PageVariant& variant)
+    : PageScript(context, variant, SetDocuments(context, variant.set))
+{
+}
+
+PageScript::PageScript(Context& context, const PageVariant& variant, const SetDocuments& documents)
+    : m_core(context.core)
+    , m_variant(variant)
+    , m_documents(documents.about(variant.page, variant.locale))
+{
+}
+
+Plan PageScript::plan(bool isUploaded) const
+{
+    const QJsonValue reply
+        = m_core.callJSON("pagePlan", arguments({{"set", m_variant.set}, {"isUploaded", isUploaded}}));
+    return Plan::fromReply(reply, m_variant);
+}
+
+std::optional<QString> PageScript::pageHtml(const QString& builtin) const
+{
+    return m_core.string("pageHtml", arguments({{"builtin", builtin}}));
+}
+
+std::optional<QString> PageScript::previewHtml(const QString& builtin) const
+{
+    return m_core.string("previewHtml", arguments({{"builtin", builtin}}));
+}
+
+QString PageScript::compositeName(const NameInputs& inputs) const
+{
+    const QJsonObject more{{"set", m_variant.set},
+                           {"isUploaded", inputs.isUploaded},
+                           {"hasBackground", inputs.hasBackground},
+                           {"backgroundMtimeMs", json::orNull(inputs.backgroundMtimeMs)},
+                           {"overlayMtimeMs", json::orNull(inputs.overlayMtimeMs)},
+                           {"screenMtimeMs", json::orNull(inputs.screenMtimeMs)},
+                           {"calloutAspect", json::orNull(inputs.calloutAspect)}};
+    return m_core.string("compositeName", arguments(more))
+        .value_or(QString("composite-%1-%2.png").arg(m_variant.set, m_variant.page));
+}
+
+QString PageScript::compositeHtml(const Contents& contents) const
+{
+    const QJsonObject more{{"pageLabel", contents.pageLabel}, {"phone", contents.phone},
+                           {"hero", contents.hero},           {"background", contents.background},
+                           {"overlay", contents.overlay},     {"layerUris", contents.layerUris}};
+    return m_core.string("compositeHtml", arguments(more)).value_or(QString());
+}
+
+QJsonObject PageScript::arguments(const QJsonObject& more) const
+{
+    QJsonObject all = more;
+    all.insert("texts", m_documents[u"texts"]);
+    all.insert("styles", m_documents[u"styles"]);
+    all.insert("page", m_variant.page);
+    all.insert("os", m_variant.os);
+    all.insert("theme", m_variant.theme);
+    all.insert("locale", m_variant.locale);
+    return all;
+}

@@ -1,0 +1,58 @@
+#include "Local/Routes/ExportRoute.h"
+
+#include "Local/Compose/Composite.h"
+#include "Local/Compose/RenderCache.h"
+#include "Local/Compose/ZipWriter.h"
+#include "Local/Routes/ImageReplies.h"
+#include "Local/Routes/PageReaders.h"
+#include "Support/Async.h"
+#include "Support/Json.h"
+
+namespace {
+
+QStringList orderedPages(Context& context, const QStringList& all, const QJsonValue& stored)
+{
+    const QJsonObject arguments{{"all", QJsonArray::fromStringList(all)},
+                                {"stored", stored.isUndefined() ? QJsonValue::Null : stored}};
+    return json::strings(context.core.callJSON("orderedPages", arguments)).value_or(all);
+}
+
+/// A separator in the id would make a folder, or reach outside the one that the archive is unpacked into.
+QString entryName(int position, QString page)
+{
+    return QString::asprintf("%02d-", position) + page.replace(u'/', u'_').replace(u'\\', u'_') + ".png";
+}
+
+} // namespace
+
+QCoro::Task<Response> downloadAll(Context& context, Request request)
+{
+    const PageVariant asked = PageVariant::fromQuery(request.query);
+    const bool isOneLocale = request.query.contains("locale");
+    QStringList locales = localesOf(context, asked.set);
+    if (isOneLocale) {
+        if (!locales.contains(asked.locale))
+            throw Failure(Response::text("Unknown locale for this set", 400));
+        locales = {asked.locale};
+    }
+    const QJsonObject order = jsonObject(context.database.document(LocalDatabase::Document::order, asked.set));
+    const QStringList pages = pageIdsOf(context, asked.set);
+
+    const RenderCache cache(context.library);
+    ZipWriter zip;
+    for (const QString& locale : locales) {
+        const QString folder = isOneLocale ? QString() : locale + u'/';
+        int position = 0;
+        for (const QString& page : orderedPages(context, pages, order[locale])) {
+            co_await delay(std::chrono::milliseconds(0)); // A cached page waits for nothing, but other requests do.
+            const CompositeResult result
+                = co_await composite(context, {asked.set, page, asked.os, asked.theme, locale});
+            zip.add(folder + entryName(++position, page), cache.readRender(result.filename));
+        }
+    }
+
+    const QString exported = isOneLocale ? asked.set + u'-' + asked.locale : asked.set;
+    Response reply{.mime = "application/zip", .body = zip.finish()};
+    offerAsFile(reply, QString("%1-%2-%3.zip").arg(exported, asked.os, asked.theme));
+    co_return reply;
+}

@@ -1,0 +1,77 @@
+#include "Local/Routes/RenderRoutes.h"
+
+#include "Local/Compose/Composite.h"
+#include "Local/Compose/PageScript.h"
+#include "Local/Compose/RenderCache.h"
+#include "Local/Compose/RenderSettings.h"
+#include "Local/Render/HTMLRenderer.h"
+#include "Local/Routes/ImageReplies.h"
+#include "Local/Routes/PageReaders.h"
+#include "Local/Storage/ImageFiles.h"
+#include "Support/Files.h"
+
+namespace {
+
+constexpr double deviceScreenScale = 3;
+
+bool isOn(const Query& query, const QString& flag)
+{
+    return query.value(flag) == u"1";
+}
+
+Response storedScreen(const LocalLibrary& library, const PageVariant& variant)
+{
+    const std::optional<QString> path = findScreen(library, variant.screenKey());
+    const std::optional<QByteArray> content = path ? files::read(*path) : std::nullopt;
+    if (!content)
+        return Response::text("No screen uploaded for this page", 404);
+    return {.mime = images::mimeForExtension(*path), .body = *content};
+}
+
+} // namespace
+
+QCoro::Task<Response> kesmo(Context& context, Request request)
+{
+    const PageVariant variant = PageVariant::fromQuery(request.query);
+    const std::optional<PageRow> row = pageOf(context, variant.set, variant.page);
+    if (!row)
+        co_return Response::notFound();
+    if (!row->isBuiltin())
+        co_return storedScreen(context.library, variant);
+
+    const RenderCache cache(context.library);
+    const PageScript script(context, variant);
+    const QString name = script.plan(/*isUploaded=*/false).kesmo;
+    if (isOn(request.query, "fresh") || !cache.contains(name)) {
+        RenderCache::requireValid(name);
+        const std::optional<QString> html = script.pageHtml(row->builtinKey());
+        if (!html)
+            co_return Response::notFound();
+        const QSizeF size = RenderSettings::fromCatalog(context.core.catalog(), variant.os).deviceSize;
+        cache.write(name, co_await context.renderer.renderDevice(*html, size, deviceScreenScale));
+    }
+
+    const std::optional<QByteArray> png = cache.read(name);
+    co_return png ? Response{.mime = "image/png", .body = *png} : Response::notFound();
+}
+
+QCoro::Task<Response> compositeRoute(Context& context, Request request)
+{
+    const PageVariant variant = PageVariant::fromQuery(request.query);
+    if (!pageOf(context, variant.set, variant.page))
+        co_return Response::notFound();
+
+    const bool isDownload = isOn(request.query, "dl");
+    const CompositeFlags flags{.fresh = isOn(request.query, "fresh"),
+                               .thumbOnly = isOn(request.query, "thumb") && !isDownload};
+    const CompositeResult result = co_await composite(context, variant, flags);
+
+    const RenderCache cache(context.library);
+    const bool servesThumbnail = flags.thumbOnly && cache.contains(result.thumbName);
+    Response reply{.mime = servesThumbnail ? "image/jpeg" : "image/png",
+                   .body = cache.readRender(servesThumbnail ? result.thumbName : result.filename)};
+    reply.headers.insert("ETag", QString("\"%1%2\"").arg(servesThumbnail ? "thumb-" : "", result.filename));
+    if (isDownload)
+        offerAsFile(reply, result.filename);
+    co_return reply;
+}

@@ -1,0 +1,75 @@
+#include "Local/Routes/ScreenRoutes.h"
+
+#include "Local/Compose/RenderSettings.h"
+#include "Local/Render/HTMLRenderer.h"
+#include "Local/Routes/ImageReplies.h"
+#include "Local/Routes/PageReaders.h"
+#include "Local/Storage/ImageFiles.h"
+#include "Local/Storage/ScreenFiles.h"
+#include "Support/Files.h"
+#include "Support/Json.h"
+
+namespace {
+
+ScreenKey screenKey(const Query& query)
+{
+    return {.set = query.value("set", "default"),
+            .page = query.value("page"),
+            .os = query.value("os", "android"),
+            .locale = query.value("locale"),
+            .appearance = appearance(query)};
+}
+
+QString screenExtension(const QString& contentType)
+{
+    if (contentType.contains(u"jpeg"))
+        return "jpg";
+    return contentType.contains(u"webp") ? "webp" : "png";
+}
+
+} // namespace
+
+Response screens(Context& context, const Request& request)
+{
+    const QString set = request.query.value("set", "default");
+    QJsonArray list;
+    for (const ScreenKey& screen : storedScreens(context.library, set, pageIdsOf(context, set))) {
+        list.append(QJsonObject{{"page", screen.page},
+                                {"os", screen.os},
+                                {"locale", screen.locale.isEmpty() ? QJsonValue() : screen.locale},
+                                {"appearance", json::orNull(screen.appearance)}});
+    }
+    return Response::json(QJsonObject{{"screens", list}});
+}
+
+Response serveScreen(Context& context, const Request& request)
+{
+    const std::optional<QString> path = findScreen(context.library, screenKey(request.query));
+    const std::optional<QByteArray> content = path ? files::read(*path) : std::nullopt;
+    if (!content)
+        return Response::notFound();
+    return {
+        .mime = images::mimeForExtension(*path), .body = *content, .headers = {{"Cache-Control", caching::noCache}}};
+}
+
+Response hasScreen(Context& context, const Request& request)
+{
+    return Response::json(QJsonObject{{"exists", findScreen(context.library, screenKey(request.query)).has_value()}});
+}
+
+Response uploadScreen(Context& context, const Request& request)
+{
+    const ScreenKey key = screenKey(request.query);
+    requireNameParts(key.nameParts());
+    requirePicture(request.body);
+    storeScreen(context.library, key, screenExtension(request.contentType), request.body);
+    return Response::ok();
+}
+
+Response deleteScreen(Context& context, const Request& request)
+{
+    const ScreenKey key = screenKey(request.query);
+    requireNameParts(key.nameParts());
+    removeScreen(context.library, key);
+    return Response::ok();
+}

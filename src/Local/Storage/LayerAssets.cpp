@@ -1,0 +1,27 @@
+#include "Local/Storage/LayerAssets.h"
+
+#include "Local/Storage/ImageFiles.h"
+#include "Local/Storage/LocalLibrary.h"
+#include "Support/Files.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+std::optional<QString> layerAsset(const LocalLibrary& library, const QString& set, const QString& asset)
+{
+    static const QRegularExpression assetName(R"(\A[a-f0-9]{16,64}\.(png|jpg|jpeg|webp)\z)");
+    const QString path = library.layerDir(set) + u'/' + asset;
+    if (!assetName.match(asset).hasMatch() || !QFileInfo::exists(path))
+        return std::nullopt;
+    return path;
+}
+
+QString storeLayer(const LocalLibrary& library, const QString& set, const QByteArray& content, const QString& extension)
+{
+    const QString asset = images::sha(content) + u'.' + extension;
+    const QString folder = library.layerDir(set);
+    files::makeFolder(folder);
+    if (const QString path = folder + u'/' + asset; !QFileInfo::exists(path))
+        files::write(path, content);
+    return asset;
+}

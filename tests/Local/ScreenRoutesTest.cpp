@@ -1,0 +1,99 @@
+#include "Local/PageTest.h"
+#include "Support/Files.h"
+
+namespace {
+
+class ScreenRoutes : public PageTest {
+protected:
+    QStringList sharedScreens() const { return files::namesIn(options.library.screens()); }
+};
+
+TEST_F(ScreenRoutes, FindsTheNearestAppearanceBeforeTheNearestLanguage)
+{
+    const QString screen = "/api/screen?set=s&page=up&os=ios";
+    const QString wanted = "&locale=de&appearance=light";
+    EXPECT_EQ(get(screen + wanted).status, 404);
+    EXPECT_EQ(jsonOf(get("/api/has-screen?set=s&page=up&os=ios" + wanted)), R"({"exists": false})"_json);
+
+    const QStringList worstToBest{
+        "&appearance=dark", "&locale=de&appearance=dark", "&locale=", "&locale=de", "&appearance=light", wanted};
+    for (const QString& place : worstToBest) {
+        upload(screen + place, place.toUtf8());
+        EXPECT_EQ(get(screen + wanted).body, place.toUtf8());
+    }
+    EXPECT_EQ(get(screen).body, "&locale=");
+    EXPECT_EQ(jsonOf(get("/api/has-screen?set=s&page=up&os=ios" + wanted)), R"({"exists": true})"_json);
+    EXPECT_EQ(get("/api/screen?set=s&page=up").status, 404) << "the platform is Android unless it is named";
+}
+
+TEST_F(ScreenRoutes, AnUploadReplacesTheScreenOfAnyType)
+{
+    const QString screen = "/api/screen?set=s&page=up&os=ios&locale=en";
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"image/png", "png", "image/png"},
+        {"image/jpeg; q=1", "jpg", "image/jpeg"},
+        {"image/webp", "webp", "image/webp"},
+        {"image/jpg", "png", "image/png"},
+    };
+    for (const auto& [sent, extension, served] : cases) {
+        upload(screen, "picture", sent);
+        EXPECT_EQ(sharedScreens(), QStringList{"s-up-ios-en." + extension});
+        EXPECT_EQ(get(screen).mime, served);
+    }
+    EXPECT_EQ(get(screen).headers.value("Cache-Control"), "no-cache");
+}
+
+TEST_F(ScreenRoutes, ARefusedOrFailedUploadKeepsTheOldScreen)
+{
+    const QString screen = "/api/screen?set=s&page=up&os=ios";
+    upload(screen, "old");
+    EXPECT_TRUE(isRefusal(send("POST", screen, {}, "image/png"), 400, "Empty image"));
+
+    files::makeFolder(options.library.screens() + "/s-up-ios.jpg");
+    EXPECT_EQ(send("POST", screen, "new", "image/jpeg").status, 500);
+    EXPECT_EQ(get(screen).body, "old");
+}
+
+TEST_F(ScreenRoutes, DeletesTheAppearancesOwnScreenAndThenTheSharedOne)
+{
+    const QString screen = "/api/screen?set=s&page=up&os=ios";
+    upload(screen, "shared");
+    upload(screen + "&appearance=dark", "dark");
+
+    send("DELETE", screen + "&appearance=dark");
+    EXPECT_EQ(get(screen + "&appearance=dark").body, "shared");
+    send("DELETE", screen + "&appearance=dark");
+    EXPECT_EQ(get(screen + "&appearance=dark").status, 404);
+    EXPECT_EQ(jsonOf(send("DELETE", screen)), R"({"ok": true})"_json);
+
+    files::makeFolder(options.library.screens() + "/s-up-ios.png");
+    EXPECT_EQ(send("DELETE", screen).status, 500) << "a screen that stays must not be reported as removed";
+}
+
+TEST_F(ScreenRoutes, ListsEachFileUnderThePageThatItBelongsTo)
+{
+    storeSet("t", {{"a", "A", "upload"}, {"a-b", "B", "upload"}});
+    upload("/api/screen?set=t&page=a&os=android&locale=pt-BR&appearance=dark", "picture");
+    for (const char* name : {"t-a-b-ios.PNG", "t-a-web.png", "t-a-ios.gif", "t-gone-ios.png", "s-a-ios.png"})
+        files::write(options.library.screens() + u'/' + name, "picture");
+
+    EXPECT_EQ(jsonOf(get("/api/screens?set=t")), R"({"screens": [
+        {"page": "a-b", "os": "ios", "locale": null, "appearance": null},
+        {"page": "a", "os": "android", "locale": "pt-BR", "appearance": "dark"}]})"_json);
+}
+
+TEST_F(ScreenRoutes, NamesThatLeaveTheFolderTouchNoFile)
+{
+    const QString outside = options.library.root + "/x-up-ios.png";
+    files::write(outside, "outside");
+    for (const QString query : {"set=../x&page=up&os=ios", "page=a/b", "page=up&locale=..", "page=up&set=a%00"}) {
+        SCOPED_TRACE(query.toStdString());
+        EXPECT_EQ(get("/api/screen?" + query).status, 404);
+        EXPECT_EQ(send("POST", "/api/screen?" + query, "picture").status, 400);
+        EXPECT_EQ(send("DELETE", "/api/screen?" + query).status, 400);
+    }
+    EXPECT_EQ(files::read(outside), "outside");
+    EXPECT_EQ(sharedScreens(), QStringList());
+}
+
+} // namespace
