@@ -4,7 +4,7 @@
 #include <QQuickPaintedItem>
 
 /// A picture with rounded corners, which the software scene graph cannot clip an `Image` to.
-class Picture : public QQuickPaintedItem {
+class RoundedPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
@@ -18,7 +18,7 @@ public:
     enum FillMode { Fit, Fill };
     Q_ENUM(FillMode)
 
-    explicit Picture(QQuickItem* parent = nullptr);
+    explicit RoundedPicture(QQuickItem* parent = nullptr);
 
     QImage image() const { return m_image; }
     void setImage(const QImage& image);

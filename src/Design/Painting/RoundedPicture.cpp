@@ -1,15 +1,15 @@
-#include "Design/Painting/Picture.h"
+#include "Design/Painting/RoundedPicture.h"
 
 #include <QPainter>
 
-Picture::Picture(QQuickItem* parent)
+RoundedPicture::RoundedPicture(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &Picture::lookChanged, this, [this] { update(); });
+    connect(this, &RoundedPicture::lookChanged, this, [this] { update(); });
 }
 
-void Picture::setImage(const QImage& image)
+void RoundedPicture::setImage(const QImage& image)
 {
     if (image.cacheKey() == m_image.cacheKey())
         return;
@@ -18,7 +18,7 @@ void Picture::setImage(const QImage& image)
     emit imageChanged();
 }
 
-void Picture::paint(QPainter* painter)
+void RoundedPicture::paint(QPainter* painter)
 {
     if (isEmpty() || size().isEmpty())
         return;
