@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 
+class Slot;
 class SlotPool;
 
 /// Turns HTML into pictures and measurements, in a small pool of hidden web views.
@@ -77,6 +78,11 @@ public:
     QCoro::Task<QJsonObject> measureText(QString html, QSizeF canvas);
 
 private:
+    /// Borrows a slot on the main thread, loads the page into it and gives it to `work`, which returns a task.
+    template <typename Work>
+    std::invoke_result_t<Work, Slot&> withPage(const QString& html, QSizeF size, double scale, bool background,
+                                               Work work);
+
     /// Made on first use, so that a backend which never renders starts no web engine.
     SlotPool& pool();
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class QImage;
+
+/// Blurs a premultiplied image in place, as if all around it were transparent. `sigma` is in pixels.
+void gaussianBlur(QImage& image, double sigma);

@@ -1,0 +1,145 @@
+#include "Local/Render/HTMLRenderer.h"
+
+#include "Local/Render/Bitmaps.h"
+#include "Local/Render/Flattening.h"
+#include "Local/Render/RenderError.h"
+#include "Local/Render/ScriptPage.h"
+#include "Local/Render/SlotPool.h"
+#include "Support/Async.h"
+#include "Support/Files.h"
+
+namespace {
+
+constexpr double thumbnailQuality = 0.8;
+
+/// A capture on its way to becoming a file. It is encoded after its slot has gone back, off the main thread.
+struct Shot {
+    QImage image;
+    QSize size;
+    bool opaque = false;
+
+    QByteArray png() const
+    {
+        const std::optional<QByteArray> bytes = bitmaps::png(bitmaps::fitted(image, size, opaque));
+        if (!bytes)
+            throw RenderError::snapshot();
+        return *bytes;
+    }
+};
+
+struct PhoneShots {
+    Shot phone;
+    Shot heroShot;
+    std::optional<HTMLRenderer::Hero> hero;
+};
+
+QCoro::Task<Shot> shoot(Slot& slot, QRectF area, double scale, bool opaque = false)
+{
+    const QSize size = bitmaps::pixelSize(area.size(), area.width() * scale);
+    co_return Shot{co_await slot.capture(area), size, opaque};
+}
+
+QCoro::Task<Shot> shootDevice(Slot& slot, double scale)
+{
+    const QString selector = "#device";
+    const std::optional<QRectF> device = co_await slot.rect(selector);
+    if (!device)
+        throw RenderError::missing(selector);
+    co_return co_await shoot(slot, *device, scale);
+}
+
+QCoro::Task<PhoneShots> shootPhoneAndHero(Slot& slot, double scale, std::optional<HTMLRenderer::HeroSelectors> hero)
+{
+    co_await slot.run(files::resourceText(":/Local/Render/resources/cutout.js"));
+    if (!hero)
+        co_return PhoneShots{co_await shootDevice(slot, scale)};
+
+    co_await slot.run("window.__cutout.setVisibility(" + jsString(hero->hide) + ", 'hidden')");
+    PhoneShots shots{co_await shootDevice(slot, scale)};
+    co_await slot.run("window.__cutout.setVisibility(" + jsString(hero->hide) + ", '')");
+
+    co_await slot.run("window.__cutout.clearBehind(" + jsString(hero->selector) + ")");
+    const std::optional<QRectF> box = co_await slot.rect(hero->selector);
+    if (!box || box->isEmpty())
+        co_return shots;
+    const QJsonValue plate = co_await slot.run("return window.__cutout.isPlate(" + jsString(hero->selector) + ")");
+    shots.hero = {.rect = *box, .plate = plate.toBool()};
+    shots.heroShot = co_await shoot(slot, *box, scale);
+    co_return shots;
+}
+
+} // namespace
+
+template <typename Work>
+std::invoke_result_t<Work, Slot&> HTMLRenderer::withPage(const QString& html, QSizeF size, double scale,
+                                                         bool background, Work work)
+{
+    return runOn(this, [=, this, html = html.toUtf8()]() -> std::invoke_result_t<Work, Slot&> {
+        const SlotPool::Lease slot = co_await pool().acquire(background);
+        co_await slot->load(html, size, scale);
+        co_return co_await work(*slot);
+    });
+}
+
+QCoro::Task<HTMLRenderer::PhoneCapture> HTMLRenderer::renderPhoneAndHero(QString html, QSizeF size, double scale,
+                                                                         std::optional<HeroSelectors> hero,
+                                                                         bool background)
+{
+    const PhoneShots shots = co_await withPage(html, size, scale, background,
+                                               [=](Slot& slot) { return shootPhoneAndHero(slot, scale, hero); });
+    co_return co_await inBackground([shots] {
+        PhoneCapture capture{shots.phone.png(), shots.hero};
+        if (capture.hero)
+            capture.hero->png = shots.heroShot.png();
+        return capture;
+    });
+}
+
+QCoro::Task<QByteArray> HTMLRenderer::renderDevice(QString html, QSizeF size, double scale)
+{
+    const Shot shot = co_await withPage(html, size, scale, false, [=](Slot& slot) { return shootDevice(slot, scale); });
+    co_return co_await inBackground([shot] { return shot.png(); });
+}
+
+QCoro::Task<QByteArray> HTMLRenderer::renderHTML(QString html, QSizeF size, double scale, bool opaque)
+{
+    const Shot shot = co_await withPage(html, size, scale, false,
+                                        [=](Slot& slot) { return shoot(slot, QRectF({}, size), scale, opaque); });
+    co_return co_await inBackground([shot] { return shot.png(); });
+}
+
+QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, QSizeF canvas, PageOutputs outputs,
+                                                                 bool background)
+{
+    const double scale = std::max(outputs.pngScale.value_or(0), outputs.thumbnailWidth.value_or(0) / canvas.width());
+    const QImage page = co_await withPage(html, Effects::viewAround(canvas).size(), scale, background,
+                                          [canvas](Slot& slot) -> QCoro::Task<QImage> {
+                                              co_await Effects::flatten(slot, canvas);
+                                              co_return co_await slot.capture(Effects::canvasInView(canvas));
+                                          });
+    co_return co_await inBackground([page, canvas, outputs] {
+        PagePictures pictures;
+        if (outputs.pngScale)
+            pictures.png = Shot{page, bitmaps::pixelSize(canvas, canvas.width() * *outputs.pngScale), true}.png();
+        if (outputs.thumbnailWidth) {
+            const QSize size = bitmaps::pixelSize(canvas, *outputs.thumbnailWidth);
+            pictures.thumbnail = bitmaps::jpeg(bitmaps::fitted(page, size, true), thumbnailQuality);
+        }
+        return pictures;
+    });
+}
+
+QCoro::Task<QJsonObject> HTMLRenderer::measureText(QString html, QSizeF canvas)
+{
+    const QJsonValue report = co_await withPage(html, canvas, 1, false, [](Slot& slot) {
+        return slot.run(files::resourceText(":/Local/Render/resources/measure.js"));
+    });
+    co_return report.toObject();
+}
+
+SlotPool& HTMLRenderer::pool()
+{
+    if (!m_pool)
+        m_pool = new SlotPool(SlotPool::slotsFor(QThread::idealThreadCount()), m_options.limit, this);
+    return *m_pool;
+}

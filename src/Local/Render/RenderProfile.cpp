@@ -1,0 +1,82 @@
+#include "Local/Render/RenderProfile.h"
+
+#include "Local/LocalBackend.h"
+
+#include <QBuffer>
+#include <QUuid>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlSchemeHandler>
+
+class RenderProfile::Gate : public QWebEngineUrlRequestInterceptor {
+public:
+    explicit Gate(RenderProfile& profile)
+        : QWebEngineUrlRequestInterceptor(&profile)
+        , m_profile(profile)
+    {
+    }
+
+    void interceptRequest(QWebEngineUrlRequestInfo& request) override
+    {
+        if (!m_profile.allows(request.requestUrl()))
+            request.block(true);
+    }
+
+private:
+    const RenderProfile& m_profile;
+};
+
+class RenderProfile::Server : public QWebEngineUrlSchemeHandler {
+public:
+    explicit Server(RenderProfile& profile)
+        : QWebEngineUrlSchemeHandler(&profile)
+        , m_profile(profile)
+    {
+    }
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override
+    {
+        const auto document = m_profile.m_documents.constFind(job->requestUrl());
+        if (document == m_profile.m_documents.cend()) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        auto* body = new QBuffer(job);
+        body->setData(*document);
+        job->reply("text/html;charset=utf-8", body);
+    }
+
+private:
+    const RenderProfile& m_profile;
+};
+
+RenderProfile::RenderProfile()
+{
+    setUrlRequestInterceptor(new Gate(*this));
+    installUrlSchemeHandler(LocalBackend::baseURL.scheme().toUtf8(), new Server(*this));
+    for (const auto attribute : {QWebEngineSettings::ShowScrollBars, QWebEngineSettings::LocalStorageEnabled,
+                                 QWebEngineSettings::JavascriptCanOpenWindows, QWebEngineSettings::ErrorPageEnabled})
+        settings()->setAttribute(attribute, false);
+    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+}
+
+QUrl RenderProfile::publish(const QByteArray& html)
+{
+    QUrl address = LocalBackend::baseURL;
+    address.setHost("render");
+    address.setPath('/' + QUuid::createUuid().toString(QUuid::Id128));
+    m_documents.insert(address, html);
+    return address;
+}
+
+void RenderProfile::withdraw(const QUrl& address)
+{
+    m_documents.remove(address);
+}
+
+bool RenderProfile::allows(const QUrl& address) const
+{
+    static const QStringList inlineSchemes{"about", "blob", "data"};
+    return inlineSchemes.contains(address.scheme()) || m_documents.contains(address);
+}

@@ -1,0 +1,209 @@
+#include "Local/Render/Slot.h"
+
+#include "Local/Render/Bitmaps.h"
+#include "Local/Render/RenderError.h"
+#include "Local/Render/RenderProfile.h"
+#include "Local/Render/ScriptPage.h"
+#include "Support/Async.h"
+#include "Support/Files.h"
+#include "Support/Json.h"
+#include "Support/Text.h"
+
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineView>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The engine zooms no further than five times.
+constexpr double finestScale = 5;
+constexpr int markerHeight = 4;
+
+/// Rounds up to a length that is whole pixels on screens of every usual ratio: any other would blur the view.
+int viewLength(double length)
+{
+    constexpr int step = 20;
+    return qCeil(length / step) * step;
+}
+
+QString resource(const QString& name, const QMap<QString, QString>& values = {})
+{
+    return text::fill(files::resourceText(":/Local/Render/resources/" + name), values);
+}
+
+} // namespace
+
+Slot::Slot(RenderProfile& profile, std::chrono::milliseconds limit)
+    : m_profile(profile)
+    , m_view(std::make_unique<QWebEngineView>())
+    , m_page(new ScriptPage(profile, m_view.get()))
+{
+    m_page->setBackgroundColor(Qt::transparent);
+    m_page->setAudioMuted(true);
+    m_view->setPage(m_page);
+    m_view->setAttribute(Qt::WA_DontShowOnScreen);
+    m_view->setAttribute(Qt::WA_TranslucentBackground);
+    m_view->setAttribute(Qt::WA_QuitOnClose, false);
+    m_view->resize(400, 800);
+    m_view->show();
+
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(limit);
+    m_deadline.callOnTimeout(this, [this] { breakDown(RenderError::load("it stopped responding")); });
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
+            [this] { breakDown(RenderError::load("the web content process quit")); });
+    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
+        if (load.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+            m_loaded.resolve();
+        else if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+            m_loaded.reject(std::make_exception_ptr(RenderError::load(load.errorString())));
+    });
+}
+
+Slot::~Slot()
+{
+    m_page->disconnect(this);
+    breakDown(RenderError::load("the renderer was closed"));
+    withdrawDocuments();
+}
+
+template <typename T>
+QCoro::Task<T> Slot::bounded(Completion<T> result)
+{
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+    m_interruptWait = [result](std::exception_ptr failure) { result.reject(std::move(failure)); };
+    m_deadline.start();
+    const auto endWait = qScopeGuard([self = QPointer(this)] {
+        if (self) {
+            self->m_deadline.stop();
+            self->m_interruptWait = nullptr;
+        }
+    });
+    try {
+        co_return co_await whileAlive(this, result.wait());
+    } catch (const RenderError&) {
+        // When the process dies the engine also fails what was under way, with a vaguer reason.
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        throw;
+    }
+}
+
+void Slot::breakDown(const RenderError& failure)
+{
+    if (!m_failure)
+        m_failure = std::make_exception_ptr(failure);
+    if (m_interruptWait)
+        m_interruptWait(m_failure);
+}
+
+QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
+{
+    if (!(scale > 0) || !bitmaps::isReasonable(size))
+        throw RenderError::load("its size is out of range");
+    m_scale = int(std::min(std::ceil(scale), finestScale));
+
+    withdrawDocuments();
+    const QUrl page = m_profile.publish(html);
+    const QUrl host = m_profile.publish(resource("host.html",
+                                                 {{"page", page.toString()},
+                                                  {"width", text::fromNumber(size.width())},
+                                                  {"height", text::fromNumber(size.height())}})
+                                            .toUtf8());
+    m_documents = {page, host};
+    m_loaded = {};
+    m_page->load(host);
+    co_await bounded(m_loaded);
+
+    // A navigation resets the zoom.
+    m_page->setZoomFactor(m_scale / m_view->devicePixelRatioF());
+    co_await run(resource("ready.js", {{"scale", QString::number(m_scale)}}));
+}
+
+QCoro::Task<QJsonValue> Slot::run(QString body)
+{
+    return bounded(m_page->call(body));
+}
+
+QCoro::Task<std::optional<QRectF>> Slot::rect(QString selector)
+{
+    co_return rectFrom(co_await run(resource("rect.js", {{"selector", jsString(selector)}})));
+}
+
+QCoro::Task<QImage> Slot::capture(QRectF area)
+{
+    const QSize pixels = bitmaps::pixelSize(area.size(), area.width() * m_scale);
+    const double ratio = m_view->devicePixelRatioF();
+    m_view->resize(viewLength(pixels.width() / ratio), viewLength(pixels.height() / ratio + markerHeight));
+
+    const QColor marker = nextMarker();
+    const QJsonObject shot{{"left", std::round(area.left() * m_scale)},
+                           {"top", std::round(area.top() * m_scale)},
+                           {"width", pixels.width()},
+                           {"height", pixels.height()},
+                           {"viewWidth", m_view->width() * ratio},
+                           {"viewHeight", m_view->height() * ratio},
+                           {"scale", m_scale},
+                           {"marker", marker.name()}};
+    co_await run(resource("expose.js", {{"shot", QString::fromUtf8(json::serialize(shot))}}));
+    co_await markerShown(marker);
+
+    const QImage view = m_view->grab().toImage();
+    if (!view.rect().contains(QRect({}, pixels)))
+        throw RenderError::snapshot();
+    co_return co_await whileAlive(this, inBackground([view, pixels] {
+                                      QImage image = view.copy(QRect({}, pixels));
+                                      image.setDevicePixelRatio(1);
+                                      return image;
+                                  }));
+}
+
+QColor Slot::nextMarker()
+{
+    // An odd step goes through every colour before one comes again.
+    m_marker += 0x3D5B79;
+    return QColor::fromRgb(m_marker);
+}
+
+/// The view shows a change some frames after the script that made it has ended, and tells nobody when.
+QCoro::Task<> Slot::markerShown(QColor marker)
+{
+    const Completion<> shown;
+    QTimer poll;
+    poll.callOnTimeout(this, [&] {
+        const QImage corner = m_view->grab(QRect(1, m_view->height() - 2, 1, 1)).toImage();
+        if (!corner.isNull() && corner.pixel(0, 0) == marker.rgb())
+            shown.resolve();
+    });
+    poll.start(3ms);
+    co_await bounded(shown);
+}
+
+QCoro::Task<> Slot::clear()
+{
+    if (m_documents.isEmpty())
+        co_return;
+    withdrawDocuments();
+    co_await run(resource("clear.js"));
+}
+
+void Slot::withdrawDocuments()
+{
+    for (const QUrl& document : std::exchange(m_documents, {}))
+        m_profile.withdraw(document);
+}
+
+qint64 Slot::processId() const
+{
+    return m_page->renderProcessPid();
+}
+
+std::optional<QRectF> rectFrom(const QJsonValue& box)
+{
+    const QJsonArray numbers = box.toArray();
+    if (numbers.size() != 4 || !std::all_of(numbers.begin(), numbers.end(), [](auto n) { return n.isDouble(); }))
+        return std::nullopt;
+    return QRectF(numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(), numbers[3].toDouble());
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Support/Completion.h"
+
+#include <QImage>
+#include <QJsonValue>
+#include <QTimer>
+#include <QUrl>
+
+class QWebEngineView;
+class RenderError;
+class RenderProfile;
+class ScriptPage;
+
+/// One hidden web view, used by one borrower at a time on the main thread.
+///
+/// The page lies in a frame of its own size inside a host document. So the view need only be as large as what is
+/// captured, and has room beside it for the marker that tells a fresh picture from a stale one.
+class Slot : public QObject {
+public:
+    /// A load, script or capture that takes longer than `limit` fails, and breaks the slot.
+    Slot(RenderProfile& profile, std::chrono::milliseconds limit);
+    ~Slot() override;
+
+    /// Shows UTF-8 `html` in a viewport of `size`, drawn at `scale` or finer, and waits for its fonts and pictures.
+    QCoro::Task<> load(QByteArray html, QSizeF size, double scale);
+
+    /// Runs the body of an asynchronous function whose `window` and `document` are the page's.
+    QCoro::Task<QJsonValue> run(QString body);
+
+    /// The box of the first element that matches.
+    QCoro::Task<std::optional<QRectF>> rect(QString selector);
+
+    /// What the page shows in `area` now, at `scale()`, over transparency.
+    QCoro::Task<QImage> capture(QRectF area);
+
+    /// Drops the page, with its memory and whatever its scripts still do.
+    QCoro::Task<> clear();
+
+    /// Whole pixels per CSS pixel, so that whole coordinates never fall between pixels.
+    int scale() const { return m_scale; }
+
+    /// Whether the page hung or its process died; nothing succeeds after that.
+    bool isBroken() const { return bool(m_failure); }
+
+    qint64 processId() const;
+
+private:
+    template <typename T>
+    QCoro::Task<T> bounded(Completion<T> result);
+    void breakDown(const RenderError& failure);
+    void withdrawDocuments();
+    QColor nextMarker();
+    QCoro::Task<> markerShown(QColor marker);
+
+    RenderProfile& m_profile;
+    std::unique_ptr<QWebEngineView> m_view;
+    ScriptPage* m_page;
+    QList<QUrl> m_documents;
+    int m_scale = 1;
+    QRgb m_marker = 0;
+
+    Completion<> m_loaded;
+    QTimer m_deadline;
+    std::function<void(std::exception_ptr)> m_interruptWait;
+    std::exception_ptr m_failure;
+};
+
+/// The rectangle of a JSON list [left, top, width, height]; nothing for any other value.
+std::optional<QRectF> rectFrom(const QJsonValue& box);

@@ -1,0 +1,77 @@
+#include "Local/Render/SlotPool.h"
+
+#include "Support/Async.h"
+
+SlotPool::Lease::Lease(SlotPool& pool, Slot& slot)
+    : m_slot(&slot, GiveBack{&pool})
+{
+}
+
+void SlotPool::Lease::GiveBack::operator()(Slot* slot) const
+{
+    if (pool)
+        pool->release(slot);
+}
+
+int SlotPool::slotsFor(int processors)
+{
+    return std::clamp(processors / 2, 2, 4);
+}
+
+SlotPool::SlotPool(int maxSlots, std::chrono::milliseconds limit, QObject* parent)
+    : QObject(parent)
+    , m_maxSlots(maxSlots)
+    , m_limit(limit)
+{
+}
+
+QCoro::Task<SlotPool::Lease> SlotPool::acquire(bool background)
+{
+    const Completion<Slot*> turn;
+    (background ? m_backgroundWaiters : m_waiters).push_back(turn);
+    serveWaiters();
+    Slot* slot = co_await whileAlive(this, turn.wait());
+    co_return Lease(*this, *slot);
+}
+
+QCoro::Task<> SlotPool::release(Slot* slot)
+{
+    // A page that hangs only now must not fail the next borrower.
+    if (co_await whileAlive(this, attempt(slot->clear())))
+        m_idle.push_back(slot);
+    else
+        discard(slot);
+    serveWaiters();
+}
+
+void SlotPool::serveWaiters()
+{
+    for (auto* queue : {&m_waiters, &m_backgroundWaiters}) {
+        while (!queue->empty()) {
+            Slot* slot = takeFreeSlot();
+            if (!slot)
+                return;
+            queue->front().resolve(slot);
+            queue->pop_front();
+        }
+    }
+}
+
+Slot* SlotPool::takeFreeSlot()
+{
+    while (!m_idle.empty()) {
+        Slot* slot = m_idle.back();
+        m_idle.pop_back();
+        if (!slot->isBroken())
+            return slot;
+        discard(slot);
+    }
+    if (m_slots.size() == m_maxSlots)
+        return nullptr;
+    return m_slots.emplace_back(std::make_unique<Slot>(m_profile, m_limit)).get();
+}
+
+void SlotPool::discard(const Slot* slot)
+{
+    std::erase_if(m_slots, [slot](const auto& owned) { return owned.get() == slot; });
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Local/Render/RenderProfile.h"
+#include "Local/Render/Slot.h"
+
+#include <QPointer>
+
+#include <deque>
+
+/// Lends a few slots, made as they are needed, to whoever waits longest; background work comes last. Main thread only.
+class SlotPool : public QObject {
+public:
+    /// The use of a slot, which goes back to the pool when this is destroyed.
+    class Lease {
+    public:
+        Lease(SlotPool& pool, Slot& slot);
+        Slot& operator*() const { return *m_slot; }
+        Slot* operator->() const { return m_slot.get(); }
+
+    private:
+        struct GiveBack {
+            QPointer<SlotPool> pool;
+            void operator()(Slot* slot) const;
+        };
+        std::unique_ptr<Slot, GiveBack> m_slot;
+    };
+
+    /// How many pages may render at once on a machine with so many processors.
+    static int slotsFor(int processors);
+
+    SlotPool(int maxSlots, std::chrono::milliseconds limit, QObject* parent = nullptr);
+
+    /// Waits for as long as it takes.
+    QCoro::Task<Lease> acquire(bool background);
+
+private:
+    QCoro::Task<> release(Slot* slot);
+    void serveWaiters();
+    /// An idle slot or a new one; null when all are lent.
+    Slot* takeFreeSlot();
+    void discard(const Slot* slot);
+
+    const std::size_t m_maxSlots;
+    const std::chrono::milliseconds m_limit;
+    /// Declared before the slots, as it must outlive their pages.
+    RenderProfile m_profile;
+    std::vector<std::unique_ptr<Slot>> m_slots;
+    /// The slot used last is lent first: its caches are the warmest.
+    std::vector<Slot*> m_idle;
+    std::deque<Completion<Slot*>> m_waiters;
+    std::deque<Completion<Slot*>> m_backgroundWaiters;
+};

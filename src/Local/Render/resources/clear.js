@@ -1,0 +1,1 @@
+host.document.querySelector("iframe")?.remove();

@@ -1,0 +1,152 @@
+// The page's half of flattening: finds the elements with a filter or a 3D transform, shows one of them
+// alone and flat, and puts its finished picture in its place. Boxes are [left, top, width, height] in the view.
+
+const M = {{margin}};
+
+let els = [];
+/** What `isolate` changed: [element, property, earlier inline value]. */
+const saved = [];
+
+const lengths = (text) => text.split(" ").map(parseFloat);
+const listed = (box) => [box.left, box.top, box.right - box.left, box.bottom - box.top];
+
+function ancestorsOf(el) {
+  return el.parentElement ? [el.parentElement, ...ancestorsOf(el.parentElement)] : [];
+}
+
+function override(el, styles) {
+  for (const [property, value] of Object.entries(styles)) {
+    saved.push([el, property, el.style[property]]);
+    el.style[property] = value;
+  }
+}
+
+function restore() {
+  for (const [el, property, value] of saved.splice(0).reverse()) el.style[property] = value;
+}
+
+/** The projection that an element gets from its parent, or null. */
+function perspectiveOf(el) {
+  const style = el.parentElement && getComputedStyle(el.parentElement);
+  if (!style || style.perspective === "none") return null;
+  const { left, top } = el.parentElement.getBoundingClientRect();
+  const [x, y] = lengths(style.perspectiveOrigin);
+  const projection = new DOMMatrix();
+  projection.m34 = -1 / parseFloat(style.perspective);
+  return around(left + x, top + y, projection);
+}
+
+function around(x, y, matrix) {
+  return new DOMMatrix().translate(x, y).multiply(matrix).translate(-x, -y);
+}
+
+function is3D(el, { transform }) {
+  return transform !== "none" && (!new DOMMatrix(transform).is2D || perspectiveOf(el) !== null);
+}
+
+/** Where the corners of the flat box land; null when one lies behind the viewer, as no picture can show that. */
+function cornersOf(el, box, transform, origin) {
+  let matrix = new DOMMatrix();
+  if (transform !== "none") {
+    const [x, y] = lengths(origin);
+    matrix = (perspectiveOf(el) ?? matrix).multiply(around(box.left + x, box.top + y, new DOMMatrix(transform)));
+  }
+  const points = [
+    { x: box.left, y: box.top },
+    { x: box.right, y: box.top },
+    { x: box.right, y: box.bottom },
+    { x: box.left, y: box.bottom },
+  ].map((corner) => matrix.transformPoint(corner));
+  return points.every(({ w }) => w > 0) ? points.map(({ x, y, w }) => [x / w, y / w]) : null;
+}
+
+function shadowReaches(boxShadow) {
+  if (boxShadow === "none") return [];
+  return boxShadow.split(/,(?![^(]*\))/).map((shadow) => {
+    const numbers = shadow.replace(/rgba?\([^)]*\)/, "").match(/-?[\d.]+px/g) ?? [];
+    const [x = 0, y = 0, blur = 0, spread = 0] = numbers.map(parseFloat);
+    return Math.max(Math.abs(x), Math.abs(y)) + blur + Math.max(0, spread);
+  });
+}
+
+/** Everything that the element and its descendants paint. */
+function inkOf(el) {
+  const ink = el.getBoundingClientRect().toJSON();
+  const add = (box, reach) => {
+    ink.left = Math.min(ink.left, box.left - reach);
+    ink.top = Math.min(ink.top, box.top - reach);
+    ink.right = Math.max(ink.right, box.right + reach);
+    ink.bottom = Math.max(ink.bottom, box.bottom + reach);
+  };
+  for (const node of [el, ...el.querySelectorAll("*")]) {
+    const box = node.getBoundingClientRect();
+    if (box.width || box.height) add(box, 0);
+    for (const reach of shadowReaches(getComputedStyle(node).boxShadow)) add(box, reach);
+  }
+  return ink;
+}
+
+/** Switches off the effects of an ancestor, which will apply to the picture and must not be in it as well. */
+function suspendEffects(el) {
+  // Values that do nothing, not "none": the element must go on being its descendants' containing block.
+  const { transform, filter } = getComputedStyle(el);
+  if (transform !== "none") override(el, { transform: "translate(0)" });
+  if (filter !== "none") override(el, { filter: "opacity(1)" });
+  override(el, { opacity: "1" });
+}
+
+window.__fx = {
+  /** Moves the canvas in from the view's corner, so that what hangs over its edges can be captured. */
+  open() {
+    Object.assign(document.documentElement.style, {
+      width: `${window.innerWidth}px`,
+      height: `${window.innerHeight}px`,
+      overflow: "visible",
+      background: "transparent",
+    });
+    Object.assign(document.body.style, { position: "absolute", left: `${M}px`, top: `${M}px` });
+  },
+
+  /** Deepest first, so that an element's picture holds those of its descendants. */
+  scan() {
+    const found = [...document.body.querySelectorAll("*")]
+      .map((el) => ({ el, style: getComputedStyle(el), depth: ancestorsOf(el).length }))
+      .filter(({ el, style }) => style.display !== "none" && (style.filter !== "none" || is3D(el, style)))
+      .sort((a, b) => b.depth - a.depth);
+    els = found.map(({ el }) => el);
+    return found.map(({ style }) => ({ filter: style.filter === "none" ? "" : style.filter }));
+  },
+
+  isolate(i) {
+    const el = els[i];
+    const { transform, transformOrigin } = getComputedStyle(el);
+    ancestorsOf(el).forEach(suspendEffects);
+    override(document.body, { visibility: "hidden", background: "transparent", overflow: "visible" });
+    override(document.body.firstElementChild, { overflow: "visible" });
+    // Opacity comes after the filters, or a sticker's white edge would shine through it.
+    override(el, { transform: "none", filter: "none", opacity: "1", visibility: "visible" });
+
+    const box = el.getBoundingClientRect();
+    return { box: listed(box), ink: listed(inkOf(el)), corners: cornersOf(el, box, transform, transformOrigin) };
+  },
+
+  /** Ends the isolation. Without a picture the page goes on painting the element itself. */
+  async replace(i, src, x, y, w, h) {
+    if (!src) return restore();
+
+    const el = els[i];
+    const picture = document.createElement("img");
+    picture.style.cssText = `position:absolute;left:0;top:0;width:${w}px;height:${h}px;max-width:none;pointer-events:none`;
+    el.before(picture);
+    const origin = picture.getBoundingClientRect();
+    restore();
+
+    const { zIndex, opacity } = getComputedStyle(el);
+    Object.assign(picture.style, { left: `${x - origin.left}px`, top: `${y - origin.top}px`, opacity });
+    if (zIndex !== "auto") picture.style.zIndex = zIndex;
+    el.style.display = "none";
+
+    await new Promise((resume) => Object.assign(picture, { onload: resume, onerror: resume, src }));
+    return true;
+  },
+};
