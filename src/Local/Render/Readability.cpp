@@ -99,7 +99,8 @@ QList<Check> checksOf(const Page& page)
     for (const TextLayer& layer : page.layers) {
         if (layer.text.isEmpty())
             continue;
-        const QString subject = QString("The text \"%1\" (layer %2) colour").arg(text::prefix(layer.text, 40), layer.id);
+        const QString subject
+            = QString("The text \"%1\" (layer %2) colour").arg(text::prefix(layer.text, 40), layer.id);
         checks.append({layer.id, subject, layer.color.value_or("#ffffff"), layer.box, textThreshold});
     }
     return checks;

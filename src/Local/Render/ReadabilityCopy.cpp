@@ -5,10 +5,10 @@
 namespace Readability {
 namespace {
 
-const QStringList fillerWords{"seamless",        "seamlessly",   "powerful",   "revolutionary", "all-in-one",
-                              "next-generation", "next-gen",     "leverage",   "cutting-edge",  "game-changing",
-                              "game changer",    "innovative",   "world-class", "best-in-class", "robust",
-                              "effortless",      "unleash",      "supercharge"};
+const QStringList fillerWords{"seamless",        "seamlessly", "powerful",    "revolutionary", "all-in-one",
+                              "next-generation", "next-gen",   "leverage",    "cutting-edge",  "game-changing",
+                              "game changer",    "innovative", "world-class", "best-in-class", "robust",
+                              "effortless",      "unleash",    "supercharge"};
 
 struct Rule {
     const char* pattern;

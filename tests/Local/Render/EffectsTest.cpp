@@ -1,0 +1,103 @@
+#include "Local/Render/Effects.h"
+
+#include "Local/Render/HTMLRenderer.h"
+#include "Local/Render/Homography.h"
+#include "support/Testing.h"
+
+using namespace Effects;
+
+namespace {
+
+/// The share of pixels that differ visibly.
+double mismatch(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            count += std::max({qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))}) > 12;
+        }
+    }
+    return double(count) / (a.width() * a.height());
+}
+
+QString pageWith(const QString& content)
+{
+    return R"(<!doctype html><style>body { margin: 0 } div { position: absolute }
+        .card { left: 50px; top: 50px; width: 100px; height: 100px; border-radius: 20px;
+                background: linear-gradient(90deg, #f00 50%, #00f 0) }</style>
+        <div style="position:relative;width:200px;height:200px;overflow:hidden;background:#9c9">)"
+        + content + "</div>";
+}
+
+} // namespace
+
+TEST(Effects, ReadsFilterListsAndRejectsThemWhole)
+{
+    const auto filters = parse("drop-shadow(rgba(0, 0, 255, 0.5) -6px 3px 10px) blur(4px)");
+    EXPECT_EQ(filters, QList<Filter>({DropShadow{QColor::fromRgbF(0, 0, 1, 0.5), {-6, 3}, 10}, Blur{4}}));
+    EXPECT_EQ(bleed(*filters), 21 + 12);
+    EXPECT_EQ(parse(" drop-shadow(rgb(255, 0, 0) 1px 2px)"), QList<Filter>({DropShadow{Qt::red, {1, 2}, 0}}));
+    EXPECT_EQ(parse(""), QList<Filter>());
+
+    for (const char* text : {"blur(2px) grayscale(1)", "blur(wide)", "blur(2px", "none", "drop-shadow(red 1px 1px)",
+                             "drop-shadow(rgb(1, 2) 1px 1px)", "drop-shadow(rgb(1, 2, 3) 1px)"})
+        EXPECT_FALSE(parse(text)) << text;
+}
+
+TEST(Effects, GivesNoPictureWhereNoneCanBeDrawn)
+{
+    QImage flat(20, 20, QImage::Format_ARGB32_Premultiplied);
+    flat.fill(Qt::red);
+    const QRectF box(10, 10, 10, 10);
+    const QList<QPointF> upright{{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+    const QRectF clip(0, 0, 15, 100);
+
+    EXPECT_EQ(render(flat, {box, box, upright}, clip, 2)->rect, QRectF(10, 10, 5, 10));
+    EXPECT_FALSE(render(flat, {box, box, upright}, clip.translated(50, 0), 2));
+    EXPECT_FALSE(render(flat, {box, box, upright, {Blur{1e7}}}, clip, 2));
+    EXPECT_FALSE(Homography::between({{0, 0}, {1, 0}, {2, 0}, {0, 1}}, upright));
+}
+
+TEST(Effects, AFlattenedPageLooksAsTheEnginePaintsIt)
+{
+    const QStringList scenes{
+        "<div class=card style='filter:blur(6px)'></div>",
+        "<div class=card style='filter:drop-shadow(12px -8px var(--radius,10px) rgba(0,0,0,.8));left:-30px'></div>",
+        "<div class=card style='filter:drop-shadow(6px 0 0 #fff) drop-shadow(0 6px 0 #fff);opacity:.5'></div>",
+        "<div class=card style='filter:drop-shadow(9px 9px 0 #000);transform:rotate(25deg) scaleX(-1)'></div>",
+        "<div class=card style='transform:perspective(200px) rotateY(40deg) rotateX(20deg);box-shadow:0 9px "
+        "20px'></div>",
+        "<div class=card style='transform:perspective(30px) rotateY(70deg)'></div>",
+        "<div style='inset:9px;perspective:250px'><div class=card style='transform:rotateX(-50deg)'></div></div>",
+        "<div style='inset:0;opacity:.7;transform:perspective(300px) rotateY(-45deg)'>"
+        "<span><div class=card style='filter:blur(3px)'></div></span></div>",
+        "<div class=card style='filter:blur(1px);z-index:3'></div><div class=card style='left:99px;z-index:2'></div>",
+        "<div class=card style='filter:blur(2px) grayscale(1)'></div><div style='filter:blur(2px)'></div>"};
+
+    HTMLRenderer renderer({});
+    for (const QString& scene : scenes) {
+        // The engine takes a drop shadow's radius for the deviation; we take half of it, as box shadows do.
+        const QString reference = pageWith(scene) + "<style>body { --radius: 5px }</style>";
+        const QImage painted = QImage::fromData(await(renderer.renderHTML(reference, {200, 200}, 2, true)));
+        const auto pictures = await(renderer.renderPage(pageWith(scene), {200, 200}, {.pngScale = 2}, false));
+        const QImage flattened = QImage::fromData(*pictures.png);
+        ASSERT_EQ(flattened.size(), painted.size());
+        EXPECT_LT(mismatch(flattened, painted), 0.012) << scene.toStdString();
+    }
+}
+
+TEST(Effects, AnElementGivesWayToItsPicture)
+{
+    // The rule paints the stage only once a picture stands before a hidden card.
+    const QString scene = "<style>img + .card[style*='display: none'] + div { inset: 0; background: #ff0 }</style>"
+                          "<div class=card style='filter:blur(2px)'></div><div></div>";
+    HTMLRenderer renderer({});
+    const auto pictures = await(renderer.renderPage(pageWith(scene), {200, 200}, {.thumbnailWidth = 130}, true));
+
+    EXPECT_FALSE(pictures.png);
+    const QImage thumbnail = QImage::fromData(*pictures.thumbnail, "JPEG");
+    EXPECT_EQ(thumbnail.size(), QSize(130, 130));
+    EXPECT_GT(thumbnail.pixelColor(2, 2).red(), 240);
+}

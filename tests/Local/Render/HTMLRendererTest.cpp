@@ -1,0 +1,152 @@
+#include "Local/Render/HTMLRenderer.h"
+#include "support/Testing.h"
+
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+namespace {
+
+QImage decoded(const QByteArray& bytes)
+{
+    return QImage::fromData(bytes);
+}
+
+QString filledWith(const QColor& color)
+{
+    return "<body style='margin:0'><div style='width:100vw;height:100vh;background:" + color.name() + "'></div>";
+}
+
+class HTMLRendererTest : public testing::Test {
+protected:
+    QImage draw(const QString& html, const QSizeF& size = {200, 40})
+    {
+        return decoded(await(renderer->renderHTML(html, size, 2, false)));
+    }
+
+    std::optional<HTMLRenderer> renderer{HTMLRenderer::Options{}};
+};
+
+const QString devicePage = R"(<!doctype html><body style="margin:0;background:#00f">
+    <div id="device" style="position:absolute;left:5px;top:8px;width:390px;height:844px;border-radius:50px;background:#0f0">
+      <div class="hero" data-kesmo-plate style="position:absolute;left:20px;top:100.5px;width:200px;height:80px;
+           border-radius:30px;background:#f00"></div>
+      <div class="empty"></div>
+    </div>)";
+
+} // namespace
+
+TEST_F(HTMLRendererTest, EveryCaptureShowsItsOwnPageToTheLastPixel)
+{
+    const auto colorOf = [](int i) { return QColor(10 * i, 255 - 7 * i, 90); };
+    const auto sizeOf = [](int i) { return i % 3 ? QSize(301, 103) : QSize(50 + i, 400); };
+    std::vector<QCoro::Task<QByteArray>> renders;
+    for (int i = 0; i < 24; ++i)
+        renders.push_back(renderer->renderHTML(filledWith(colorOf(i)), sizeOf(i), 2 + i % 2, true));
+
+    for (int i = 0; i < 24; ++i) {
+        QImage expected(sizeOf(i) * (2 + i % 2), QImage::Format_RGB32);
+        expected.fill(colorOf(i));
+        EXPECT_TRUE(decoded(await(std::move(renders[i]))) == expected) << "page " << i;
+    }
+}
+
+TEST_F(HTMLRendererTest, ABarePageIsTransparentOrWhiteAndMayBeOfAnyLength)
+{
+    const QString html = "<!--" + QString(3'000'000, u'x') + "--><div style='height:900px;width:9px;background:red'>";
+    const QImage clear = draw(html);
+    EXPECT_EQ(clear.pixelColor(20, 40), Qt::red);
+    EXPECT_EQ(clear.pixelColor(395, 40).alpha(), 0) << "no scroll bar either";
+
+    const QImage opaque = decoded(await(renderer->renderHTML(html, {200, 40}, 2, true)));
+    EXPECT_FALSE(opaque.hasAlphaChannel());
+    EXPECT_EQ(opaque.pixelColor(395, 40), Qt::white);
+}
+
+TEST_F(HTMLRendererTest, CutsOutThePhoneWithoutItsHeroAndTheHeroWithoutItsPhone)
+{
+    const auto capture = await(renderer->renderPhoneAndHero(devicePage, {400, 860}, 3, {{".hero", ".hero"}}, false));
+
+    const QImage phone = decoded(capture.phone);
+    EXPECT_EQ(phone.size(), QSize(1170, 2532));
+    EXPECT_EQ(phone.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(phone.pixelColor(300, 400), Qt::green);
+
+    ASSERT_TRUE(capture.hero);
+    EXPECT_EQ(capture.hero->rect.toRect(), QRectF(25, 108.5, 200, 80).toRect());
+    EXPECT_TRUE(capture.hero->plate);
+    const QImage hero = decoded(capture.hero->png);
+    EXPECT_EQ(hero.size(), QSize(600, 240));
+    EXPECT_EQ(hero.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(hero.pixelColor(300, 120), Qt::red);
+
+    for (const QString selector : {R"([title="it's \" absent"])", ".empty"})
+        EXPECT_FALSE(await(renderer->renderPhoneAndHero(devicePage, {400, 860}, 1, {{selector, "b"}}, true)).hero);
+}
+
+TEST_F(HTMLRendererTest, ADeviceKeepsThePageBehindIt)
+{
+    EXPECT_EQ(decoded(await(renderer->renderDevice(devicePage, {400, 860}, 1))).pixelColor(0, 0), Qt::blue);
+}
+
+TEST_F(HTMLRendererTest, FailuresSayWhyAndGiveTheirSlotBack)
+{
+    const auto device = [&](const QString& style) {
+        return failureOf(renderer->renderDevice("<div id=device style='" + style + "'>", {100, 100}, 3));
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(failureOf(renderer->renderDevice("", {100, 100}, 1)), "#device was not found in the rendered page.");
+    EXPECT_EQ(device("height:0"), "WebKit returned no image.");
+    EXPECT_EQ(device("width:5000px;height:5000px"), "WebKit returned no image.");
+    EXPECT_EQ(failureOf(renderer->renderHTML("", {1e9, qQNaN()}, 2, true)),
+              "The page failed to load: its size is out of range");
+    EXPECT_THAT(failureOf(renderer->renderPhoneAndHero(devicePage, {400, 860}, 1, {{"b", "]["}}, false))->toStdString(),
+                testing::HasSubstr("not a valid selector"));
+    EXPECT_EQ(device("height:10px"), std::nullopt);
+}
+
+TEST_F(HTMLRendererTest, APageReachesNothingAndCannotLeave)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QTemporaryDir folder;
+    QImage secret(8, 8, QImage::Format_RGB32);
+    secret.fill(Qt::red);
+    ASSERT_TRUE(secret.save(folder.filePath("secret.png")));
+
+    const QString html = QString(R"(<body style="margin:0;background:#0f0">
+        <div style="height:20px;background:url(file://%1);"></div>
+        <link rel=preconnect href="http://%2"><link rel=stylesheet href="http://%2/a.css">
+        <img hidden src="http://%2/a.png"><iframe hidden src="http://%2/"></iframe>
+        <script>
+          const tries = [() => alert(1), () => fetch("http://%2/"), () => new WebSocket("ws://%2/"),
+                         () => navigator.sendBeacon("http://%2/"), () => open("http://%2/"),
+                         () => (top.location = "http://%2/"), () => (location = "http://%2/")];
+          onload = () => tries.forEach((attempt) => { try { attempt(); } catch {} });
+        </script>)")
+                             .arg(folder.filePath("secret.png"), "127.0.0.1:" + QString::number(server.serverPort()));
+    EXPECT_EQ(draw(html).pixelColor(4, 4), Qt::green);
+    draw("the next page");
+    EXPECT_FALSE(server.hasPendingConnections());
+}
+
+TEST_F(HTMLRendererTest, ThePhonesSystemFontIsInter)
+{
+    const auto lettered = [&](const QString& family) {
+        return draw("<style>body{font:600 20px " + family + "}</style><p style='margin:0'>Quarterly <b>19</b>");
+    };
+    const QImage inter = lettered("Inter");
+    EXPECT_FALSE(lettered("serif") == inter);
+    EXPECT_TRUE(lettered("-apple-system, serif") == inter);
+    EXPECT_TRUE(lettered("'No Such Font', system-ui") == inter);
+}
+
+TEST_F(HTMLRendererTest, MayBeDestroyedWhileItRenders)
+{
+    std::vector<QCoro::Task<QByteArray>> renders;
+    for (int i = 0; i < 12; ++i)
+        renders.push_back(renderer->renderHTML(filledWith(Qt::red), {300, 600}, 2, true));
+    ASSERT_TRUE(eventually([&] { return std::ranges::any_of(renders, &QCoro::Task<QByteArray>::isReady); }));
+
+    renderer.emplace(HTMLRenderer::Options{});
+    EXPECT_EQ(draw(filledWith(Qt::blue)).pixelColor(0, 0), Qt::blue);
+}

@@ -1,0 +1,78 @@
+#include "Local/Render/SlotPool.h"
+#include "support/Testing.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include <csignal>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QColor colorDrawnNext(SlotPool& pool)
+{
+    const SlotPool::Lease slot = await(pool.acquire(false));
+    await(slot->load("<body style='background:#00f'>", {20, 20}, 1));
+    return await(slot->capture({0, 0, 20, 20})).pixelColor(5, 5);
+}
+
+bool hasEnded(qint64 process)
+{
+    return ::kill(pid_t(process), 0) != 0;
+}
+
+QCoro::Task<> takeTurn(SlotPool& pool, bool background, QString name, QStringList& served)
+{
+    const SlotPool::Lease slot = co_await pool.acquire(background);
+    served.append(name);
+}
+
+} // namespace
+
+TEST(SlotPool, ServesForegroundWaitersFirstAndEachKindInOrder)
+{
+    SlotPool pool(1, 60s);
+    QStringList served;
+    {
+        const SlotPool::Lease held = await(pool.acquire(true));
+        takeTurn(pool, true, "warm 1", served);
+        takeTurn(pool, false, "user 1", served);
+        takeTurn(pool, true, "warm 2", served);
+        takeTurn(pool, false, "user 2", served);
+        await(held->load("", {10, 10}, 1));
+        EXPECT_TRUE(served.isEmpty());
+        EXPECT_TRUE(std::ranges::none_of(QApplication::topLevelWindows(), &QWindow::isExposed));
+    }
+    ASSERT_TRUE(eventually([&] { return served.size() == 4; }));
+    EXPECT_EQ(served, QStringList({"user 1", "user 2", "warm 1", "warm 2"}));
+}
+
+TEST(SlotPool, ReplacesASlotWhoseProcessDied)
+{
+    SlotPool pool(1, 60s);
+    {
+        const SlotPool::Lease slot = await(pool.acquire(false));
+        await(slot->load("", {10, 10}, 1));
+        auto waiting = slot->run("await new Promise(() => {})");
+        ASSERT_GT(slot->processId(), 0);
+        ::kill(pid_t(slot->processId()), SIGKILL);
+        EXPECT_EQ(failureOf(std::move(waiting)), "The page failed to load: the web content process quit");
+    }
+    EXPECT_EQ(colorDrawnNext(pool), Qt::blue);
+}
+
+TEST(SlotPool, ReplacesASlotWhosePageHangsAndEndsItsProcess)
+{
+    SlotPool pool(1, 5s);
+    qint64 process = 0;
+    {
+        const SlotPool::Lease slot = await(pool.acquire(false));
+        EXPECT_EQ(failureOf(slot->load("<script>for (;;);</script>", {10, 10}, 1)),
+                  "The page failed to load: it stopped responding");
+        process = slot->processId();
+    }
+    EXPECT_EQ(colorDrawnNext(pool), Qt::blue);
+    ASSERT_GT(process, 0);
+    EXPECT_TRUE(eventually([&] { return hasEnded(process); }));
+}
