@@ -61,6 +61,13 @@ RenderProfile::RenderProfile()
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 }
 
+RenderProfile::~RenderProfile()
+{
+    // The base class still delivers waiting requests while it is destroyed, when the documents are gone.
+    removeAllUrlSchemeHandlers();
+    setUrlRequestInterceptor(nullptr);
+}
+
 QUrl RenderProfile::publish(const QByteArray& html)
 {
     QUrl address = LocalBackend::baseURL;

@@ -9,6 +9,7 @@
 class RenderProfile : public QWebEngineProfile {
 public:
     RenderProfile();
+    ~RenderProfile() override;
 
     /// Offers an HTML document of any size at a new address, until it is withdrawn.
     QUrl publish(const QByteArray& html);
