@@ -64,7 +64,7 @@ Picture asPng(const QImage& image)
 
 Picture prepare(const QByteArray& data)
 {
-    // Decoded even when it is passed on, so that a file cut short replaces nothing.
+    // Decoded even when it is passed on, so that a file which only begins like a picture replaces nothing.
     const QImage image = pictures::decode(data);
     const QByteArray format = formatOf(data);
     if (format == "png" || format == "jpeg" || format == "webp")

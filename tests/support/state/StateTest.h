@@ -21,7 +21,8 @@ protected:
 
     /// Adds an app that is not on the store, and gives its id.
     QString makeApp(const QString& name = "Recipes", const QJsonObject& profile = {});
-    /// Adds a set of upload pages, each labelled with its id, and gives its id. The selection stays.
+    /// Adds a set of upload pages, each labelled with its id, and gives its id. A new library has no set, so the
+    /// first one becomes active.
     QString makeSet(const QStringList& pages = {"home", "list"}, const QStringList& locales = {"en"},
                     const std::optional<QString>& appId = {});
     /// As `makeSet`, and makes it active with its first page.
