@@ -71,7 +71,7 @@ QCoro::Task<std::optional<DetectedTool>> AIToolFinder::preferred()
 {
     const std::optional<AITool> choice = saved();
     if (m_lastAnswer && m_lastAnswer->saved == choice && !m_lastAnswer->expiry.hasExpired())
-        co_return m_lastAnswer->tool;
+        co_return std::as_const(m_lastAnswer->tool);
 
     QList<AITool> candidates(allAITools.begin(), allAITools.end());
     if (choice)
