@@ -30,4 +30,28 @@ TEST_F(LayerRoutes, ServesNoFileWhoseNameIsNotAnAssets)
     }
 }
 
+TEST_F(LayerRoutes, RefusesHtmlThatIsBlankOrOfAnImpossibleSize)
+{
+    const QJsonValue bodies = R"([
+        {"html": " \n", "width": 8, "height": 8}, {"html": "x", "width": 7.9, "height": 8},
+        {"html": "x", "width": 8, "height": 1401}, {"html": "x", "width": 1e300, "height": 8},
+        {"html": "x", "width": "8", "height": 8}, []])"_json;
+    for (const QJsonValue body : bodies.toArray())
+        EXPECT_TRUE(
+            isRefusal(post("/api/layer-html", body), 400, "Need html, and width and height between 8 and 1400"));
+}
+
+TEST_F(LayerRoutes, DrawsHtmlAtTwiceItsSizeOverTransparency)
+{
+    const QJsonValue reply = jsonOf(post("/api/layer-html?set=s", R"({"width": 1400.5, "height": 8,
+        "html": "<body style='margin:0'><div style='width:50%;height:8px;background:red'></div>"})"_json));
+    EXPECT_EQ(reply["width"], 1400);
+    EXPECT_EQ(reply["height"], 8);
+
+    const QImage layer = image("/api/layer-asset?set=s&asset=" + reply["asset"].toString());
+    EXPECT_EQ(layer.size(), QSize(2800, 16));
+    EXPECT_EQ(layer.pixelColor(100, 8), QColor(Qt::red));
+    EXPECT_EQ(layer.pixelColor(2000, 8).alpha(), 0);
+}
+
 } // namespace

@@ -91,9 +91,25 @@ TEST_F(ScreenRoutes, NamesThatLeaveTheFolderTouchNoFile)
         EXPECT_EQ(get("/api/screen?" + query).status, 404);
         EXPECT_EQ(send("POST", "/api/screen?" + query, "picture").status, 400);
         EXPECT_EQ(send("DELETE", "/api/screen?" + query).status, 400);
+        EXPECT_EQ(post("/api/screen-html?" + query, R"({"html": "x"})"_json).status, 400);
     }
     EXPECT_EQ(files::read(outside), "outside");
     EXPECT_EQ(sharedScreens(), QStringList());
+}
+
+TEST_F(ScreenRoutes, DrawsHtmlAsAnOpaqueScreenOfTheDevicesSize)
+{
+    EXPECT_TRUE(isRefusal(post("/api/screen-html", R"({"html": "x"})"_json), 400, "Need page and html"));
+    EXPECT_TRUE(isRefusal(post("/api/screen-html?page=a", R"({"html": " \n"})"_json), 400, "Need page and html"));
+
+    const Response reply
+        = post("/api/screen-html?set=s&page=drawn&os=iOS", R"({"html": "<body style='background:#0f0'>"})"_json);
+    EXPECT_EQ(jsonOf(reply), R"({"ok": true, "width": 1236, "height": 2745})"_json);
+
+    const QImage screen = image("/api/screen?set=s&page=drawn&os=android");
+    EXPECT_EQ(screen.size(), QSize(1236, 2745));
+    EXPECT_FALSE(screen.hasAlphaChannel());
+    EXPECT_EQ(screen.pixelColor(1235, 2744), QColor(Qt::green));
 }
 
 } // namespace

@@ -57,6 +57,13 @@ const Route routes[] = {
     {u"GET", u"/preview", preview},
     {u"POST", u"/api/decor", decor},
     {u"GET", u"/api/hero", hero},
+    {u"GET", u"/kesmo", kesmo},
+    {u"GET", u"/composite", compositeRoute},
+    {u"GET", u"/api/text-fit", textFit},
+    {u"GET", u"/api/gallery-status", galleryStatus},
+    {u"POST", u"/api/warm", warm},
+    {u"POST", u"/api/regenerate", regenerate},
+    {u"GET", u"/api/download-all", downloadAll},
 
     // Screens
     {u"GET", u"/api/screens", screens},
@@ -64,6 +71,7 @@ const Route routes[] = {
     {u"POST", u"/api/screen", uploadScreen},
     {u"DELETE", u"/api/screen", deleteScreen},
     {u"GET", u"/api/has-screen", hasScreen},
+    {u"POST", u"/api/screen-html", screenHTML},
 
     // Backgrounds and overlays
     {u"GET", u"/api/background", inBackgrounds<getImage>},
@@ -78,6 +86,7 @@ const Route routes[] = {
     // Layer pictures and stickers
     {u"GET", u"/api/layer-asset", serveLayerAsset},
     {u"POST", u"/api/layer-asset", uploadLayerAsset},
+    {u"POST", u"/api/layer-html", layerHTML},
     {u"GET", u"/api/sticker-packs", stickerPacks},
     {u"GET", u"/api/sticker-packs/items", stickerItems},
     {u"GET", u"/api/sticker-packs/image", serveSticker},

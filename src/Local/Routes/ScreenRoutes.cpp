@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr double drawnScreenScale = 3;
+
 ScreenKey screenKey(const Query& query)
 {
     return {.set = query.value("set", "default"),
@@ -72,4 +74,21 @@ Response deleteScreen(Context& context, const Request& request)
     requireNameParts(key.nameParts());
     removeScreen(context.library, key);
     return Response::ok();
+}
+
+QCoro::Task<Response> screenHTML(Context& context, Request request)
+{
+    ScreenKey key = screenKey(request.query);
+    key.os = os(request.query);
+    const QString html = jsonObject(request.body).value("html").toString();
+    if (key.page.isEmpty() || html.trimmed().isEmpty())
+        throw Failure::refusal(400, "Need page and html");
+    requireNameParts(key.nameParts());
+
+    const QSizeF size = RenderSettings::fromCatalog(context.core.catalog(), key.os).deviceSize;
+    const QByteArray png = co_await context.renderer.renderHTML(html, size, drawnScreenScale, /*opaque=*/true);
+    storeScreen(context.library, key, "png", png);
+
+    const QSizeF pixels = size * drawnScreenScale;
+    co_return Response::ok({{"width", pixels.width()}, {"height", pixels.height()}});
 }

@@ -1,0 +1,154 @@
+#include "Local/PageTest.h"
+#include "Support/Files.h"
+#include "support/TestPictures.h"
+
+namespace {
+
+class Composite : public PageTest {
+protected:
+    const QString uploaded = "/composite?set=s&page=up&os=ios&theme=light";
+    const QString builtin = "/composite?set=s&page=home&os=ios&theme=light";
+
+    /// Overwrites cached files, so that a reply shows whether it came from them or from a new render.
+    void spoil(const QStringList& names)
+    {
+        ASSERT_FALSE(names.isEmpty());
+        for (const QString& name : names)
+            files::write(options.library.output() + u'/' + name, testPicture(Qt::magenta));
+    }
+};
+
+QColor middleOf(const QImage& page)
+{
+    return page.pixelColor(page.rect().center());
+}
+
+TEST_F(Composite, ShowsTheStoredScreenOnAnOpaquePageOfTheStoresSize)
+{
+    const std::tuple<QString, QSize> cases[]
+        = {{"set=s&page=up&os=ios", {1242, 2688}}, {"set=s&page=drawn&os=android", {1284, 2778}}};
+    for (const auto& [query, size] : cases) {
+        SCOPED_TRACE(query.toStdString());
+        upload("/api/screen?" + query, testPicture(Qt::green));
+        const QImage page = image("/composite?" + query);
+        EXPECT_EQ(page.size(), size);
+        EXPECT_FALSE(page.hasAlphaChannel());
+        EXPECT_EQ(middleOf(page), QColor(Qt::green));
+    }
+}
+
+TEST_F(Composite, RendersOnlyTheThumbnailUntilThePngIsAskedFor)
+{
+    const Response thumbnail = get(uploaded + "&thumb=1");
+    EXPECT_EQ(thumbnail.mime, "image/jpeg");
+    EXPECT_EQ(QImage::fromData(thumbnail.body, "JPEG").size(), QSize(400, 866));
+    ASSERT_EQ(cachedFiles().size(), 1);
+    const QString name = cachedFiles().first().replace(".thumb.jpg", ".png");
+    EXPECT_EQ(thumbnail.headers.value("ETag"), "\"thumb-" + name + '"');
+
+    const Response download = get(uploaded + "&thumb=1&dl=1");
+    EXPECT_EQ(download.mime, "image/png");
+    EXPECT_EQ(download.headers.value("ETag"), '"' + name + '"');
+    EXPECT_EQ(download.headers.value("Content-Disposition"), "attachment; filename=\"" + name + '"');
+    EXPECT_EQ(files::read(options.library.output() + u'/' + name), download.body);
+}
+
+TEST_F(Composite, ReusesRendersAndCapturesUntilAskedForFreshOnes)
+{
+    const QImage first = image(builtin);
+    spoil(cachedFiles().filter("composite-"));
+    EXPECT_EQ(get(builtin + "&fresh=true").body, testPicture(Qt::magenta));
+
+    spoil(cachedFiles().filter("-phone.png"));
+    post("/api/styles?set=s", R"({"home": {"decor": "none"}})"_json);
+    EXPECT_EQ(middleOf(image(builtin)), QColor(Qt::magenta)) << "a new style composes from the old capture";
+
+    post("/api/styles?set=s", QJsonObject());
+    EXPECT_EQ(image(builtin + "&fresh=1"), first);
+    EXPECT_EQ(get(builtin + "&thumb=1").body.left(2), "\xFF\xD8");
+}
+
+TEST_F(Composite, AReplacedPictureShowsInTheNextRender)
+{
+    const std::tuple<QString, QPoint> cases[] = {{"screen", {621, 1344}}, {"background", {2, 2}}, {"overlay", {2, 2}}};
+    QList<QColor> colors{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::black};
+    post("/api/styles?set=s", R"({"up": {"decor": "none"}})"_json);
+    for (const auto& [route, point] : cases) {
+        for (const QColor& color : {colors.takeFirst(), colors.takeFirst()}) {
+            upload("/api/" + route + "?set=s&page=up&os=ios", testPicture(color));
+            EXPECT_EQ(image(uploaded).pixelColor(point), color) << route.toStdString();
+        }
+    }
+}
+
+TEST_F(Composite, DrawsTheLanguagesOwnLayersFromTheSetsAssets)
+{
+    const QJsonValue asset = upload("/api/layer-asset?set=s", testPicture(Qt::yellow))["asset"];
+    const QJsonObject layer{{"id", "a"}, {"kind", "image"}, {"asset", asset}, {"x", 310}, {"y", 672}, {"w", 100}};
+    post("/api/styles?set=s", QJsonObject{{"up@de", QJsonObject{{"layers", QJsonArray{"damaged", layer}}}}});
+
+    EXPECT_EQ(middleOf(image(uploaded + "&locale=de")), QColor(Qt::yellow));
+    EXPECT_NE(middleOf(image(uploaded)), QColor(Qt::yellow));
+}
+
+TEST_F(Composite, AScreenWithoutAHeroIsCapturedOnce)
+{
+    storeSet("t", {{"second", "Second", "builtin", "insights"}});
+    replaceInScript("pageHtml",
+                    R"(({builtin}) => builtin === "insights" && "<div id=device style='height:99px'></div>")");
+    EXPECT_EQ(get("/composite?set=t&page=second&thumb=1").status, 200);
+
+    replaceInScript("pageHtml", "() => null");
+    EXPECT_EQ(get("/composite?set=t&page=second").status, 200);
+    const Response recapture = get("/composite?set=t&page=second&fresh=1");
+    EXPECT_EQ(recapture.status, 404);
+    EXPECT_EQ(recapture.body, "Unknown page");
+}
+
+TEST_F(Composite, APageThatTheSetLacksIsNotFound)
+{
+    for (const QString route : {"/composite", "/kesmo", "/preview", "/api/text-fit"})
+        EXPECT_EQ(get(route + "?set=s&page=gone").body, "Not found") << route.toStdString();
+}
+
+TEST_F(Composite, ACacheNameThatLeavesTheFolderTouchesNoFile)
+{
+    const QString outside = options.library.root + "/outside.png";
+    files::write(outside, "outside");
+
+    replaceInScript("pagePlan", R"(() => {
+        const names = {hero: "../outside.png", heroRect: "../outside.png", phone: "../outside.png"};
+        return {captures: names, heroCaptures: names, kesmo: "../outside.png"};
+    })");
+    EXPECT_EQ(get(builtin).status, 400);
+    EXPECT_EQ(get("/kesmo?set=s").status, 400);
+    EXPECT_EQ(get("/api/hero?set=s").status, 404);
+
+    replaceInScript("compositeName", R"(() => "../outside.png")");
+    EXPECT_EQ(get(uploaded).status, 400);
+    EXPECT_EQ(files::read(outside), "outside");
+}
+
+TEST_F(Composite, WithoutNamesFromTheScriptThePageIdNamesTheFiles)
+{
+    replaceInScript("compositeName", "() => null");
+    get(uploaded);
+    replaceInScript("pagePlan", "() => null");
+    get("/kesmo?set=s");
+    EXPECT_EQ(cachedFiles(), (QStringList{"composite-s-up.png", "composite-s-up.thumb.jpg", "s-home.png"}));
+}
+
+TEST_F(Composite, TheDeviceScreenIsTheStoredPictureOrACachedRender)
+{
+    EXPECT_EQ(get("/kesmo?set=s&page=up").body, "No screen uploaded for this page");
+    upload("/api/screen?set=s&page=up", "stored", "image/webp");
+    EXPECT_EQ(get("/kesmo?set=s&page=up&fresh=1").body, "stored");
+    EXPECT_EQ(get("/kesmo?set=s&page=up").mime, "image/webp");
+
+    EXPECT_EQ(image("/kesmo?set=s&os=ios").size(), QSize(1179, 2556));
+    spoil(cachedFiles());
+    EXPECT_EQ(get("/kesmo?set=s&os=ios").body, testPicture(Qt::magenta));
+    EXPECT_EQ(image("/kesmo?set=s&os=ios&fresh=1").size(), QSize(1179, 2556));
+}
+
+} // namespace
