@@ -1,14 +1,46 @@
 #include "App/Application.h"
 
+#include "Support/Async.h"
+
 #include <QQmlExtensionPlugin>
+#include <QQuickWindow>
 
 Q_IMPORT_QML_PLUGIN(Drovik_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Drovik_ViewsPlugin)
 
-Application::Application(LocalBackend::Options options)
-    : m_backend(std::move(options))
+using namespace std::chrono_literals;
+
+Application::Application(const Surroundings& surroundings)
+    : m_client(surroundings.carrier)
+    , m_images(m_client)
+    , m_tools(surroundings.settings, surroundings.toolPlaces)
+    , m_app(m_client, m_images, surroundings.settings)
+    , m_gallery(m_app, surroundings.dialogs)
+    , m_editor(m_app, surroundings.dialogs)
+    , m_editorSession(m_app, m_editor)
+    , m_services({
+          .backend = surroundings.backend,
+          .settings = surroundings.settings,
+          .dialogs = surroundings.dialogs,
+          .client = m_client,
+          .images = m_images,
+          .tools = m_tools,
+          .app = m_app,
+          .gallery = m_gallery,
+          .editor = m_editor,
+      })
+{
+}
+
+QQuickWindow* Application::openWindow()
 {
     m_engine.addImportPath(":/qt/qml");
-    m_engine.setInitialProperties({{"shell", QVariant::fromValue(&m_shell)}});
+    m_engine.setInitialProperties({{"services", QVariant::fromValue(&m_services)}});
     m_engine.load(QUrl("qrc:/qt/qml/Drovik/Views/Shell/MainWindow.qml"));
+    return qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
+}
+
+QCoro::Task<> Application::finishSaving()
+{
+    co_await attempt(withTimeout(m_editor.flushSaves(), 10s, "Saving took too long."));
 }

@@ -1,17 +1,48 @@
 #pragma once
 
-#include "Local/LocalBackend.h"
-#include "Views/Shell/ShellState.h"
+#include "Net/APIClient.h"
+#include "Net/ImageStore.h"
+#include "State/Editor/EditorModel.h"
+#include "State/Editor/EditorSession.h"
+#include "State/Generation/Agent/AIToolFinder.h"
+#include "State/Library/AppModel.h"
+#include "State/Library/GalleryModel.h"
+#include "Views/Common/Services.h"
 
 #include <QQmlApplicationEngine>
 
-/// Builds the application's objects, hands each its collaborators and opens the main window.
+class QQuickWindow;
+
+/// Builds the models, hands each its collaborators and opens the main window. Destroying it ends the child processes.
 class Application {
 public:
-    explicit Application(LocalBackend::Options options);
+    /// What lies around the application, and what a test replaces.
+    struct Surroundings {
+        LocalBackend& backend;
+        Carrier& carrier;
+        Settings& settings;
+        FileDialogs& dialogs;
+        AIToolFinder::Places toolPlaces = AIToolFinder::Places::standard();
+    };
+
+    explicit Application(const Surroundings& surroundings);
+
+    Services& services() { return m_services; }
+
+    /// Shows the main window, which opens the library. Null if its QML cannot be loaded.
+    QQuickWindow* openWindow();
+    /// Sends the edits that still wait for their save. For quitting: it gives up after a few seconds.
+    QCoro::Task<> finishSaving();
 
 private:
-    LocalBackend m_backend;
-    ShellState m_shell;
+    APIClient m_client;
+    ImageStore m_images;
+    AIToolFinder m_tools;
+    AppModel m_app;
+    GalleryModel m_gallery;
+    EditorModel m_editor;
+    EditorSession m_editorSession;
+    Services m_services;
+    // Last, so that the views go first.
     QQmlApplicationEngine m_engine;
 };

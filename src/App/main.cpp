@@ -1,14 +1,32 @@
 #include "App/Application.h"
+#include "App/DesktopDialogs.h"
+#include "Local/LocalBackend.h"
+#include "Local/LocalURLProtocol.h"
 #include "Local/WebEngineSetup.h"
+#include "Support/Settings.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
     setUpWebEngine();
     const QApplication qt(argc, argv);
     QApplication::setApplicationName("Drovik");
+    QApplication::setApplicationDisplayName("Drovik");
+    QApplication::setWindowIcon(QIcon(":/Design/Painting/resources/application-icon.svg"));
+    // Closing the main window quits; a file dialog that closes does not.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    const Application application({});
-    return QApplication::exec();
+    LocalBackend backend({});
+    LocalURLProtocol carrier(backend);
+    Settings settings;
+    DesktopDialogs dialogs;
+    Application application({backend, carrier, settings, dialogs});
+    if (!application.openWindow())
+        return EXIT_FAILURE;
+
+    const int status = QApplication::exec();
+    QCoro::waitFor(application.finishSaving());
+    return status;
 }

@@ -6,6 +6,7 @@ import Drovik.Design
 T.MenuBar {
     id: bar
 
+    objectName: "menuBar"
     implicitWidth: contentWidth + leftPadding + rightPadding
     implicitHeight: 30
     horizontalPadding: 7

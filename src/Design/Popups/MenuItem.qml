@@ -12,6 +12,8 @@ T.MenuItem {
     // Keys such as "Ctrl+N", which trigger the item from anywhere in the window.
     property alias shortcut: keys.sequence
     property alias shortcutContext: keys.context
+    // False only shows the keys, and leaves them to whatever has the keyboard.
+    property bool takesShortcut: true
     // False leaves the item out of its menu.
     property bool shown: true
     readonly property bool hasMark: checkable || checked || systemImage !== ""
@@ -71,7 +73,7 @@ T.MenuItem {
     Shortcut {
         id: keys
 
-        enabled: item.enabled && item.shown
+        enabled: item.takesShortcut && item.enabled && item.shown
         onActivated: item.triggered()
     }
 }

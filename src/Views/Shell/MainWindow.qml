@@ -1,11 +1,18 @@
 import QtQuick
+import QtQuick.Templates as T
 import Drovik.Design
 import Drovik.Views
 
-Window {
+// The application's window: the menus, the sidebar, and the toolbar above the gallery or the editor.
+T.ApplicationWindow {
     id: window
 
-    required property ShellState shell
+    required property Services services
+
+    function openSettings() {
+        settings.active = true;
+        (settings.item as SettingsWindow).present();
+    }
 
     width: 1440
     height: 940
@@ -13,9 +20,62 @@ Window {
     minimumHeight: 680
     visible: true
     title: shell.title
+    color: Colors.canvas
+    onClosing: {
+        // A field that is still being edited commits its text when it loses the keyboard.
+        if (activeFocusItem)
+            activeFocusItem.focus = false;
+        Qt.quit();
+    }
 
-    Label {
-        anchors.centerIn: parent
-        text: window.shell.title
+    menuBar: MainMenuBar {
+        services: window.services
+        shell: shell
+        onSettingsRequested: window.openSettings()
+        onQuitRequested: window.close()
+    }
+
+    ShellState {
+        id: shell
+
+        services: window.services
+    }
+
+    SidebarColumn {
+        id: sidebarColumn
+
+        height: parent.height
+        shown: shell.showsSidebar
+        z: 1
+
+        SidebarView {
+            anchors.fill: parent
+            services: window.services
+        }
+    }
+
+    MainToolbar {
+        id: toolbar
+
+        anchors { left: sidebarColumn.right; right: parent.right }
+        services: window.services
+        shell: shell
+    }
+
+    DetailView {
+        anchors { left: sidebarColumn.right; right: parent.right; top: toolbar.bottom; bottom: parent.bottom }
+        focus: true
+        services: window.services
+        shell: shell
+        onSettingsRequested: window.openSettings()
+    }
+
+    // Mount point: the generation panel (bottom right, 20 from both edges) and the generate sheet.
+
+    Loader {
+        id: settings
+
+        active: false
+        sourceComponent: SettingsWindow { services: window.services }
     }
 }

@@ -1,15 +1,46 @@
 #pragma once
 
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include "Views/Common/ViewState.h"
 
-/// What the main window shows around its two workspaces.
-class ShellState : public QObject {
+#include <QCoro/QCoroTask>
+
+/// What the main window shows around its two workspaces. Starting it opens the library.
+class ShellState : public ViewState {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The application makes it")
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    Q_PROPERTY(bool isConnecting READ isConnecting NOTIFY changed)
+    Q_PROPERTY(bool isOnline READ isOnline NOTIFY changed)
+    Q_PROPERTY(QString offlineMessage READ offlineMessage NOTIFY changed)
+    // The three choices, by their raw values.
+    Q_PROPERTY(QString workspace READ workspace WRITE setWorkspace NOTIFY changed)
+    Q_PROPERTY(QString os READ os WRITE setOs NOTIFY changed)
+    Q_PROPERTY(QString theme READ theme WRITE setTheme NOTIFY changed)
+    Q_PROPERTY(bool showsSidebar MEMBER m_showsSidebar NOTIFY changed)
+    Q_PROPERTY(bool showsInspector READ showsInspector WRITE setShowsInspector NOTIFY changed)
 
 public:
-    QString title() const { return "Drovik"; }
+    QString title() const;
+    QString subtitle() const;
+    bool isConnecting() const;
+    bool isOnline() const;
+    QString offlineMessage() const;
+
+    QString workspace() const;
+    void setWorkspace(const QString& workspace);
+    QString os() const;
+    void setOs(const QString& os);
+    QString theme() const;
+    void setTheme(const QString& theme);
+    bool showsInspector() const;
+    void setShowsInspector(bool shows);
+
+    Q_INVOKABLE void reconnect();
+
+private:
+    void start() override;
+    QCoro::Task<> openLibrary();
+
+    bool m_showsSidebar = true;
 };

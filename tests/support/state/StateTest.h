@@ -14,10 +14,10 @@ class StateTest : public BackendTest {
 protected:
     /// Between the client and the backend: records, fails and holds back requests.
     InterceptingCarrier& wire();
-    APIClient& client();
-    ImageStore& images();
+    virtual APIClient& client();
+    virtual ImageStore& images();
     /// Connected, with the pages of its active set loaded.
-    AppModel& app();
+    virtual AppModel& app();
 
     /// Adds an app that is not on the store, and gives its id.
     QString makeApp(const QString& name = "Recipes", const QJsonObject& profile = {});

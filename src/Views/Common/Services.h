@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class AIToolFinder;
+class APIClient;
+class AppModel;
+class EditorModel;
+class FileDialogs;
+class GalleryModel;
+class ImageStore;
+class LocalBackend;
+class Settings;
+
+/// Everything that views work with. `Application` owns these objects, and they outlive every view.
+struct Collaborators {
+    LocalBackend& backend;
+    Settings& settings;
+    FileDialogs& dialogs;
+    APIClient& client;
+    ImageStore& images;
+    AIToolFinder& tools;
+    AppModel& app;
+    GalleryModel& gallery;
+    EditorModel& editor;
+};
+
+/// The collaborators as one object that QML can hand down, but not look into.
+class Services : public QObject, public Collaborators {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application makes it")
+
+public:
+    explicit Services(const Collaborators& collaborators)
+        : Collaborators(collaborators)
+    {
+    }
+};

@@ -1,0 +1,75 @@
+import QtQuick
+import Drovik.Design
+import Drovik.Views
+
+// What lies beside the sidebar: the two workspaces, or why they are not there.
+FocusScope {
+    id: detail
+
+    required property Services services
+    required property ShellState shell
+
+    signal settingsRequested
+
+    clip: true
+
+    Column {
+        anchors.centerIn: parent
+        visible: detail.shell.isConnecting
+        spacing: 12
+
+        Spinner {
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: 32
+        }
+
+        Label {
+            text: "Opening the library…"
+            font: Typo.caption
+            color: Colors.tertiary
+        }
+    }
+
+    EmptyStateView {
+        anchors.fill: parent
+        visible: !detail.shell.isConnecting && !detail.shell.isOnline
+        symbol: "bolt.horizontal.circle"
+        title: "Can’t open the library"
+        message: detail.shell.offlineMessage
+
+        GlassButton {
+            text: "Try Again"
+            systemImage: "arrow.clockwise"
+            prominent: true
+            onClicked: detail.shell.reconnect()
+        }
+
+        GlassButton {
+            text: "Settings"
+            systemImage: "gearshape"
+            onClicked: detail.settingsRequested()
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: detail.shell.isOnline
+        focus: true
+
+        sourceComponent: Item {
+            WorkspaceLayer {
+                objectName: "galleryWorkspace"
+                current: detail.shell.workspace === "gallery"
+
+                // Mount point: GalleryView.
+            }
+
+            WorkspaceLayer {
+                objectName: "editorWorkspace"
+                current: detail.shell.workspace === "editor"
+
+                // Mount point: EditorView, with `detail.shell.showsInspector`.
+            }
+        }
+    }
+}

@@ -1,0 +1,114 @@
+#include "Views/Shell/ShellState.h"
+
+#include "State/Library/AppModel.h"
+#include "Support/Async.h"
+#include "Support/Settings.h"
+
+namespace {
+
+const QString inspectorKey = QStringLiteral("inspector.shown");
+
+QString activePageLabel(const AppModel& app)
+{
+    const auto page = std::ranges::find(app.pages(), app.activePage(), &SetPage::id);
+    return page == app.pages().end() ? "—" : page->label;
+}
+
+QString activeLanguageName(const AppModel& app)
+{
+    // The set's own languages too: most store languages are not among the configuration's.
+    const QList<LocaleRef> known = app.config() ? app.config()->locales + app.activeSetLocales() : QList<LocaleRef>();
+    const auto locale = std::ranges::find(known, app.activeLocale(), &LocaleRef::code);
+    return locale == known.end() ? app.activeLocale() : locale->flag + ' ' + locale->nativeName;
+}
+
+} // namespace
+
+void ShellState::start()
+{
+    follow(app(), &AppModel::connectionChanged, &AppModel::configChanged, &AppModel::pagesChanged,
+           &AppModel::workspaceChanged, &AppModel::osChanged, &AppModel::themeChanged, &AppModel::activeSetChanged,
+           &AppModel::activePageChanged, &AppModel::activeLocaleChanged);
+    follow(services().settings, &Settings::changed);
+    openLibrary();
+}
+
+QCoro::Task<> ShellState::openLibrary()
+{
+    co_await whileAlive(this, app().reconnect());
+}
+
+void ShellState::reconnect()
+{
+    app().reconnect();
+}
+
+QString ShellState::title() const
+{
+    return app().activeSetName();
+}
+
+QString ShellState::subtitle() const
+{
+    if (app().isShowingAppStore())
+        return "Live listing";
+    const QStringList parts = app().workspace() == Workspace::gallery
+        ? QStringList{displayName(app().os()), displayName(app().theme())}
+        : QStringList{activePageLabel(app()), activeLanguageName(app()), displayName(app().os())};
+    return parts.join(" · ");
+}
+
+bool ShellState::isConnecting() const
+{
+    return app().connection().phase == ConnectionState::Phase::connecting;
+}
+
+bool ShellState::isOnline() const
+{
+    return app().connection().isOnline();
+}
+
+QString ShellState::offlineMessage() const
+{
+    return app().connection().message;
+}
+
+QString ShellState::workspace() const
+{
+    return rawValue(app().workspace());
+}
+
+void ShellState::setWorkspace(const QString& workspace)
+{
+    app().setWorkspace(workspace == rawValue(Workspace::editor) ? Workspace::editor : Workspace::gallery);
+}
+
+QString ShellState::os() const
+{
+    return rawValue(app().os());
+}
+
+void ShellState::setOs(const QString& os)
+{
+    app().setOs(deviceOS(os).value_or(app().os()));
+}
+
+QString ShellState::theme() const
+{
+    return rawValue(app().theme());
+}
+
+void ShellState::setTheme(const QString& theme)
+{
+    app().setTheme(themeName(theme).value_or(app().theme()));
+}
+
+bool ShellState::showsInspector() const
+{
+    return services().settings.flag(inspectorKey, true);
+}
+
+void ShellState::setShowsInspector(bool shows)
+{
+    services().settings.setFlag(inspectorKey, shows);
+}

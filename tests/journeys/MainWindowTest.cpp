@@ -1,0 +1,85 @@
+#include "Support/Files.h"
+#include "support/window/WindowTest.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+using MainWindow = WindowTest;
+
+TEST_F(MainWindow, SaysWhyTheLibraryDoesNotOpenAndTriesAgain)
+{
+    wire().fail("GET /api/config", "The disk is gone");
+    launch();
+    ASSERT_TRUE(ui::appears("Can’t open the library"));
+    EXPECT_TRUE(ui::isShown("The disk is gone"));
+    for (const char* control : {"Editor", "iOS", "Light", "Export All", "Regenerate"})
+        EXPECT_FALSE(ui::isEnabled(control)) << control;
+    ui::press("Ctrl+N");
+    EXPECT_FALSE(app().isCreatingSet());
+    ui::savePicture("offline");
+
+    wire().mend("GET /api/config");
+    const auto config = wire().hold("GET /api/config");
+    ui::click("Try Again");
+    EXPECT_TRUE(ui::appears("Opening the library…"));
+    config.release();
+    EXPECT_TRUE(ui::appears("galleryWorkspace"));
+    EXPECT_TRUE(ui::isEnabled("Editor"));
+}
+
+TEST_F(MainWindow, TheToolbarsChoicesSurviveARestart)
+{
+    openSet();
+    launch();
+    for (const char* control : {"iOS", "Light", "Editor", "Style"})
+        ui::click(control);
+    quit();
+
+    launch();
+    EXPECT_EQ(app().os(), DeviceOS::ios);
+    EXPECT_EQ(app().theme(), ThemeName::light);
+    EXPECT_TRUE(ui::appears("Export PNG"));
+    EXPECT_FALSE(settings.flag("inspector.shown", true));
+}
+
+TEST_F(MainWindow, AnActionIsDisabledOnlyWhileItRuns)
+{
+    openSet({"home"});
+    launch();
+
+    const auto regeneration = wire().hold("POST /api/regenerate");
+    ui::click("Regenerate");
+    EXPECT_FALSE(ui::isEnabled("Regenerate"));
+    EXPECT_TRUE(ui::isEnabled("Export All"));
+    regeneration.release();
+    EXPECT_TRUE(eventually([] { return ui::isEnabled("Regenerate"); }));
+
+    const auto download = wire().hold("GET /api/download-all");
+    ui::click("Export All");
+    EXPECT_FALSE(ui::isEnabled("Export All"));
+    download.release();
+    EXPECT_TRUE(eventually([] { return ui::isEnabled("Export All"); }));
+}
+
+TEST_F(MainWindow, TheToolbarFitsTheSmallestWindow)
+{
+    openSet();
+    launch();
+    window().resize(window().minimumSize());
+    ui::drag("sidebarEdge", {3, 200}, {400, 200});
+    ui::settle();
+    ui::savePicture("smallest");
+
+    double end = 0;
+    for (const char* name : {"windowTitle", "Gallery", "Editor", "iOS", "Light", "Export All", "Regenerate"}) {
+        const QQuickItem* item = ui::item(name);
+        const QRectF place = item->mapRectToScene(item->boundingRect());
+        EXPECT_GE(place.left(), end) << name;
+        EXPECT_GT(place.width(), 30) << name;
+        end = place.right();
+    }
+    EXPECT_LE(end, 1000);
+}
+
+} // namespace

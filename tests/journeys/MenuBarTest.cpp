@@ -1,0 +1,134 @@
+#include "State/Editor/EditorModel.h"
+#include "support/window/WindowTest.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+namespace {
+
+class MenuBar : public WindowTest {
+protected:
+    MenuBar()
+    {
+        openSet();
+        app().setWorkspace(Workspace::editor);
+        launch();
+    }
+
+    qsizetype layerCount() { return editor().layers().size(); }
+
+    void addTextFieldToEditor()
+    {
+        QQmlComponent component(qmlEngine(&window()));
+        component.setData(R"(import Drovik.Design; TextField { objectName: "probe"; z: 100 })", {});
+        auto* const field = qobject_cast<QQuickItem*>(component.create());
+        field->setParent(&window());
+        field->setParentItem(ui::item("editorWorkspace"));
+    }
+};
+
+TEST_F(MenuBar, EachViewShortcutActsOnce)
+{
+    ui::press("Ctrl+1");
+    EXPECT_EQ(ui::text("windowSubtitle"), "Android · Dark");
+    ui::press("Ctrl+Shift+D");
+    ui::press("Ctrl+Shift+L");
+    EXPECT_EQ(ui::text("windowSubtitle"), "iOS · Light");
+
+    ui::chooseMenu({"View", "Switch to Android"});
+    ui::press("Ctrl+Shift+L");
+    EXPECT_EQ(ui::text("windowSubtitle"), "Android · Dark");
+    ui::press("Ctrl+2");
+    EXPECT_EQ(app().workspace(), Workspace::editor);
+    ui::press("Ctrl+N");
+    EXPECT_TRUE(app().isCreatingSet());
+}
+
+TEST_F(MenuBar, InsertsArrangesAndUndoesLayers)
+{
+    ui::press("Ctrl+Alt+T");
+    ui::press("Ctrl+D");
+    ASSERT_EQ(layerCount(), 2);
+
+    const QString copy = editor().selection()->id;
+    const auto place = [&] { return editor().stack().indexOf(StackItem::layer(copy)); };
+    const std::pair<const char*, int> moves[]{{"Ctrl+[", 1}, {"Ctrl+Shift+[", 0}, {"Ctrl+]", 1}, {"Ctrl+Shift+]", 2}};
+    for (const auto& [keys, expected] : moves) {
+        ui::press(keys);
+        EXPECT_EQ(place(), expected) << keys;
+    }
+
+    ui::chooseMenu({"Edit", "Delete Layer"});
+    EXPECT_EQ(layerCount(), 1);
+    ui::press("Ctrl+Z");
+    EXPECT_EQ(layerCount(), 2);
+    ui::press("Ctrl+Shift+Z");
+    EXPECT_EQ(layerCount(), 1);
+}
+
+TEST_F(MenuBar, LayerCommandsNeedTheEditorAndALayer)
+{
+    ui::press("Ctrl+Alt+T");
+    ui::press("Ctrl+1");
+    ui::press("Ctrl+D");
+    ui::press("Ctrl+Alt+T");
+    EXPECT_EQ(layerCount(), 1);
+
+    ui::press("Ctrl+2");
+    editor().setSelection(CanvasSelection::phone());
+    ui::press("Alt+E");
+    EXPECT_FALSE(ui::isEnabled("Delete Layer"));
+    ui::savePicture("edit-menu");
+    ui::click("Deselect");
+    EXPECT_FALSE(editor().selection());
+}
+
+TEST_F(MenuBar, AFocusedTextKeepsItsOwnUndoAndGetsTheClipboardCommands)
+{
+    ui::press("Ctrl+Alt+T");
+    addTextFieldToEditor();
+
+    ui::fill("probe", "one");
+    ui::press("Ctrl+Z");
+    EXPECT_EQ(ui::text("probe"), "");
+    ui::chooseMenu({"Edit", "Redo"});
+    EXPECT_EQ(ui::text("probe"), "one");
+
+    ui::chooseMenu({"Edit", "Select All"});
+    ui::chooseMenu({"Edit", "Cut"});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "one");
+    ui::press("Ctrl+V");
+    ui::chooseMenu({"Edit", "Paste"});
+    EXPECT_EQ(ui::text("probe"), "oneone");
+    ui::chooseMenu({"Edit", "Undo"});
+    EXPECT_EQ(ui::text("probe"), "one");
+    EXPECT_EQ(layerCount(), 1);
+}
+
+TEST_F(MenuBar, TheHiddenWorkspaceTakesNoKeys)
+{
+    addTextFieldToEditor();
+    ui::fill("probe", "a");
+    ui::press("Ctrl+1");
+    ui::type("b");
+    ui::press("Ctrl+2");
+    EXPECT_EQ(ui::text("probe"), "a");
+}
+
+TEST_F(MenuBar, QuittingSendsTheEditsThatWaitForTheirSave)
+{
+    editor().setTitle("Last words");
+    editor().setStyle(StyleField::gradFrom, "#123456");
+    ui::press("Ctrl+Q");
+    EXPECT_FALSE(window().isVisible());
+    quit();
+
+    launch();
+    EXPECT_EQ(editor().title(), "Last words");
+    EXPECT_EQ(editor().resolved().gradFrom, "#123456");
+}
+
+} // namespace
