@@ -14,6 +14,8 @@ Application::Application(const Surroundings& surroundings)
     : m_client(surroundings.carrier)
     , m_images(m_client)
     , m_tools(surroundings.settings, surroundings.toolPlaces)
+    , m_devices(surroundings.deviceTools)
+    , m_updater(surroundings.settings, surroundings.updates)
     , m_app(m_client, m_images, surroundings.settings)
     , m_gallery(m_app, surroundings.dialogs)
     , m_editor(m_app, surroundings.dialogs)
@@ -25,6 +27,8 @@ Application::Application(const Surroundings& surroundings)
           .client = m_client,
           .images = m_images,
           .tools = m_tools,
+          .devices = m_devices,
+          .updater = m_updater,
           .app = m_app,
           .gallery = m_gallery,
           .editor = m_editor,

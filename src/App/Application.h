@@ -6,7 +6,9 @@
 #include "State/Editor/EditorSession.h"
 #include "State/Generation/Agent/AIToolFinder.h"
 #include "State/Library/AppModel.h"
+#include "State/Library/DeviceCapture.h"
 #include "State/Library/GalleryModel.h"
+#include "State/Library/Updater.h"
 #include "Views/Common/Services.h"
 
 #include <QQmlApplicationEngine>
@@ -23,6 +25,8 @@ public:
         Settings& settings;
         FileDialogs& dialogs;
         AIToolFinder::Places toolPlaces = AIToolFinder::Places::standard();
+        DeviceCapture::Options deviceTools = DeviceCapture::Options::standard();
+        Updater::Options updates = Updater::Options::standard();
     };
 
     explicit Application(const Surroundings& surroundings);
@@ -38,6 +42,8 @@ private:
     APIClient m_client;
     ImageStore m_images;
     AIToolFinder m_tools;
+    DeviceCapture m_devices;
+    Updater m_updater;
     AppModel m_app;
     GalleryModel m_gallery;
     EditorModel m_editor;

@@ -1,4 +1,3 @@
-#include "Support/Files.h"
 #include "support/window/WindowTest.h"
 
 #include <QQuickWindow>
@@ -80,6 +79,21 @@ TEST_F(MainWindow, TheToolbarFitsTheSmallestWindow)
         end = place.right();
     }
     EXPECT_LE(end, 1000);
+}
+
+TEST_F(MainWindow, OffersUpdatesOnlyWhenThereIsAFeed)
+{
+    launch();
+    ui::click("Drovik");
+    ASSERT_TRUE(ui::appears("About Drovik"));
+    EXPECT_FALSE(ui::isShown("Check for Updates…"));
+    quit();
+
+    updates = {.feedAddress = "http://127.0.0.1:1/feed", .publicKey = "key", .currentVersion = "1.0"};
+    launch();
+    ui::chooseMenu({"Drovik", "Check for Updates…"});
+    ui::click("OK");
+    EXPECT_TRUE(ui::disappears("OK"));
 }
 
 } // namespace

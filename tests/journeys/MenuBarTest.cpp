@@ -3,8 +3,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace {
@@ -20,14 +18,7 @@ protected:
 
     qsizetype layerCount() { return editor().layers().size(); }
 
-    void addTextFieldToEditor()
-    {
-        QQmlComponent component(qmlEngine(&window()));
-        component.setData(R"(import Drovik.Design; TextField { objectName: "probe"; z: 100 })", {});
-        auto* const field = qobject_cast<QQuickItem*>(component.create());
-        field->setParent(&window());
-        field->setParentItem(ui::item("editorWorkspace"));
-    }
+    void addTextFieldToEditor() { addToWindow("TextField { objectName: 'probe' }", ui::item("editorWorkspace")); }
 };
 
 TEST_F(MenuBar, EachViewShortcutActsOnce)

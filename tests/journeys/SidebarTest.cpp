@@ -111,6 +111,7 @@ TEST_F(Sidebar, MovesTheActiveSetToAnAppAndBack)
 
     chooseInMenuOf("set:Launch", "Move to App");
     EXPECT_FALSE(ui::isEnabled("Unassigned"));
+    EXPECT_LT(ui::item("Food & Drink")->y(), ui::item("Unassigned")->y());
     ui::savePicture("move");
     ui::click("Food & Drink");
     ASSERT_TRUE(eventually([&] { return app().activeApp() == food; }));

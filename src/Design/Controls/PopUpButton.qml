@@ -48,7 +48,8 @@ PlainButton {
 
         minimumWidth: control.width
 
-        Repeater {
+        MenuItems {
+            menu: menu
             model: control.options
 
             MenuItem {

@@ -6,12 +6,14 @@
 class AIToolFinder;
 class APIClient;
 class AppModel;
+class DeviceCapture;
 class EditorModel;
 class FileDialogs;
 class GalleryModel;
 class ImageStore;
 class LocalBackend;
 class Settings;
+class Updater;
 
 /// Everything that views work with. `Application` owns these objects, and they outlive every view.
 struct Collaborators {
@@ -21,6 +23,8 @@ struct Collaborators {
     APIClient& client;
     ImageStore& images;
     AIToolFinder& tools;
+    DeviceCapture& devices;
+    Updater& updater;
     AppModel& app;
     GalleryModel& gallery;
     EditorModel& editor;

@@ -27,9 +27,23 @@ MenuBar {
         services: bar.services
     }
 
+    UpdateCommands {
+        id: updates
+
+        services: bar.services
+    }
+
     Menu {
         title: "Drovik"
 
+        MenuItem { text: "About Drovik"; onTriggered: bar.about.shown = true }
+        MenuItem {
+            text: "Check for Updates…"
+            shown: updates.isEnabled
+            enabled: updates.canCheck
+            onTriggered: updates.check()
+        }
+        MenuSeparator {}
         MenuItem { text: "Settings…"; shortcut: "Ctrl+,"; onTriggered: bar.settingsRequested() }
         MenuSeparator {}
         MenuItem {
@@ -134,6 +148,30 @@ MenuBar {
             shortcut: "Ctrl+Shift+["
             enabled: commands.hasLayer
             onTriggered: commands.sendToBack()
+        }
+    }
+
+    // Held as properties: a menu bar would lay out any item among its children as one more menu.
+    readonly property SheetLoader about: SheetLoader {
+        parent: bar
+        onDismissed: shown = false
+
+        Alert {
+            title: "Drovik"
+            message: "Version " + Application.version
+        }
+    }
+
+    readonly property SheetLoader updateReport: SheetLoader {
+        parent: bar
+        shown: updates.showsReport
+        onDismissed: updates.showsReport = false
+
+        Alert {
+            title: updates.title
+            message: updates.message
+            confirmText: updates.hasUpdate ? "Download" : ""
+            onConfirmed: updates.openDownload()
         }
     }
 

@@ -89,10 +89,13 @@ ColumnLayout {
         }
 
         Menu {
+            id: appsMenu
+
             title: "Move to App"
             enabled: section.sidebar.apps.length > 0
 
-            Repeater {
+            MenuItems {
+                menu: appsMenu
                 model: section.sidebar.apps
 
                 MenuItem {

@@ -2,6 +2,7 @@
 
 #include "App/Application.h"
 
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -15,8 +16,15 @@ WindowTest::~WindowTest()
 Services& WindowTest::services()
 {
     if (!m_application) {
-        m_application = std::make_unique<Application>(
-            Application::Surroundings{backend(), wire(), settings, dialogs, {.folders = {toolFolder}}});
+        m_application = std::make_unique<Application>(Application::Surroundings{
+            .backend = backend(),
+            .carrier = wire(),
+            .settings = settings,
+            .dialogs = dialogs,
+            .toolPlaces = {.folders = qEnvironmentVariable("DROVIK_AI_TOOLS_PATH").split(u':', Qt::SkipEmptyParts)},
+            .deviceTools = {.xcrunFolders = {toolFolder}, .adbFolders = {toolFolder}},
+            .updates = updates,
+        });
     }
     return m_application->services();
 }
@@ -45,6 +53,23 @@ void WindowTest::quit()
         std::exchange(m_window, nullptr)->close();
     await(m_application->finishSaving());
     m_application.reset();
+}
+
+QQuickItem* WindowTest::addToWindow(const QByteArray& qml, QQuickItem* parent)
+{
+    QQmlComponent component(qmlEngine(m_window));
+    component.setData("import QtQuick; import QtQuick.Layouts; import Drovik.Design; import Drovik.Views\n" + qml,
+                      QUrl("qrc:/Added.qml"));
+    auto* const item = qobject_cast<QQuickItem*>(component.beginCreate(qmlContext(m_window)));
+    if (!item)
+        throw std::runtime_error(component.errorString().toStdString());
+    if (item->property("services").isValid())
+        component.setInitialProperties(item, {{"services", QVariant::fromValue(&services())}});
+    item->setParent(m_window);
+    item->setParentItem(parent ? parent : m_window->property("contentItem").value<QQuickItem*>());
+    item->setZ(100);
+    component.completeCreate();
+    return item;
 }
 
 APIClient& WindowTest::client()

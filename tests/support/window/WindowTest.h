@@ -1,5 +1,6 @@
 #pragma once
 
+#include "State/Library/Updater.h"
 #include "Views/Common/Services.h"
 #include "support/state/StateTest.h"
 #include "support/window/Ui.h"
@@ -19,6 +20,8 @@ protected:
     void launchWithoutWaiting();
     /// As the user's quitting would. `launch` can follow, on the same library and settings.
     void quit();
+    /// Puts a view into the launched window, on top of `parent` or of everything, and hands it the services.
+    QQuickItem* addToWindow(const QByteArray& qml, QQuickItem* parent = nullptr);
 
     /// The application's objects. To test a view state without a window: `await(services().app.reconnect())`, `attach`.
     Services& services();
@@ -29,8 +32,9 @@ protected:
     ImageStore& images() override;
     AppModel& app() override;
 
-    /// The only folder in which the application looks for AI tools.
+    /// The only folder in which the application looks for `adb` and `xcrun`. AI tools come from a `StandInTool`.
     QString toolFolder = folder.filePath("tools");
+    Updater::Options updates;
 
 private:
     std::unique_ptr<Application> m_application;

@@ -1,0 +1,160 @@
+#include "Support/Files.h"
+#include "support/window/Ui.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest-spi.h>
+
+namespace {
+
+/// A window of 400 × 300 around a piece of QML, which notes what happened in `log`.
+class Kit : public testing::Test {
+protected:
+    void show(const QByteArray& content)
+    {
+        engine.addImportPath(":/qt/qml");
+        engine.loadData("import QtQuick; import QtQuick.Layouts; import Drovik.Design\n"
+                        "Window { id: window; width: 400; height: 300; visible: true; color: 'white'\n"
+                        "property string log\n"
+                            + content + "}",
+                        QUrl("qrc:/Example.qml"));
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        if (!window || !QTest::qWaitForWindowActive(window))
+            throw std::runtime_error("The window did not open");
+    }
+
+    QString log() const { return window->property("log").toString(); }
+
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(Kit, EverySymbolDrawsSomethingInItsColour)
+{
+    show("Icon { objectName: 'icon'; size: 40; color: 'red' }");
+    for (const QString& line : files::resourceText(":/Design/Painting/resources/symbols.txt").split(u'\n')) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        ui::item("icon")->setProperty("name", line.section(u' ', 0, 0));
+        const QImage drawn = window->grabWindow().copy(0, 0, 48, 48).convertToFormat(QImage::Format_Indexed8);
+        EXPECT_TRUE(drawn.colorTable().contains(qRgb(255, 0, 0))) << line.toStdString();
+    }
+    EXPECT_NONFATAL_FAILURE(ui::item("icon")->setProperty("name", "no.such.symbol"), "Unknown symbol");
+}
+
+TEST_F(Kit, ColoursFollowTheDesktopsPalette)
+{
+    show("Rectangle { anchors.fill: parent; color: Colors.canvas }");
+    EXPECT_GT(ui::picture().pixelColor(9, 9).lightness(), 200);
+
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(QPalette(Qt::black));
+    EXPECT_LT(ui::picture().pixelColor(9, 9).lightness(), 50);
+    QApplication::setPalette(light);
+}
+
+TEST_F(Kit, APictureIsRoundedAndFitsOrFills)
+{
+    show("RoundedPicture { objectName: 'picture'; width: 100; height: 100; radius: 20 }");
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    ui::item("picture")->setProperty("image", wide);
+    const auto isBlue = [](int x, int y) { return ui::picture().pixelColor(x, y) == Qt::blue; };
+    EXPECT_TRUE(isBlue(50, 30));
+    EXPECT_FALSE(isBlue(50, 20));
+    EXPECT_FALSE(isBlue(1, 26));
+
+    ui::item("picture")->setProperty("fillMode", "Fill");
+    EXPECT_TRUE(isBlue(50, 2));
+    EXPECT_FALSE(isBlue(1, 1));
+}
+
+TEST_F(Kit, ASpinnerThatCannotBeSeenStandsStill)
+{
+    show("Item { objectName: 'holder'; Spinner { objectName: 'spinner' } }");
+    const QQuickItem* spinner = ui::item("spinner");
+    EXPECT_TRUE(spinner->property("running").toBool());
+    window->hide();
+    EXPECT_FALSE(spinner->property("running").toBool());
+    window->show();
+    ui::item("holder")->setVisible(false);
+    EXPECT_FALSE(spinner->property("running").toBool());
+}
+
+TEST_F(Kit, ASheetFitsTheWindowObeysItsKeysAndStartsAfresh)
+{
+    show(R"(
+        PushButton { text: "Open"; onClicked: loader.shown = true }
+        SheetLoader {
+            id: loader
+            onDismissed: { shown = false; window.log += "dismissed " }
+            Sheet {
+                closesOnEscape: name.text !== "busy"
+                defaultButton: save
+                footer: PushButton { id: save; text: "Save"; enabled: name.text !== ""; onClicked: window.log += "saved " }
+                TextField { id: name; placeholderText: "Name"; focus: true }
+                Item { implicitHeight: 900 }
+                CheckBox { text: "Last"; onToggled: window.log += "last " }
+            }
+        })");
+    ui::click("Open");
+    ui::press("Return");
+    ui::type("busy");
+    ui::press("Enter");
+    ui::press("Esc");
+    ui::click("Last");
+    EXPECT_LT(ui::item("Save")->mapToScene({0, ui::item("Save")->height()}).y(), window->height());
+
+    ui::fill("Name", "idle");
+    ui::press("Esc");
+    EXPECT_EQ(log(), "saved last dismissed ");
+    ui::click("Open");
+    EXPECT_EQ(ui::text("Name"), "");
+}
+
+TEST_F(Kit, ChoicesWorkFromTheKeyboardAndFollowTheirOptions)
+{
+    show(R"(
+        Column {
+            GlassSegmented { options: [{ value: 1, label: "One" }, { value: 2, label: "Two" }]; onChosen: value => window.log += value }
+            PopUpButton {
+                options: ["a", "b"].map(letter => ({ value: letter, label: letter + window.log }))
+                onChosen: value => window.log += value
+            }
+        })");
+    for (const char* key : {"Tab", "Tab", "Space", "Tab", "Down", "Down", "Down", "Return"})
+        ui::press(key);
+    EXPECT_EQ(log(), "2b");
+    ui::press("Space");
+    ui::click("a2b");
+    EXPECT_EQ(log(), "2ba");
+}
+
+TEST_F(Kit, AFieldsMenuActsOnItsSelection)
+{
+    show("TextArea { objectName: 'area'; text: 'Food & <b>Drink</b>' }");
+    ui::rightClick("area");
+    EXPECT_FALSE(ui::isEnabled("Cut"));
+    ui::click("Select All");
+    ui::rightClick("area");
+    ui::click("Cut");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Food & <b>Drink</b>");
+    ui::type("typed on");
+    EXPECT_EQ(ui::text("area"), "typed on");
+}
+
+TEST_F(Kit, ATipShowsUnderThePointerAndTakesNoClick)
+{
+    show("IconButton { x: 100; y: 100; objectName: 'button'; tip: 'Remove'; onClicked: window.log += 'clicked' }");
+    ui::hover("button");
+    ASSERT_TRUE(eventually([] { return ui::findAll("Remove").size() == 2; }));
+    ui::savePicture("tip");
+    ui::click("button");
+    EXPECT_EQ(log(), "clicked");
+    EXPECT_TRUE(eventually([] { return ui::findAll("Remove").size() == 1; }));
+}
+
+} // namespace
