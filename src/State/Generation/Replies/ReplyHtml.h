@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Net/Platform.h"
+
+#include <QJsonObject>
+
+struct JobFolders;
+
+/// Making a document that a tool wrote ready to draw.
+namespace replyHtml {
+
+/// Replaces each "asset:name" by a data URL of the file that `assets` gives for the name, if the job may read it.
+QString inlineAssets(QString html, const QJsonObject& assets, const JobFolders& folders);
+
+/// Sets `data-theme` on the html element.
+QString themed(QString html, ThemeName appearance);
+
+} // namespace replyHtml
