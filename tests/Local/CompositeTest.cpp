@@ -105,6 +105,14 @@ TEST_F(Composite, AScreenWithoutAHeroIsCapturedOnce)
     EXPECT_EQ(recapture.body, "Unknown page");
 }
 
+TEST_F(Composite, ACaptureThatCannotBeReadIsNotCachedAsAnEmptyPhone)
+{
+    replaceInScript("pagePlan", R"(() => ({captures: {phone: "phone.png"}}))");
+    files::makeFolder(options.library.output() + "/phone.png");
+    EXPECT_EQ(get(builtin).body, "Render failed");
+    EXPECT_EQ(cachedFiles(), QStringList{"phone.png"});
+}
+
 TEST_F(Composite, APageThatTheSetLacksIsNotFound)
 {
     for (const QString route : {"/composite", "/kesmo", "/preview", "/api/text-fit"})

@@ -129,12 +129,18 @@ private:
         return {.filename = name, .thumbName = QString(name).replace(".png", ".thumb.jpg")};
     }
 
+    QJsonValue phone(const Pictures& pictures) const
+    {
+        if (isUploaded())
+            return inlinePictureFile(pictures.screen);
+        // Regenerating may just have removed the capture. Going on without it would cache an empty phone for good.
+        return inlinePicture(m_cache.readRender(m_plan.captures.phone), "image/png");
+    }
+
     QString html(const Pictures& pictures) const
     {
         PageScript::Contents contents{.pageLabel = m_row.label,
-                                      .phone = isUploaded()
-                                          ? inlinePictureFile(pictures.screen)
-                                          : inlinePicture(m_cache.read(m_plan.captures.phone), "image/png"),
+                                      .phone = phone(pictures),
                                       .background = inlinePictureFile(pictures.background),
                                       .overlay = inlinePictureFile(pictures.overlay),
                                       .layerUris = layerUris(m_context.library, m_variant.set, m_plan.style)};

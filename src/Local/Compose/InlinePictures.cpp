@@ -6,17 +6,15 @@
 
 #include <QJsonArray>
 
-QJsonValue inlinePicture(const std::optional<QByteArray>& content, const QString& mime)
+QJsonValue inlinePicture(const QByteArray& content, const QString& mime)
 {
-    if (!content)
-        return QJsonValue::Null;
-    return QJsonObject{{"mime", mime}, {"base64", QLatin1String(content->toBase64())}};
+    return QJsonObject{{"mime", mime}, {"base64", QLatin1String(content.toBase64())}};
 }
 
 QJsonValue inlinePictureFile(const std::optional<QString>& path)
 {
     const std::optional<QByteArray> content = path ? files::read(*path) : std::nullopt;
-    return content ? inlinePicture(content, images::sniffMime(*content, *path)) : QJsonValue::Null;
+    return content ? inlinePicture(*content, images::sniffMime(*content, *path)) : QJsonValue::Null;
 }
 
 QJsonObject layerUris(const LocalLibrary& library, const QString& set, const QJsonObject& style)

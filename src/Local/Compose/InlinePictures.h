@@ -8,8 +8,8 @@ struct LocalLibrary;
 
 // A rendered page can load nothing, so its pictures go to the core script as Base64.
 
-/// `{mime, base64}`, or null when there is no content.
-QJsonValue inlinePicture(const std::optional<QByteArray>& content, const QString& mime);
+/// `{mime, base64}`.
+QJsonValue inlinePicture(const QByteArray& content, const QString& mime);
 
 /// The same for a file, with the type that its bytes show; null when there is none to read.
 QJsonValue inlinePictureFile(const std::optional<QString>& path);
