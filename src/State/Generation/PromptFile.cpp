@@ -5,7 +5,12 @@
 
 QString promptFile(const QString& name, const QMap<QString, QString>& values)
 {
-    QString pattern = files::resourceText(":/State/Generation/resources/" + name + ".txt");
+    return promptAt(":/State/Generation/resources/" + name + ".txt", values);
+}
+
+QString promptAt(const QString& path, const QMap<QString, QString>& values)
+{
+    QString pattern = files::resourceText(path);
     if (pattern.endsWith('\n'))
         pattern.chop(1);
     return text::fill(pattern, values);
