@@ -1,0 +1,137 @@
+#include "support/state/EditorTest.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using EditorStyles = EditorTest;
+const QString saveRoute = "POST /api/styles";
+
+} // namespace
+
+TEST_F(EditorStyles, ABurstOfEditsGoesToItsScopesInOneSave)
+{
+    storeStyles(R"({"home": {"titleColor": "#111111", "later": 1}, "gone": {}})"_json);
+    editor.setStyle(StyleField::titleSize, 60);
+    editor.setStyle(StyleField::titleColor, std::nullopt);
+    editor.setStyleScope(StyleScope::locale);
+    editor.setStyle(StyleField::titleSize, 50);
+    EXPECT_THAT(wire().requests(saveRoute), testing::IsEmpty());
+
+    ASSERT_TRUE(eventually([&] { return !wire().requests(saveRoute).isEmpty(); }));
+    EXPECT_EQ(storedStyles(), R"({"home": {"titleSize": 60, "later": 1}, "home@en": {"titleSize": 50},
+                                  "gone": {}})"_json);
+    EXPECT_EQ(wire().requests(saveRoute).size(), 1);
+}
+
+TEST_F(EditorStyles, AnExplicitTargetIgnoresTheScope)
+{
+    editor.setStyleFields({{StyleField::titleSize, 70}}, EditorModel::StyleTarget::locale);
+    editor.setStyleScope(StyleScope::locale);
+    editor.setStyleFields({{StyleField::decor, "none"}}, EditorModel::StyleTarget::allPages);
+    editor.setStyleFields({{StyleField::gradAngle, 5}}, EditorModel::StyleTarget::page);
+    EXPECT_EQ(storedStyles(), R"({"home": {"decor": "none", "gradAngle": 5}, "list": {"decor": "none"},
+                                  "home@en": {"titleSize": 70}})"_json);
+}
+
+TEST_F(EditorStyles, ASaveWaitsForTheOneBeforeIt)
+{
+    const auto first = wire().hold(saveRoute);
+    editor.setStyleFields({{StyleField::titleSize, 70}}, EditorModel::StyleTarget::page);
+    editor.setStyleFields({{StyleField::titleSize, 80}}, EditorModel::StyleTarget::page);
+    ASSERT_TRUE(eventually([&] { return first.isWaiting(); }));
+    EXPECT_EQ(wire().requests(saveRoute).size(), 1);
+    first.release();
+    EXPECT_EQ(storedStyles()["home"]["titleSize"], 80);
+}
+
+TEST_F(EditorStyles, AFailedSaveIsShownAndItsChangeGoesOutWithTheNext)
+{
+    wire().fail(saveRoute, "Disk full");
+    editor.setStyle(StyleField::titleSize, 70);
+    await(editor.flushStyleSave());
+    EXPECT_EQ(editor.status(), (StatusLine{"Disk full", true}));
+
+    wire().mend(saveRoute);
+    editor.setStyle(StyleField::decor, "none");
+    EXPECT_EQ(storedStyles(), R"({"home": {"titleSize": 70, "decor": "none"}})"_json);
+}
+
+TEST_F(EditorStyles, APendingEditSurvivesAReloadAndStaysInItsSet)
+{
+    const QString other = makeSet();
+    editor.setStyle(StyleField::titleSize, 70);
+    app().bumpRenderVersion();
+    await(editor.loaded());
+    EXPECT_EQ(editor.resolved().titleSize, 70);
+
+    editor.setStyle(StyleField::titleSize, 80);
+    app().setActiveSet(other);
+    editor.setStyle(StyleField::titleSize, 90);
+    EXPECT_EQ(storedStyles()["home"]["titleSize"], 80);
+    EXPECT_EQ(storedStyles(other), "{}"_json);
+}
+
+TEST_F(EditorStyles, TheRepliesOfAnOvertakenLoadAreDropped)
+{
+    const QString other = makeSet();
+    storeStyles(R"({"home": {"titleSize": 70}})"_json);
+    const auto slow = wire().hold("GET /api/styles");
+    auto overtaken = editor.loadSet();
+    ASSERT_TRUE(eventually([&] { return slow.isWaiting(); }));
+    showSet(other);
+    slow.release();
+    await(std::move(overtaken));
+    EXPECT_EQ(editor.styles(), StylesDocument());
+}
+
+TEST_F(EditorStyles, OneDragInTheInspectorIsOneUndoStep)
+{
+    EditBurst::Time now;
+    editor.setClock([&] { return now; });
+    for (const double scale : {1.1, 1.2, 1.23456}) {
+        now += 800ms;
+        editor.editStyle(StyleField::phoneScale, scale);
+    }
+    now += 801ms;
+    editor.editStyle(StyleField::phoneScale, 2);
+
+    editor.undo();
+    EXPECT_EQ(editor.resolved().phoneScale, 1.23);
+    editor.undo();
+    EXPECT_EQ(storedStyles(), "{}"_json);
+    editor.redo();
+    EXPECT_EQ(storedStyles()["home"]["phoneScale"], 1.23);
+    editor.checkpoint();
+    EXPECT_TRUE(editor.redoStack().isEmpty());
+}
+
+TEST_F(EditorStyles, HistoryKeepsSixtyStepsAndOnlyEverReachesItsOwnSet)
+{
+    const QString other = makeSet();
+    for (int size = 1; size <= 61; ++size) {
+        editor.checkpoint();
+        editor.setStyle(StyleField::titleSize, size);
+    }
+    await(editor.loadSet());
+    ASSERT_EQ(editor.undoStack().size(), 60);
+    EXPECT_EQ(editor.undoStack().first()["home"].titleSize, 1);
+
+    app().setActiveSet(appStoreSetId);
+    editor.undo();
+    await(editor.flushSaves());
+    EXPECT_EQ(editor.undoStack().size(), 60);
+    EXPECT_EQ(wire().requests(saveRoute).size(), 1);
+
+    showSet(other);
+    EXPECT_TRUE(editor.undoStack().isEmpty());
+}
+
+TEST_F(EditorStyles, CopiesTheBackgroundAsShownToTheOtherPages)
+{
+    storeStyles(R"({"home": {"gradFrom": "#111111", "titleSize": 9}, "home@en": {"bgPattern": "links"}})"_json);
+    editor.copyBackgroundToAllPages("home");
+    EXPECT_EQ(editor.resolved("list", "de"), (ResolvedStyle{.gradFrom = "#111111", .bgPattern = "links"}));
+    EXPECT_EQ(editor.status().text, "Background used on 1 other page");
+    EXPECT_EQ(storedStyles()["list"].toObject().size(), 8);
+}

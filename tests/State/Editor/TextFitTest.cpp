@@ -1,0 +1,115 @@
+#include "State/Editor/TextFit.h"
+#include "State/Editor/BalancedLines.h"
+#include "State/Editor/LayerRepairs.h"
+#include "support/TestPictures.h"
+#include "support/state/EditorTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class AutoFit : public EditorTest {
+protected:
+    AutoFit() { await(editor.setScreen(testPicture())); }
+
+    void storeBrokenPage()
+    {
+        storeTexts(
+            R"({"home": {"en": {"title": "Plan every meal for your whole family in one calm weekly view"}}})"_json);
+        storeStyles(R"({"home": {"gradFrom": "#ffffff", "gradVia": "#ffffff", "gradTo": "#ffffff", "decor": "none",
+            "layers": [{"id": "a", "kind": "text", "text": "Tiny words", "x": 0, "y": 20, "w": 200, "size": 14,
+                        "color": "#000000"}]},
+            "home@en": {"titleColor": "#fefefe"}})"_json);
+    }
+
+    TextFit::Result fit() { return await(TextFit::autoFit(client(), PageTarget::active(app()).value())); }
+};
+
+KesmoLayer textLayer(const QString& id)
+{
+    return {.id = id, .kind = KesmoLayer::Kind::text, .text = id, .x = 100, .y = 100};
+}
+
+} // namespace
+
+TEST(BalancedLines, BreaksEvenlyAndNeverInsideAHighlight)
+{
+    const struct {
+        QString title;
+        int count;
+        QString lines;
+    } cases[] = {
+        {"Cook *faster than ever* today", 3, "Cook\n*faster than ever*\ntoday"},
+        {"abcd x abc", 2, "abcd x\nabc"},
+        {"Plan\nyour  week", 1, "Plan your week"},
+        {"*All\nof it*", 3, "*All\nof it*"},
+        {"Save *time and money", 4, "Save\n*time and money"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(TextFit::balancedLines(each.title, each.count), each.lines);
+}
+
+TEST(LayerRepairs, BringsTextsBackOntoTheCanvasAndLeavesPictures)
+{
+    QList<KesmoLayer> layers{textLayer("left"), textLayer("wide"), textLayer("edge"), {.id = "picture"}};
+    const TextFit::Report report{.layers = {{"left", "text", {-30, 50, 200, 40}, 30},
+                                            {"wide", std::nullopt, {-40, 1330, 700, 40}, 30},
+                                            {"edge", "text", {0, 50, 621, 40}, 18},
+                                            {"picture", "image", {-30, 50, 200, 40}, 0}}};
+    EXPECT_THAT(
+        TextFit::keepOnCanvas(layers, report, {621, 1344}),
+        ElementsAre("Moved “left” back onto the canvas", "Moved “wide” back onto the canvas", "Raised “edge” to 22px"));
+    EXPECT_EQ(QPointF(layers[0].x, layers[0].y), QPointF(138, 100));
+    EXPECT_EQ(QPointF(layers[1].x, layers[1].y), QPointF(100, 66));
+    EXPECT_EQ(layers[2].size, 22);
+    EXPECT_EQ(layers[3].x, 0);
+}
+
+TEST(LayerRepairs, MovesTextsBelowTheTitleWhereThereIsRoom)
+{
+    QList<KesmoLayer> layers{textLayer("over"), textLayer("touching"), textLayer("tall")};
+    const TextFit::Report report{.layers = {{"over", "text", {50, 150, 200, 40}},
+                                            {"touching", "text", {50, 200, 200, 40}},
+                                            {"tall", "text", {50, 150, 200, 1132}}}};
+    EXPECT_THAT(TextFit::moveBelowTitle(layers, report, {40, 100, 500, 100}, {621, 1344}),
+                ElementsAre("Moved “over” below the title"));
+    EXPECT_EQ(layers[0].y, 232);
+}
+
+TEST_F(AutoFit, RepairsTheTitleItsColourAndTheLayers)
+{
+    storeBrokenPage();
+    const TextFit::Result result = fit();
+
+    const QJsonValue styles = storedStyles();
+    const QString size = QString::number(styles["home@en"]["titleSize"].toInt());
+    const QString color = styles["home"]["titleColor"].toString();
+    const QString lines = QString::number(storedTexts()["home"]["en"]["title"].toString().count('\n') + 1);
+    EXPECT_THAT(result.changes,
+                ElementsAre("Moved “Tiny words” back onto the canvas", "Raised “Tiny words” to 22px",
+                            "Broke the en title into " + lines + " lines",
+                            "Title size 66 → " + size + "px in en so it fits",
+                            "Title colour → " + color + " so it reads on the background"));
+    EXPECT_TRUE(styles["home@en"]["titleColor"].isUndefined());
+    EXPECT_EQ(styles["home"]["layers"][0]["size"], 22);
+    EXPECT_FALSE(result.remaining.value().titleDoesNotFit());
+}
+
+TEST_F(AutoFit, ReportsNoRepairThatWasNotStored)
+{
+    storeBrokenPage();
+    wire().fail("POST /api/styles");
+    wire().fail("POST /api/texts");
+    const TextFit::Result result = fit();
+    EXPECT_THAT(result.changes, IsEmpty());
+    EXPECT_TRUE(result.remaining.value().titleDoesNotFit());
+}
+
+TEST_F(AutoFit, ChangesNothingWhenItCannotMeasure)
+{
+    storeBrokenPage();
+    wire().fail("GET /api/text-fit");
+    EXPECT_FALSE(fit().remaining);
+    EXPECT_THAT(wire().requests("POST /api/styles"), IsEmpty());
+}
