@@ -125,7 +125,7 @@ QCoro::Task<std::optional<QJsonObject>> info(QUrl address, QString appId)
     if (!address.isValid())
         co_return std::nullopt;
 
-    const http::Reply reply = co_await http::get(address);
+    const Response reply = co_await http::get(address);
     if (!reply.isSuccess())
         throw Error(QString("The App Store lookup failed (HTTP %1).").arg(reply.status));
 

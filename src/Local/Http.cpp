@@ -1,7 +1,6 @@
 #include "Local/Http.h"
 
 #include "Support/Completion.h"
-#include "Support/Error.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -12,25 +11,39 @@ namespace {
 
 constexpr int idleLimitMs = 60'000;
 
+QString reasonOfFailure(const QNetworkReply& reply)
+{
+    // Nothing here aborts a transfer but its time limit.
+    return reply.error() == QNetworkReply::OperationCanceledError ? "The request timed out." : reply.errorString();
+}
+
 } // namespace
 
-QCoro::Task<Reply> get(QUrl address)
+QCoro::Task<Response> get(QNetworkAccessManager& network, const QUrl& address)
+{
+    QNetworkReply* reply = network.get(QNetworkRequest(address));
+    const Completion<Response> result;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, result] {
+        // A "file:" address has no status.
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const Response response{.status = status.isValid() ? status.toInt() : 200,
+                                .mime = reply->header(QNetworkRequest::ContentTypeHeader).toString(),
+                                .body = reply->isOpen() ? reply->readAll() : QByteArray()};
+        // Qt counts a refusal as an error too, but there the status and the body say more.
+        if (reply->error() != QNetworkReply::NoError && response.status < 300)
+            result.reject(std::make_exception_ptr(Error(reasonOfFailure(*reply))));
+        else
+            result.resolve(response);
+        reply->deleteLater();
+    });
+    return result.wait();
+}
+
+QCoro::Task<Response> get(QUrl address)
 {
     QNetworkAccessManager network;
     network.setTransferTimeout(idleLimitMs);
-    QNetworkReply* transfer = network.get(QNetworkRequest(address));
-    const Completion<> finished;
-    QObject::connect(transfer, &QNetworkReply::finished, [finished] { finished.resolve(); });
-    co_await finished.wait();
-
-    if (transfer->error() == QNetworkReply::OperationCanceledError)
-        throw Error("The request timed out.");
-
-    // Qt counts a status of 400 or more as an error too, but that is an answer. A "file:" address has no status.
-    const QVariant status = transfer->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (transfer->error() != QNetworkReply::NoError && status.toInt() < 400)
-        throw Error(transfer->errorString());
-    co_return Reply{.status = status.isValid() ? status.toInt() : 200, .body = transfer->readAll()};
+    co_return co_await get(network, address);
 }
 
 } // namespace http

@@ -1,20 +1,19 @@
 #pragma once
 
+#include "Local/Response.h"
+
 #include <QCoro/QCoroTask>
 #include <QUrl>
 
-/// Loading an address from the network.
+class QNetworkAccessManager;
+
+/// Loading an address from the network. Call it on a thread with an event loop.
 namespace http {
 
-struct Reply {
-    int status = 0;
-    QByteArray body;
+/// The server's reply, whatever its status. Throws when none arrives whole.
+QCoro::Task<Response> get(QNetworkAccessManager& network, const QUrl& address);
 
-    bool isSuccess() const { return status >= 200 && status < 300; }
-};
-
-/// The server's reply, whatever its status. Throws when none arrives whole, or nothing is heard for a minute.
-/// Call it on a thread with an event loop.
-QCoro::Task<Reply> get(QUrl address);
+/// The same over a connection of its own, which gives up when nothing is heard for a minute.
+QCoro::Task<Response> get(QUrl address);
 
 } // namespace http

@@ -1,32 +1,14 @@
 #include "Net/APIClient.h"
 
+#include "Local/Http.h"
 #include "Local/LocalBackend.h"
 #include "Local/LocalURLProtocol.h"
 #include "Support/Async.h"
 #include "Support/JsonDecoding.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 namespace {
-
-QCoro::Task<Response> fetch(QNetworkAccessManager& network, const QUrl& url)
-{
-    QNetworkReply* reply = network.get(QNetworkRequest(url));
-    const Completion<Response> result;
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, result] {
-        const Response response{.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                                .mime = reply->header(QNetworkRequest::ContentTypeHeader).toString(),
-                                .body = reply->isOpen() ? reply->readAll() : QByteArray()};
-        // Qt counts a refusal as an error too, but there the status and the body say more.
-        if (reply->error() != QNetworkReply::NoError && response.status < 300)
-            result.reject(std::make_exception_ptr(Error(reply->errorString())));
-        else
-            result.resolve(response);
-        reply->deleteLater();
-    });
-    return result.wait();
-}
 
 QCoro::Task<Download> successOf(QCoro::Task<Response> reply, APIClient::TimeLimit limit)
 {
@@ -98,7 +80,7 @@ QCoro::Task<Download> APIClient::download(QUrl url, TimeLimit limit)
         m_network = std::make_unique<QNetworkAccessManager>();
         m_network->setTransferTimeout(static_cast<int>(standardLimit->count()));
     }
-    co_return co_await whileAlive(this, successOf(fetch(*m_network, url), limit));
+    co_return co_await whileAlive(this, successOf(http::get(*m_network, url), limit));
 }
 
 QCoro::Task<QByteArray> APIClient::downloadImage(QUrl url)

@@ -28,7 +28,7 @@ Report reportOn(const Release& release, const QString& currentVersion)
 QCoro::Task<Report> consultFeed(Updater::Options options)
 {
     try {
-        const http::Reply reply = co_await http::get(QUrl(options.feedAddress));
+        const Response reply = co_await http::get(QUrl(options.feedAddress));
         if (!reply.isSuccess())
             throw Error(QString("The update feed couldn’t be loaded (HTTP %1).").arg(reply.status));
         const Release release = verifiedRelease(reply.body, QByteArray::fromBase64(options.publicKey.toLatin1()));
