@@ -98,7 +98,7 @@ TEST_F(AppRoutes, AnUnlistedAppIsAddedByNameWithACleanProfile)
     const QJsonValue added = jsonOf(call("apps/unlisted", R"({"name": " Café Notes ", "profile":
         {"platforms": ["android", "web", "ios", "android"], "about": " \n", "audience": "All\n", "other": "x"}})"));
     EXPECT_THAT(added["appId"].toString().toStdString(), testing::MatchesRegex("unlisted-caf-notes-[0-9]{13}"));
-    EXPECT_EQ(database().app(added["appId"].toString()).value().info,
+    EXPECT_EQ(QJsonValue(database().app(added["appId"].toString()).value().info),
               R"({"name": "Café Notes", "developer": "", "unlisted": true,
                   "profile": {"platforms": ["android", "ios"], "audience": "All"}})"_json);
 

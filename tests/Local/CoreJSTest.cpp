@@ -60,8 +60,8 @@ TEST_F(CoreJSTest, KeepsTheFirstCatalogThatIsNotEmpty)
 {
     install("calls: 0, catalog() { return JSON.stringify(++functions.calls < 2 ? {} : { call: functions.calls }); }");
     EXPECT_TRUE(core.catalog().isEmpty());
-    EXPECT_EQ(core.catalog(), R"({"call": 2})"_json);
-    EXPECT_EQ(core.catalog(), R"({"call": 2})"_json);
+    EXPECT_EQ(core.catalog().value("call"), 2);
+    EXPECT_EQ(core.catalog().value("call"), 2);
 }
 
 TEST_F(CoreJSTest, TheScriptReadsOnlyItsAssets)

@@ -51,6 +51,7 @@ TEST_F(SchemeHandler, APageGetsRepliesButCannotChangeTheLibrary)
 
 TEST_F(SchemeHandler, FontsPicturesAndFramesLoadAsWhatTheyAre)
 {
+    post("/api/pages", R"({"pages": [{"id": "home", "source": "upload"}]})"_json);
     const QString font = files::namesIn(options.coreFolder + "/assets/fonts").filter(".woff2").value(0);
     const QString tile = files::namesIn(options.coreFolder + "/assets/pattern").value(0);
     open(QString(R"js(

@@ -19,7 +19,7 @@ protected:
         older->savePages("own", {{"a", "A", "upload"}});
     }
 
-    QJsonArray pages(const QString& set) { return jsonOf(get("/api/pages?set=" + set))["pages"].toArray(); }
+    QJsonValue pages(const QString& set) { return jsonOf(get("/api/pages?set=" + set))["pages"]; }
 
     std::optional<LocalDatabase> older;
 };
@@ -33,13 +33,13 @@ TEST_F(Start, ImportsAnOlderCheckoutOnceAndGivesItsSetsTheBuiltInPages)
 
     EXPECT_EQ(pages("old"), R"([{"id": "home", "label": "Home", "source": "builtin", "builtinId": "home"},
                                 {"id": "stats", "label": "stats", "source": "builtin", "builtinId": "stats"}])"_json);
-    EXPECT_EQ(pages("own").size(), 1);
+    EXPECT_EQ(pages("own").toArray().size(), 1);
     EXPECT_EQ(files::read(options.library.overlays() + "/kept.png"), "mine");
 
     database().insertSet({"new", "New"});
     addFile("Tarnel/backgrounds/later.png");
     restart();
-    EXPECT_TRUE(pages("new").isEmpty());
+    EXPECT_TRUE(pages("new").toArray().isEmpty());
     EXPECT_THAT(pictures(), ElementsAre("backgrounds/a.png", "overlays/kept.png", "screens/dark/b.png"));
 }
 
@@ -51,7 +51,7 @@ TEST_F(Start, ImportsAgainAfterAFailedImport)
 
     files::remove(options.library.screenDir("dark"));
     restart();
-    EXPECT_EQ(pages("own").size(), 1);
+    EXPECT_EQ(pages("own").toArray().size(), 1);
     EXPECT_THAT(pictures(), ElementsAre("screens/dark/b.png"));
 }
 
@@ -71,7 +71,7 @@ TEST_F(Start, PutsTheUpgradeOffWhileTheScriptIsMissing)
 
     restart();
     options.coreFolder = coreFolder;
-    EXPECT_EQ(pages("old").size(), 2);
+    EXPECT_EQ(pages("old").toArray().size(), 2);
 }
 
 TEST_F(Start, ServesRequestsAfterAFailedUpgrade)
@@ -79,7 +79,7 @@ TEST_F(Start, ServesRequestsAfterAFailedUpgrade)
     SqliteConnection(folder.filePath("Tarnel/data/tarnel.sqlite"), SqliteConnection::Access::readWrite)
         .exec("CREATE TRIGGER broken BEFORE INSERT ON set_pages BEGIN SELECT RAISE(ABORT, 'full'); END");
     EXPECT_EQ(failureOf(carrier().open()), "Database error: full");
-    EXPECT_EQ(pages("own").size(), 1);
+    EXPECT_EQ(pages("own").toArray().size(), 1);
     EXPECT_EQ(database().version(), 0);
 }
 

@@ -25,7 +25,7 @@ struct DeviceCapture::Tools {
             adbSearch->resolve();
         }
         co_await adbSearch->wait();
-        co_return adb;
+        co_return std::as_const(adb); // QCoro moves from whatever is returned.
     }
 };
 
