@@ -20,6 +20,8 @@ Application::Application(const Surroundings& surroundings)
     , m_gallery(m_app, surroundings.dialogs)
     , m_editor(m_app, surroundings.dialogs)
     , m_editorSession(m_app, m_editor)
+    , m_generation(m_app)
+    , m_chats(m_app, m_editor, m_tools)
     , m_services({
           .backend = surroundings.backend,
           .settings = surroundings.settings,
@@ -32,6 +34,8 @@ Application::Application(const Surroundings& surroundings)
           .app = m_app,
           .gallery = m_gallery,
           .editor = m_editor,
+          .generation = m_generation,
+          .chats = m_chats,
       })
 {
 }
@@ -44,7 +48,9 @@ QQuickWindow* Application::openWindow()
     return qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
 }
 
-QCoro::Task<> Application::finishSaving()
+QCoro::Task<> Application::shutDown()
 {
+    m_generation.closeJob();
+    m_chats.stopAll();
     co_await attempt(withTimeout(m_editor.flushSaves(), 10s, "Saving took too long."));
 }

@@ -2,7 +2,9 @@
 
 #include "Net/APIClient.h"
 #include "Net/ImageStore.h"
+#include "State/Chat/ChatThreads.h"
 #include "State/Editor/EditorModel.h"
+#include "State/Generation/GenerationModel.h"
 #include "State/Editor/EditorSession.h"
 #include "State/Generation/Agent/AIToolFinder.h"
 #include "State/Library/AppModel.h"
@@ -15,7 +17,7 @@
 
 class QQuickWindow;
 
-/// Builds the models, hands each its collaborators and opens the main window. Destroying it ends the child processes.
+/// Builds the models, hands each its collaborators and opens the main window.
 class Application {
 public:
     /// What lies around the application, and what a test replaces.
@@ -35,8 +37,8 @@ public:
 
     /// Shows the main window, which opens the library. Null if its QML cannot be loaded.
     QQuickWindow* openWindow();
-    /// Sends the edits that still wait for their save. For quitting: it gives up after a few seconds.
-    QCoro::Task<> finishSaving();
+    /// For quitting: stops the AI tools and sends the edits that still wait for their save, for at most a few seconds.
+    QCoro::Task<> shutDown();
 
 private:
     APIClient m_client;
@@ -48,6 +50,8 @@ private:
     GalleryModel m_gallery;
     EditorModel m_editor;
     EditorSession m_editorSession;
+    GenerationModel m_generation;
+    ChatThreads m_chats;
     Services m_services;
     // Last, so that the views go first.
     QQmlApplicationEngine m_engine;

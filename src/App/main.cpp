@@ -28,6 +28,6 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
 
     const int status = QApplication::exec();
-    QCoro::waitFor(application.finishSaving());
+    QCoro::waitFor(application.shutDown());
     return status;
 }

@@ -14,6 +14,7 @@ T.Control {
     property bool compact: false
     // Draws a ground of its own.
     property bool material: true
+    property real segmentPadding: compact ? 10 : 16
 
     signal chosen(var value)
 
@@ -36,7 +37,7 @@ T.Control {
 
                 Layout.fillWidth: control.compact
                 Layout.minimumHeight: control.material ? 0 : 28
-                horizontalPadding: control.compact ? 10 : 16
+                horizontalPadding: control.segmentPadding
                 verticalPadding: control.compact ? 4 : 5
                 radius: control.material ? 12 : height / 2
                 text: modelData.label ?? ""

@@ -6,10 +6,12 @@
 class AIToolFinder;
 class APIClient;
 class AppModel;
+class ChatThreads;
 class DeviceCapture;
 class EditorModel;
 class FileDialogs;
 class GalleryModel;
+class GenerationModel;
 class ImageStore;
 class LocalBackend;
 class Settings;
@@ -28,6 +30,8 @@ struct Collaborators {
     AppModel& app;
     GalleryModel& gallery;
     EditorModel& editor;
+    GenerationModel& generation;
+    ChatThreads& chats;
 };
 
 /// The collaborators as one object that QML can hand down, but not look into.

@@ -11,6 +11,7 @@ Item {
     required property ShellState shell
     readonly property bool inEditor: shell.workspace === "editor"
     readonly property bool isNarrow: width < 960
+    readonly property real segmentPadding: isNarrow ? 10 : 16
 
     implicitHeight: 54
 
@@ -56,6 +57,7 @@ Item {
         x: Math.round(Math.min((bar.width - bar.x - width) / 2, actions.x - width - 16))
         anchors.verticalCenter: parent.verticalCenter
         enabled: bar.shell.isOnline
+        segmentPadding: bar.segmentPadding
         options: [{ value: "gallery", label: "Gallery" }, { value: "editor", label: "Editor" }]
         selection: bar.shell.workspace
         onChosen: value => bar.shell.workspace = value
@@ -74,6 +76,7 @@ Item {
 
             GlassSegmented {
                 material: false
+                segmentPadding: bar.segmentPadding
                 options: [{ value: "ios", label: "iOS" }, { value: "android", label: "Android" }]
                 selection: bar.shell.os
                 onChosen: value => bar.shell.os = value
@@ -87,6 +90,7 @@ Item {
 
             GlassSegmented {
                 material: false
+                segmentPadding: bar.segmentPadding
                 options: [{ value: "dark", label: "Dark" }, { value: "light", label: "Light" }]
                 selection: bar.shell.theme
                 onChosen: value => bar.shell.theme = value

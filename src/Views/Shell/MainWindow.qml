@@ -70,7 +70,8 @@ T.ApplicationWindow {
         onSettingsRequested: window.openSettings()
     }
 
-    // Mount point: the generation panel (bottom right, 20 from both edges) and the generate sheet.
+    // Mount point: GenerationPanel, 20 from the bottom and right edges, while `shell.showsGenerationPanel`; and a
+    // SheetLoader for GenerateSheet (`shell.showsGenerateSheet`).
 
     Loader {
         id: settings

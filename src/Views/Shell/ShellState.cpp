@@ -1,5 +1,6 @@
 #include "Views/Shell/ShellState.h"
 
+#include "State/Generation/GenerationModel.h"
 #include "State/Library/AppModel.h"
 #include "Support/Async.h"
 #include "Support/Settings.h"
@@ -30,12 +31,23 @@ void ShellState::start()
            &AppModel::workspaceChanged, &AppModel::osChanged, &AppModel::themeChanged, &AppModel::activeSetChanged,
            &AppModel::activePageChanged, &AppModel::activeLocaleChanged);
     follow(services().settings, &Settings::changed);
+    follow(services().generation, &GenerationModel::isShowingGenerateChanged);
+    connect(&services().generation, &GenerationModel::generatorChanged, this, &ShellState::followJob);
     openLibrary();
+}
+
+void ShellState::followJob()
+{
+    if (const ScreenshotGenerator* job = services().generation.generator())
+        follow(*job, &ScreenshotGenerator::phaseChanged);
+    emit changed();
 }
 
 QCoro::Task<> ShellState::openLibrary()
 {
     co_await whileAlive(this, app().reconnect());
+    if (services().settings.flag("debug.generate"))
+        services().generation.openGenerate();
 }
 
 void ShellState::reconnect()
@@ -111,4 +123,23 @@ bool ShellState::showsInspector() const
 void ShellState::setShowsInspector(bool shows)
 {
     services().settings.setFlag(inspectorKey, shows);
+}
+
+bool ShellState::showsGenerateSheet() const
+{
+    return services().generation.isShowingGenerate() && services().generation.generator();
+}
+
+void ShellState::setShowsGenerateSheet(bool shows)
+{
+    services().generation.setShowingGenerate(shows);
+}
+
+bool ShellState::showsGenerationPanel() const
+{
+    const ScreenshotGenerator* job = services().generation.generator();
+    if (!job || showsGenerateSheet())
+        return false;
+    const JobPhase phase = job->phase();
+    return phase == JobPhase::discovering || phase == JobPhase::rendering || phase == JobPhase::finished;
 }

@@ -19,6 +19,8 @@ class ShellState : public ViewState {
     Q_PROPERTY(QString theme READ theme WRITE setTheme NOTIFY changed)
     Q_PROPERTY(bool showsSidebar MEMBER m_showsSidebar NOTIFY changed)
     Q_PROPERTY(bool showsInspector READ showsInspector WRITE setShowsInspector NOTIFY changed)
+    Q_PROPERTY(bool showsGenerateSheet READ showsGenerateSheet WRITE setShowsGenerateSheet NOTIFY changed)
+    Q_PROPERTY(bool showsGenerationPanel READ showsGenerationPanel NOTIFY changed)
 
 public:
     QString title() const;
@@ -35,11 +37,15 @@ public:
     void setTheme(const QString& theme);
     bool showsInspector() const;
     void setShowsInspector(bool shows);
+    bool showsGenerateSheet() const;
+    void setShowsGenerateSheet(bool shows);
+    bool showsGenerationPanel() const;
 
     Q_INVOKABLE void reconnect();
 
 private:
     void start() override;
+    void followJob();
     QCoro::Task<> openLibrary();
 
     bool m_showsSidebar = true;

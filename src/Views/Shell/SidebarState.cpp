@@ -1,6 +1,7 @@
 #include "Views/Shell/SidebarState.h"
 
 #include "State/Editor/EditorModel.h"
+#include "State/Generation/GenerationModel.h"
 #include "State/Library/AppModel.h"
 #include "Support/Async.h"
 #include "Support/Settings.h"
@@ -13,7 +14,8 @@ void SidebarState::start()
         connect(&app(), changed, this, &SidebarState::listsChanged);
     follow(*this, &SidebarState::listsChanged);
     follow(app(), &AppModel::activeSetChanged, &AppModel::activePageChanged, &AppModel::workspaceChanged,
-           &AppModel::isCreatingSetChanged, &AppModel::codeFolderChanged);
+           &AppModel::isCreatingSetChanged);
+    follow(services().generation, &GenerationModel::availabilityChanged);
     follow(editor(), &EditorModel::stylesChanged);
     m_isAddingApp = services().settings.string("debug.addAppStep").has_value();
 }
@@ -109,7 +111,7 @@ QString SidebarState::addPageTip() const
 
 bool SidebarState::canUpdateFromCode() const
 {
-    return false;
+    return services().generation.canGenerate();
 }
 
 bool SidebarState::canShareBackground() const
@@ -198,7 +200,7 @@ QCoro::Task<> SidebarState::openUpdate(QString id)
     app().setActiveSet(id);
     co_await whileAlive(this, app().loadPages());
     if (app().activeSet() == id)
-        co_return;
+        services().generation.openUpdate();
 }
 
 // Edits take turns and start from the stored list: the one on screen may not show the previous edit yet, or may still

@@ -51,7 +51,7 @@ void WindowTest::quit()
         return;
     if (m_window)
         std::exchange(m_window, nullptr)->close();
-    await(m_application->finishSaving());
+    await(m_application->shutDown());
     m_application.reset();
 }
 
