@@ -1,3 +1,6 @@
+#include "State/Generation/GenerationModel.h"
+#include "Views/Shell/ShellState.h"
+#include "support/state/StandInTool.h"
 #include "support/window/WindowTest.h"
 
 #include <QQuickWindow>
@@ -94,6 +97,29 @@ TEST_F(MainWindow, OffersUpdatesOnlyWhenThereIsAFeed)
     ui::chooseMenu({"Drovik", "Check for Updates…"});
     ui::click("OK");
     EXPECT_TRUE(ui::disappears("OK"));
+}
+
+TEST_F(MainWindow, AJobShowsAsSheetOrPanelAndEndsWithTheApplication)
+{
+    StandInTool tool;
+    tool.script(R"([{"waitsFor": "ever"}])"_json);
+    const QString recipes = makeApp();
+    app().selectApp(recipes);
+    openSet({"home"}, {"en"}, recipes);
+    app().setCodeFolder(recipes, folder.path());
+    settings.setFlag("debug.generate", true);
+    launch();
+
+    auto* const shell = window().findChild<ShellState*>();
+    ASSERT_TRUE(eventually([&] { return shell->showsGenerateSheet(); }));
+    services().generation.generator()->discover(tool.detected());
+    EXPECT_FALSE(shell->showsGenerationPanel());
+    shell->setShowsGenerateSheet(false);
+    EXPECT_TRUE(shell->showsGenerationPanel());
+
+    ASSERT_TRUE(eventually([&] { return tool.running() > 0; }));
+    quit();
+    EXPECT_TRUE(eventually([&] { return tool.running() == 0; }));
 }
 
 } // namespace

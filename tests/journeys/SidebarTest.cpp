@@ -1,4 +1,5 @@
 #include "State/Editor/EditorModel.h"
+#include "State/Generation/GenerationModel.h"
 #include "support/window/WindowTest.h"
 
 #include <QQuickWindow>
@@ -168,6 +169,40 @@ TEST_F(Sidebar, IsResizedWithinItsLimitsAndCanBeHidden)
     EXPECT_TRUE(ui::disappears("set:Launch"));
     ui::press("F9");
     EXPECT_TRUE(ui::appears("set:Launch"));
+}
+
+TEST_F(Sidebar, TheStoreListingIsReadOnly)
+{
+    const QJsonValue listing = R"({"name": "Recipes", "screenshotUrls": ["http://127.0.0.1:1/a.png"]})"_json;
+    await(app().addListedApp("123", listing.toObject(), {}));
+    app().setWorkspace(Workspace::editor);
+    launch();
+
+    ui::click("App Store");
+    EXPECT_EQ(ui::text("windowSubtitle"), "Live listing");
+    EXPECT_FALSE(ui::isShown("Add Page"));
+    for (const char* control : {"iOS", "Light", "Export PNG", "Style"})
+        EXPECT_FALSE(ui::isEnabled(control)) << control;
+    ui::click("Gallery");
+    EXPECT_FALSE(ui::isEnabled("Export All"));
+    EXPECT_FALSE(ui::isEnabled("Regenerate"));
+}
+
+TEST_F(Sidebar, UpdatesTheSetUnderThePointerOnceThereIsACodeFolder)
+{
+    const QString recipes = makeApp();
+    const QString other = makeSet({"intro"}, {"en"}, recipes);
+    await(client().updateSet(other, {.name = "Summer"}));
+    app().selectApp(recipes);
+    openSet({"home"}, {"en"}, recipes);
+    launch();
+
+    ui::rightClick("set:Summer");
+    EXPECT_FALSE(ui::isEnabled("Update Screens from Code…"));
+    app().setCodeFolder(recipes, folder.path());
+    ui::click("Update Screens from Code…");
+    EXPECT_TRUE(eventually([&] { return services().generation.isShowingGenerate(); }));
+    EXPECT_EQ(app().activeSet(), other);
 }
 
 } // namespace
