@@ -133,6 +133,35 @@ TEST_F(Kit, ChoicesWorkFromTheKeyboardAndFollowTheirOptions)
     EXPECT_EQ(log(), "2ba");
 }
 
+TEST_F(Kit, EscClosesOnlyTheTopmostPopupAndASheetShieldsWhatIsBehindIt)
+{
+    show(R"(
+        PushButton { text: "Behind"; onClicked: window.log += "behind " }
+        Shortcut { sequence: "Ctrl+N"; onActivated: window.log += "shortcut " }
+        SheetLoader {
+            shown: true
+            onDismissed: window.log += "dismissed "
+            Sheet {
+                PopUpButton { objectName: "choice"; options: [{ value: 1, label: "One" }] }
+                PushButton { text: "More"; onClicked: more.toggle(); Popover { id: more; Label { text: "Details" } } }
+            }
+        })");
+    ui::click("Behind");
+    ui::press("Ctrl+N");
+    for (const auto& [button, content] : {std::pair{"choice", "One"}, std::pair{"More", "Details"}}) {
+        ui::click(button);
+        ASSERT_TRUE(ui::appears(content));
+        ui::click(button);
+        ASSERT_TRUE(ui::disappears(content));
+        ui::click(button);
+        ui::press("Esc");
+        ASSERT_TRUE(ui::disappears(content));
+    }
+    EXPECT_EQ(log(), "");
+    ui::press("Esc");
+    EXPECT_EQ(log(), "dismissed ");
+}
+
 TEST_F(Kit, AFieldsMenuActsOnItsSelection)
 {
     show("TextArea { objectName: 'area'; text: 'Food & <b>Drink</b>' }");

@@ -11,8 +11,13 @@ T.Menu {
     // Whether the items leave a column for check marks and icons.
     readonly property bool hasMarks: items.some(item => item?.hasMark)
 
+    // For the button that it belongs to, a second click on which closes it.
     function openBelow(item: Item) {
-        popup(item, 0, item.height + 4);
+        closePolicy = T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent;
+        if (visible)
+            close();
+        else
+            popup(item, 0, item.height + 4);
     }
 
     implicitWidth: Math.max(minimumWidth, ...items.map(item => Math.ceil(item?.implicitWidth ?? 0) + 2 * padding))
