@@ -130,6 +130,8 @@ QCoro::Task<std::optional<QJsonObject>> info(QUrl address, QString appId)
         throw Error(QString("The App Store lookup failed (HTTP %1).").arg(reply.status));
 
     const auto document = json::decodeText<QJsonValue>(reply.body);
+    if (!document.isObject() && !document.isArray())
+        throw json::DecodingError();
     const std::optional<QList<QJsonObject>> results = json::objects(document["results"]);
     if (!results || results->isEmpty())
         co_return std::nullopt;

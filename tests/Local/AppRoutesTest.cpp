@@ -171,4 +171,16 @@ TEST_F(AppRoutes, ALinkDoesNotOverwriteAnAppThatWasAddedWhileTheStoreAnswered)
     EXPECT_EQ(await(std::move(linking)).status, 409);
 }
 
+TEST_F(AppRoutes, QuittingDoesNotWaitForASilentStore)
+{
+    prepareLink();
+    store.server.pause();
+    carrier().send({.method = "POST", .path = "/api/tarnel/apps/link", .body = link});
+    ASSERT_TRUE(eventually([&] { return !store.server.requests("/lookup").isEmpty(); }));
+
+    restart();
+    store.server.resume();
+    EXPECT_EQ(apps()[0]["appId"], "u");
+}
+
 } // namespace

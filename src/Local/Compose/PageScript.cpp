@@ -1,5 +1,6 @@
 #include "Local/Compose/PageScript.h"
 
+#include "Local/Compose/PictureTickets.h"
 #include "Local/Compose/SetDocuments.h"
 #include "Local/Context.h"
 #include "Local/Script/CoreJS.h"
@@ -52,7 +53,8 @@ QString PageScript::compositeHtml(const Contents& contents) const
     const QJsonObject more{{"pageLabel", contents.pageLabel}, {"phone", contents.phone},
                            {"hero", contents.hero},           {"background", contents.background},
                            {"overlay", contents.overlay},     {"layerUris", contents.layerUris}};
-    return m_core.string("compositeHtml", arguments(more)).value_or(QString());
+    PictureTickets tickets;
+    return tickets.redeem(m_core.string("compositeHtml", arguments(tickets.checkIn(more).toObject())).value_or(""));
 }
 
 QJsonObject PageScript::arguments(const QJsonObject& more) const
