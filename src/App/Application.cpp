@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 Application::Application(const Surroundings& surroundings)
     : m_client(surroundings.carrier)
     , m_images(m_client)
+    , m_fonts(m_client)
     , m_tools(surroundings.settings, surroundings.toolPlaces)
     , m_devices(surroundings.deviceTools)
     , m_updater(surroundings.settings, surroundings.updates)
@@ -24,10 +25,12 @@ Application::Application(const Surroundings& surroundings)
     , m_chats(m_app, m_editor, m_tools)
     , m_services({
           .backend = surroundings.backend,
+          .carrier = surroundings.carrier,
           .settings = surroundings.settings,
           .dialogs = surroundings.dialogs,
           .client = m_client,
           .images = m_images,
+          .fonts = m_fonts,
           .tools = m_tools,
           .devices = m_devices,
           .updater = m_updater,

@@ -11,6 +11,7 @@
 #include "State/Library/DeviceCapture.h"
 #include "State/Library/GalleryModel.h"
 #include "State/Library/Updater.h"
+#include "Views/Canvas/Typing/TextFonts.h"
 #include "Views/Common/Services.h"
 
 #include <QQmlApplicationEngine>
@@ -43,6 +44,7 @@ public:
 private:
     APIClient m_client;
     ImageStore m_images;
+    TextFonts m_fonts;
     AIToolFinder m_tools;
     DeviceCapture m_devices;
     Updater m_updater;

@@ -7,6 +7,7 @@ class AIToolFinder;
 class APIClient;
 class AppModel;
 class ChatThreads;
+class Carrier;
 class DeviceCapture;
 class EditorModel;
 class FileDialogs;
@@ -15,15 +16,18 @@ class GenerationModel;
 class ImageStore;
 class LocalBackend;
 class Settings;
+class TextFonts;
 class Updater;
 
 /// Everything that views work with. `Application` owns these objects, and they outlive every view.
 struct Collaborators {
     LocalBackend& backend;
+    Carrier& carrier;
     Settings& settings;
     FileDialogs& dialogs;
     APIClient& client;
     ImageStore& images;
+    TextFonts& fonts;
     AIToolFinder& tools;
     DeviceCapture& devices;
     Updater& updater;

@@ -68,7 +68,11 @@ FocusScope {
                 objectName: "editorWorkspace"
                 current: detail.shell.workspace === "editor"
 
-                // Mount point: EditorView, with `detail.shell.showsInspector`.
+                EditorView {
+                    anchors.fill: parent
+                    services: detail.services
+                    showsInspector: detail.shell.showsInspector
+                }
             }
         }
     }

@@ -1,0 +1,101 @@
+#include "Views/Canvas/EditorViewState.h"
+
+#include "State/Editor/EditorModel.h"
+#include "State/Library/AppModel.h"
+#include "Support/Settings.h"
+#include "Views/Canvas/CanvasMetrics.h"
+#include "Views/Canvas/Typing/TextFonts.h"
+
+namespace {
+
+const QString inspectorWidthKey = QStringLiteral("inspector.width");
+
+double usableInspectorWidth(double width)
+{
+    return std::clamp(width, 300.0, 460.0);
+}
+
+} // namespace
+
+void EditorViewState::start()
+{
+    follow(app(), &AppModel::configChanged, &AppModel::activeAppChanged, &AppModel::activeSetChanged,
+           &AppModel::activePageChanged, &AppModel::osChanged);
+    follow(editor(), &EditorModel::statusChanged);
+    connect(&app(), &AppModel::workspaceChanged, this, &EditorViewState::followWorkspace);
+    followWorkspace();
+}
+
+void EditorViewState::followWorkspace()
+{
+    if (app().workspace() != Workspace::editor)
+        return;
+    change(m_hasBeenShown, true);
+    services().fonts.load();
+}
+
+bool EditorViewState::isLocked() const
+{
+    return app().isShowingAppStore();
+}
+
+QString EditorViewState::lockedMessage() const
+{
+    const std::optional<AppSummary> summary = app().activeAppSummary();
+    return "It mirrors what “" + (summary ? summary->name : QString("Unassigned"))
+        + "” is shipping right now, so there is no copy, style or background of its own to change. Pick one of the "
+          "app’s own sets to edit.";
+}
+
+QString EditorViewState::openSetTitle() const
+{
+    const QList<KesmoSet> sets = app().setsInActiveApp();
+    return sets.isEmpty() ? QString() : "Open “" + sets.first().name + "”";
+}
+
+void EditorViewState::openFirstSet()
+{
+    if (const QList<KesmoSet> sets = app().setsInActiveApp(); !sets.isEmpty())
+        app().setActiveSet(sets.first().id);
+}
+
+bool EditorViewState::hasPage() const
+{
+    return app().activePage().has_value();
+}
+
+QString EditorViewState::status() const
+{
+    return editor().status().text;
+}
+
+bool EditorViewState::statusIsError() const
+{
+    return editor().status().isError;
+}
+
+QSizeF EditorViewState::previewSize() const
+{
+    return CanvasMetrics::fitted(app().os(), m_canvasArea).size;
+}
+
+double EditorViewState::storedInspectorWidth() const
+{
+    return usableInspectorWidth(services().settings.number(inspectorWidthKey).value_or(320));
+}
+
+double EditorViewState::inspectorWidth() const
+{
+    return m_dragWidth.value_or(storedInspectorWidth());
+}
+
+void EditorViewState::dragInspector(double translation)
+{
+    change(m_dragWidth, usableInspectorWidth(std::round(storedInspectorWidth() - translation)));
+}
+
+void EditorViewState::endInspectorDrag()
+{
+    if (const auto width = std::exchange(m_dragWidth, std::nullopt))
+        services().settings.setNumber(inspectorWidthKey, *width);
+}
