@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Views/Common/ViewState.h"
+#include "Views/Inspector/Fields/InspectorField.h"
+
+#include <QHash>
+#include <QSizeF>
+
+/// The properties of one thing on the open page, by the keys under which they are stored.
+class FieldSet : public ViewState {
+    Q_OBJECT
+    QML_ANONYMOUS
+    /// In composite pixels: what the ranges of positions and widths are measured by.
+    Q_PROPERTY(QSizeF canvas READ canvas NOTIFY changed)
+
+public:
+    QSizeF canvas() const;
+
+    /// Always the same object for one key; null for an unknown one.
+    Q_INVOKABLE InspectorField* field(const QString& key);
+
+private:
+    void start() override;
+    virtual InspectorField* makeField(const QString& key) = 0;
+
+    QHash<QString, InspectorField*> m_fields;
+};

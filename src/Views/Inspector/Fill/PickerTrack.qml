@@ -1,0 +1,65 @@
+import QtQuick
+import Drovik.Design
+
+// A surface of the colour picker with a round thumb. It reports where the pointer or the arrow keys put the thumb, as
+// shares of its width and height.
+MouseArea {
+    id: track
+
+    property point position
+    property real radius
+    // Keeps the thumb inside the ends; otherwise it is cut off at the edges.
+    property bool thumbStaysInside: false
+    property color thumbColor: "transparent"
+    default property alias layers: ground.data
+
+    signal moved(real x, real y)
+
+    function nudge(dx, dy) {
+        moved(position.x + dx / 100, position.y + dy / 100);
+    }
+
+    activeFocusOnTab: true
+    preventStealing: true
+    onPressed: mouse => moved(mouse.x / width, mouse.y / height)
+    onPositionChanged: mouse => moved(mouse.x / width, mouse.y / height)
+
+    Accessible.role: Accessible.Slider
+    Keys.onLeftPressed: nudge(-1, 0)
+    Keys.onRightPressed: nudge(1, 0)
+    Keys.onUpPressed: nudge(0, -1)
+    Keys.onDownPressed: nudge(0, 1)
+
+    Item {
+        id: ground
+
+        anchors.fill: parent
+    }
+
+    Item {
+        anchors.fill: parent
+        clip: !track.thumbStaysInside
+
+        Rectangle {
+            x: track.position.x * (track.width - (track.thumbStaysInside ? width : 0)) - (track.thumbStaysInside ? 0 : 7)
+            y: track.position.y * track.height - 7
+            width: 14
+            height: 14
+            radius: 7
+            color: track.thumbColor
+            border { width: 2; color: "white" }
+
+            Rectangle {
+                anchors { fill: parent; margins: -1 }
+                radius: 8
+                color: "transparent"
+                border.color: Qt.alpha("black", 0.35)
+            }
+        }
+    }
+
+    FocusRing {
+        around: track.radius
+        visible: track.activeFocus
+    }
+}

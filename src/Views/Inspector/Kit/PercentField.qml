@@ -1,0 +1,7 @@
+import Drovik.Views
+
+// A share or a factor, shown in per cent.
+NumberField {
+    step: 0.01
+    unit: "%"
+}
