@@ -88,12 +88,13 @@ QCoro::Task<RunPool::Answer> ScreenMaker::write(ScreenOrder screen)
 
 QCoro::Task<DrawOutcome> ScreenMaker::draw(ScreenOrder screen, QJsonObject reply, bool isUpdate)
 {
-    const DrawOutcome outcome = co_await m_drawer.draw(reply, screen.id, isUpdate);
+    DrawOutcome outcome = co_await m_drawer.draw(reply, screen.id, isUpdate);
     if (outcome.drawn.isEmpty())
-        throw Error(outcome.error.value_or("The reply had no screen to draw"));
+        throw Error(outcome.errors.isEmpty() ? "The reply had no screen to draw" : outcome.errors.last());
 
-    if (outcome.error)
-        advance(screen, std::nullopt, Activity{warningSymbol, *outcome.error});
+    outcome.errors.removeDuplicates();
+    for (const QString& error : std::as_const(outcome.errors))
+        advance(screen, std::nullopt, Activity{warningSymbol, error});
     emit screenRendered();
     co_return outcome;
 }

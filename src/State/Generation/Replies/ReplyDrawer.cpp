@@ -72,7 +72,7 @@ QCoro::Task<DrawOutcome> ReplyDrawer::draw(QJsonObject reply, QString page, bool
                                               json::serialize(body), "application/json"));
             outcome.drawn.append(slot);
         } catch (const std::exception& error) {
-            outcome.error = "Couldn’t draw the " + displayName(slot.os) + " screen: " + describe(error);
+            outcome.errors += "Couldn’t draw the " + displayName(slot.os) + " screen: " + describe(error);
         }
     }
     // The page fails without a screen, so nothing would use its layers.
@@ -80,13 +80,13 @@ QCoro::Task<DrawOutcome> ReplyDrawer::draw(QJsonObject reply, QString page, bool
         co_return outcome;
 
     for (const QJsonObject& layer : objectsIn(reply.value("made"))) {
-        if (const auto made = co_await drawLayer(layer, assets))
+        if (const auto made = co_await drawLayer(layer, assets, outcome.errors))
             outcome.made.append(*made);
     }
     for (const QJsonObject& component : objectsIn(isUpdate ? reply.value("components") : QJsonValue())) {
         if (!component["old"].isString())
             continue;
-        if (const auto made = co_await drawLayer(component, assets))
+        if (const auto made = co_await drawLayer(component, assets, outcome.errors))
             outcome.replaced.insert(component["old"].toString(), made->asset);
     }
     co_return outcome;
@@ -98,7 +98,7 @@ QCoro::Task<QString> ReplyDrawer::withAssets(QString html, QJsonObject assets)
         this, inBackground([=, folders = m_folders] { return replyHtml::inlineAssets(html, assets, folders); }));
 }
 
-QCoro::Task<std::optional<MadeLayer>> ReplyDrawer::drawLayer(QJsonObject layer, QJsonObject assets)
+QCoro::Task<std::optional<MadeLayer>> ReplyDrawer::drawLayer(QJsonObject layer, QJsonObject assets, QStringList& errors)
 {
     constexpr double defaultSide = 300;
     if (!layer.value("html").isString())
@@ -106,11 +106,13 @@ QCoro::Task<std::optional<MadeLayer>> ReplyDrawer::drawLayer(QJsonObject layer, 
     const double width = layer.value("width").toDouble(defaultSide);
     const double height = layer.value("height").toDouble(defaultSide);
     const QString html = co_await withAssets(layer.value("html").toString(), assets);
-    const auto asset
-        = co_await whileAlive(this, attempt(m_client.renderLayerHTML(m_folders.setId, html, width, height)));
-    if (!asset)
+    try {
+        const QString asset = co_await whileAlive(this, m_client.renderLayerHTML(m_folders.setId, html, width, height));
+        co_return MadeLayer{asset, width, layer.value("role").toString("callout")};
+    } catch (const std::exception& error) {
+        errors += "Couldn’t draw a layer: " + describe(error);
         co_return std::nullopt;
-    co_return MadeLayer{*asset, width, layer.value("role").toString("callout")};
+    }
 }
 
 QCoro::Task<QList<SlotPicture>> ReplyDrawer::picturesForReview(QString page, QList<PageSlot> drawn)

@@ -12,8 +12,8 @@ struct DrawOutcome {
     QList<PageSlot> drawn;
     QList<MadeLayer> made;
     QMap<QString, QString> replaced;
-    /// Why the last screen that failed did.
-    std::optional<QString> error;
+    /// A sentence on each screen or layer that failed.
+    QStringList errors;
 };
 
 /// A stored screen, written to a file for the tool to look at.
@@ -35,7 +35,8 @@ public:
 
 private:
     QCoro::Task<QString> withAssets(QString html, QJsonObject assets);
-    QCoro::Task<std::optional<MadeLayer>> drawLayer(QJsonObject layer, QJsonObject assets);
+    /// Notes a failure in `errors`, which the caller keeps until the task has ended.
+    QCoro::Task<std::optional<MadeLayer>> drawLayer(QJsonObject layer, QJsonObject assets, QStringList& errors);
 
     APIClient& m_client;
     JobFolders m_folders;

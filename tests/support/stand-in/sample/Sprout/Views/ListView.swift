@@ -1,0 +1,3 @@
+struct ListView: View {
+    var body: some View { Text("Shopping List") }
+}

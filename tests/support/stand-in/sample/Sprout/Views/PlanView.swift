@@ -1,0 +1,3 @@
+struct PlanView: View {
+    var body: some View { Text("This Week") }
+}

@@ -1,0 +1,3 @@
+struct RecipeView: View {
+    var body: some View { Text("Lemon Basil Pasta") }
+}

@@ -1,0 +1,3 @@
+struct SettingsView: View {
+    var body: some View { Text("Settings") }
+}
