@@ -196,10 +196,10 @@ TEST_F(GenerationModelTest, DestroyingTheModelEndsItsTools)
     EXPECT_TRUE(eventually([&] { return tools.running() == 0; }));
 }
 
-TEST_F(GenerationModelTest, GenerationNeedsACodeFolderAndAnUpdateNeedsAPage)
+TEST_F(GenerationModelTest, GenerationNeedsACodeFolderAndAnUpdateNeedsAPicturePage)
 {
     EXPECT_TRUE(generation.canUpdate());
-    await(client().savePages(set, {}));
+    await(client().savePages(set, {{"home", "Home", PageSource::html}}));
     await(app().loadPages());
     EXPECT_TRUE(generation.canGenerate());
     EXPECT_FALSE(generation.canUpdate());

@@ -120,9 +120,12 @@ TEST_F(ScreenshotGeneratorTest, ABadReplyFailsOnlyItsOwnScreen)
 TEST_F(ScreenshotGeneratorTest, ADocumentThatHangsFailsOnlyItsOwnScreen)
 {
     choose({"hangs", "good"}, R"([
-        {"when": "id \"hangs\"", "reply": {"screens": {"ios": "<script>for (;;);</script>"}}}
+        {"when": "id \"hangs\"", "reply": {"screens": {"ios": "<script>for (;;);</script>"}}},
+        {"when": "id \"good\"", "waitsFor": "hanging", "reply": {"screens": {"ios": "<p>"}}}
     ])"_json);
     startRender();
+    ASSERT_TRUE(eventually([&] { return !wire().requests("POST /api/screen-html").isEmpty(); }));
+    tools.release("hanging");
     settle();
 
     EXPECT_TRUE(job().pageStates()["hangs"].text.startsWith("Couldn’t draw the iOS screen: "));

@@ -36,6 +36,9 @@ QString inlineAssets(QString html, const QJsonObject& assets, const JobFolders& 
 
 QString themed(QString html, ThemeName appearance)
 {
+    // Wrapped, a blank document would pass for a real one and replace the stored screen with a white picture.
+    if (html.trimmed().isEmpty())
+        return html;
     const QString tag = "<html";
     const QString themedTag = tag + " data-theme=\"" + rawValue(appearance) + '"';
     const qsizetype start = html.indexOf(tag, 0, Qt::CaseInsensitive);
