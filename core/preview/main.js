@@ -59,6 +59,11 @@ function hideEdited(editing) {
   }
 }
 
+/** After how many words the title was balanced, so that the editor can break the typed text there too. */
+function titleBreak(title, lines) {
+  return lines.length === 2 && !/[\r\n]/.test(title) ? lines[0].split(" ").length : 0;
+}
+
 function apply(state) {
   const platform = platformOf(state.os);
   const style = drawableStyle(state.style);
@@ -74,7 +79,7 @@ function apply(state) {
   drawLayers(state, style);
   hideEdited(state.editing);
   requestDecor(state, lines.length);
-  reportLayout(layout);
+  reportLayout({ ...layout, titleBreak: titleBreak(state.title, lines) });
 }
 
 function start() {

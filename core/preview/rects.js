@@ -51,11 +51,12 @@ export function reportRects() {
   reportQueued = true;
   requestAnimationFrame(() => {
     reportQueued = false;
-    post("rects", JSON.stringify({ phone: phoneRect(lastLayout), title: titleRect(), layers: layerRects(lastLayout) }));
+    const boxes = { phone: phoneRect(lastLayout), title: titleRect(), layers: layerRects(lastLayout) };
+    post("rects", JSON.stringify({ ...boxes, titleBreak: lastLayout.titleBreak }));
   });
 }
 
-/** `layout` holds the `platform`, the drawable `style` and the `compScale` now on show. */
+/** `layout` holds the `platform`, the drawable `style`, the `compScale` and the `titleBreak` now on show. */
 export function reportLayout(layout) {
   lastLayout = layout;
   reportRects();

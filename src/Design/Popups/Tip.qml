@@ -7,6 +7,8 @@ HoverHandler {
     id: tip
 
     property string text
+    // For a large item: the bubble stands under the pointer rather than under the item.
+    property bool atPointer: false
 
     readonly property Instantiator bubble: Instantiator {
         active: tip.hovered && tip.text !== ""
@@ -15,8 +17,8 @@ HoverHandler {
             id: bubble
 
             parent: tip.parent
-            x: Math.round(((parent?.width ?? 0) - width) / 2)
-            y: (parent?.height ?? 0) + 6
+            x: Math.round((tip.atPointer ? tip.point.position.x : (parent?.width ?? 0) / 2) - width / 2)
+            y: tip.atPointer ? Math.round(tip.point.position.y) + 22 : (parent?.height ?? 0) + 6
             implicitWidth: Math.min(320, Math.ceil(label.implicitWidth) + leftPadding + rightPadding)
             implicitHeight: label.implicitHeight + topPadding + bottomPadding
             margins: 6

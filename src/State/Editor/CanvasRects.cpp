@@ -26,6 +26,7 @@ CanvasRects CanvasRects::fromJson(const QJsonValue& value)
     fields.read(u"phone", rects.phone);
     fields.read(u"title", rects.title);
     fields.read(u"layers", rects.layers);
+    rects.titleBreak = value[u"titleBreak"].toInt();
     return rects;
 }
 

@@ -32,6 +32,8 @@ struct CanvasRects {
     std::optional<CanvasBox> title;
     /// In drawing order.
     QList<LayerBox> layers;
+    /// After how many words a title without line breaks was broken into two even lines; otherwise 0.
+    int titleBreak = 0;
 
     std::optional<CanvasBox> box(const CanvasSelection& object) const;
 

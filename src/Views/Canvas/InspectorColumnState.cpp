@@ -2,6 +2,7 @@
 
 #include "State/Editor/EditorModel.h"
 #include "State/Library/AppModel.h"
+#include "Views/Canvas/Editing/ObjectKind.h"
 
 void InspectorColumnState::start()
 {
@@ -45,9 +46,7 @@ QString InspectorColumnState::panel() const
         return "page";
     if (selection == CanvasSelection::phone())
         return "phone";
-    const std::optional<KesmoLayer> layer = editor().selectedLayer();
-    const bool isText = selection == CanvasSelection::title() || (layer && layer->kind == KesmoLayer::Kind::text);
-    return isText ? "text" : "image";
+    return isText(kindOf(*selection, editor().layers())) ? "text" : "image";
 }
 
 QString InspectorColumnState::layerId() const

@@ -45,4 +45,9 @@ Rectangle {
         color: "transparent"
         border.color: Colors.hairline
     }
+
+    CanvasEditingLayer {
+        anchors.fill: parent
+        services: canvas.services
+    }
 }

@@ -37,7 +37,10 @@ ColumnLayout {
                 sidebar: sidebar
             }
 
-            // Mount point: LayersSection, visible while `sidebar.showsLayers`.
+            LayersSection {
+                visible: sidebar.showsLayers
+                services: view.services
+            }
         }
     }
 

@@ -1,0 +1,82 @@
+import QtQuick
+import Drovik.Design
+import Drovik.Views
+
+// Lies exactly over the preview and makes its objects touchable: selecting, dragging, keys and typing in place.
+Item {
+    id: view
+
+    required property Services services
+
+    function takeKeyboard() {
+        if (enabled && visible)
+            forceActiveFocus();
+    }
+
+    objectName: "canvas"
+    clip: true
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Canvas
+    Accessible.name: "Page canvas"
+    Keys.onShortcutOverride: event => event.accepted = editing.handlesKey(event.key, event.modifiers)
+    Keys.onPressed: event => {
+        event.accepted = editing.handlesKey(event.key, event.modifiers);
+        if (!event.isAutoRepeat)
+            editing.pressKey(event.key, event.modifiers);
+    }
+
+    CanvasEditingState {
+        id: editing
+
+        services: view.services
+        size: Qt.size(view.width, view.height)
+        onKeyboardWanted: view.takeKeyboard()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        preventStealing: true
+        cursorShape: editing.cursor
+        onPressed: mouse => editing.press(Qt.point(mouse.x, mouse.y))
+        onPositionChanged: mouse => {
+            editing.move(Qt.point(mouse.x, mouse.y));
+            pointerMoving.restart();
+        }
+        onReleased: {
+            editing.release();
+            if (!containsMouse)
+                editing.leave();
+        }
+        onCanceled: editing.release()
+        onExited: editing.leave()
+        onDoubleClicked: mouse => editing.doubleClick(Qt.point(mouse.x, mouse.y))
+
+        Timer { id: pointerMoving; interval: 400 }
+        Tip { text: pointerMoving.running ? "" : editing.tip; atPointer: true }
+    }
+
+    CanvasChrome {
+        anchors.fill: parent
+        editing: editing
+        accent: Colors.accent
+    }
+
+    CanvasContextBar {
+        x: Math.round(editing.barCenter.x - width / 2)
+        y: Math.round(editing.barCenter.y - height / 2)
+        visible: editing.showsBar
+        services: view.services
+        editing: editing
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: editing.isTyping
+        sourceComponent: InlineTextEditor {
+            services: view.services
+            onDone: view.takeKeyboard()
+        }
+    }
+}

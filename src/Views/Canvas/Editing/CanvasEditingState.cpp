@@ -1,0 +1,147 @@
+#include "Views/Canvas/Editing/CanvasEditingState.h"
+
+#include "State/Editor/EditorModel.h"
+#include "State/Library/AppModel.h"
+
+void CanvasEditingState::start()
+{
+    follow(editor(), &EditorModel::rectsChanged, &EditorModel::editingTextChanged);
+    connect(&editor(), &EditorModel::selectionChanged, this, &CanvasEditingState::followSelection);
+    connect(&app(), &AppModel::activePageChanged, this, &CanvasEditingState::leavePage);
+    connect(&app(), &AppModel::activeSetChanged, this, &CanvasEditingState::leavePage);
+    // Otherwise the next key would write this language's title over the other's.
+    connect(&app(), &AppModel::activeLocaleChanged, this, [this] { editor().setEditingText(std::nullopt); });
+    connect(&app(), &AppModel::osChanged, this, &CanvasEditingState::release);
+}
+
+void CanvasEditingState::followSelection()
+{
+    if (editor().editingText() != editor().selection())
+        editor().setEditingText(std::nullopt);
+    // What was just added, or chosen in the layers list, answers the keys at once.
+    if (editor().selection() && !isTyping())
+        emit keyboardWanted();
+    emit changed();
+}
+
+void CanvasEditingState::leavePage()
+{
+    release();
+    editor().setEditingText(std::nullopt);
+    editor().setSelection(std::nullopt);
+}
+
+void CanvasEditingState::select(const std::optional<CanvasSelection>& object)
+{
+    if (isTyping() && editor().editingText() == object)
+        return;
+    editor().setEditingText(std::nullopt);
+    // First, so that a field of the inspector commits what it holds to the object that it was showing.
+    emit keyboardWanted();
+    editor().setSelection(object);
+}
+
+CanvasMetrics CanvasEditingState::metrics() const
+{
+    return {app().os(), m_size};
+}
+
+std::optional<ObjectKind> CanvasEditingState::selectedKind() const
+{
+    const std::optional<CanvasSelection>& selection = editor().selection();
+    return selection ? std::optional(kindOf(*selection, editor().layers())) : std::nullopt;
+}
+
+std::optional<CanvasEditingState::Marked> CanvasEditingState::marked() const
+{
+    if (!editor().selection() || isTyping())
+        return std::nullopt;
+    const std::optional<CanvasBox> box = editor().rects().box(*editor().selection());
+    return box ? std::optional(Marked{*box, *selectedKind()}) : std::nullopt;
+}
+
+bool CanvasEditingState::isTyping() const
+{
+    return editor().editingText().has_value();
+}
+
+QPointF CanvasEditingState::barCenter() const
+{
+    const std::optional<Marked> selection = marked();
+    return selection ? canvasGeometry::contextBarCenter(selection->box, selection->kind, m_size) : QPointF();
+}
+
+bool CanvasEditingState::selectsText() const
+{
+    const std::optional<ObjectKind> kind = selectedKind();
+    return kind && isText(*kind);
+}
+
+QString CanvasEditingState::selectedLayer() const
+{
+    return editor().selection() ? editor().selection()->id : QString();
+}
+
+std::optional<canvasKeys::Command> CanvasEditingState::command(int key, int modifiers) const
+{
+    if (isTyping())
+        return std::nullopt;
+    return canvasKeys::command(QKeyCombination::fromCombined(key | modifiers), selectedKind());
+}
+
+void CanvasEditingState::pressKey(int key, int modifiers)
+{
+    using enum canvasKeys::Command;
+    const std::optional<canvasKeys::Command> meaning = command(key, modifiers);
+    if (!meaning)
+        return;
+    switch (*meaning) {
+    case undo:
+        return editor().undo();
+    case redo:
+        return editor().redo();
+    case duplicate:
+        return editor().duplicateLayer(selectedLayer());
+    case deselect:
+        return select(std::nullopt);
+    case remove:
+        return editor().deleteLayer(selectedLayer());
+    case type:
+        return startTyping();
+    case nudge:
+        return this->nudge(canvasKeys::nudge(QKeyCombination::fromCombined(key | modifiers)));
+    }
+}
+
+void CanvasEditingState::nudge(QPointF distance)
+{
+    const std::optional<Marked> selection = marked();
+    if (!selection)
+        return;
+    if (m_nudges.noteEdit())
+        editor().checkpoint();
+    CanvasDrag(editor(), metrics(), *editor().selection(), selection->box).moveBy(distance);
+}
+
+void CanvasEditingState::startTyping()
+{
+    if (!selectsText() || isTyping())
+        return;
+    editor().checkpoint();
+    editor().setEditingText(editor().selection());
+}
+
+void CanvasEditingState::resetPhonePlacement()
+{
+    using enum StyleField;
+    editor().checkpoint();
+    for (const StyleField field : {phoneOffsetX, phoneOffsetY, phoneScale, phoneRotateZ})
+        editor().setStyle(field, std::nullopt);
+}
+
+void CanvasEditingState::resetPhone()
+{
+    resetPhonePlacement();
+    editor().setStyle(StyleField::phoneRotateX, std::nullopt);
+    editor().setStyle(StyleField::phoneRotateY, std::nullopt);
+}

@@ -1,0 +1,115 @@
+#include "Views/Canvas/Typing/InlineEditorController.h"
+
+#include "State/Editor/EditorModel.h"
+#include "State/Library/AppModel.h"
+#include "Views/Canvas/Editing/CanvasGeometry.h"
+#include "Views/Canvas/Typing/InlineMarkup.h"
+#include "Views/Canvas/Typing/InlineTextStyler.h"
+#include "Views/Canvas/Typing/TextFonts.h"
+
+#include <QFocusEvent>
+#include <QQuickTextDocument>
+
+void InlineEditorController::start()
+{
+    m_target = editor().editingText().value_or(CanvasSelection::title());
+    connect(&editor(), &EditorModel::stylesChanged, this, &InlineEditorController::restyle);
+    connect(&editor(), &EditorModel::rectsChanged, this, &InlineEditorController::restyle);
+    connect(&services().fonts, &TextFonts::loaded, this, &InlineEditorController::restyle);
+    connect(this, &InlineEditorController::canvasSizeChanged, this, &InlineEditorController::restyle);
+}
+
+void InlineEditorController::begin(QObject* textEdit)
+{
+    QTextDocument* const document = textEdit->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+    inlineMarkup::read(*document, m_target.layerId() ? layer().text.value_or("") : editor().title());
+    document->clearUndoRedoStacks();
+    m_markup = inlineMarkup::serialize(*document);
+    m_styler = new InlineTextStyler(document);
+    restyle();
+
+    connect(document, &QTextDocument::contentsChanged, this, &InlineEditorController::writeText);
+    textEdit->installEventFilter(this);
+}
+
+bool InlineEditorController::isCurrent() const
+{
+    return m_styler && editor().editingText() == m_target;
+}
+
+KesmoLayer InlineEditorController::layer() const
+{
+    return editor().layer(m_target.id).value_or(KesmoLayer{.w = 200});
+}
+
+void InlineEditorController::restyle()
+{
+    if (!isCurrent() || m_canvasSize.isEmpty())
+        return;
+    if (const auto box = editor().rects().box(m_target))
+        m_box = box;
+
+    const CanvasMetrics metrics{app().os(), m_canvasSize};
+    const bool isTitle = m_target == CanvasSelection::title();
+    m_look = isTitle ? InlineTextLook::ofTitle(editor().resolved(), app().activeLocale(), metrics)
+                     : InlineTextLook::ofLayer(layer(), editor().resolved(), app().activeLocale(), metrics);
+    if (isTitle && m_box)
+        m_look.center.setY(m_box->cy);
+    // A stored size can be anything, and the text is scaled by it.
+    m_look.size = std::max(m_look.size, 1.0);
+
+    m_styler->restyle(m_look, services().fonts, isTitle ? editor().rects().titleBreak : 0);
+    m_baselineShift = m_styler->baselineShift() * textScale();
+    emit changed();
+}
+
+void InlineEditorController::writeText()
+{
+    if (!isCurrent())
+        return;
+    const QString markup = inlineMarkup::serialize(*m_styler->document());
+    if (std::exchange(m_markup, markup) == markup)
+        return;
+    if (m_target.layerId())
+        editor().updateLayer(m_target.id, [&](KesmoLayer& layer) { layer.text = markup; });
+    else
+        editor().setTitle(markup);
+}
+
+double InlineEditorController::textScale() const
+{
+    return std::max(m_look.size, 1.0) / InlineTextStyler::em;
+}
+
+QPointF InlineEditorController::barCenter() const
+{
+    return canvasGeometry::editingBarCenter(m_look.center, m_box ? m_box->h : lineHeight(), m_canvasSize);
+}
+
+void InlineEditorController::toggleHighlight(int start, int end)
+{
+    if (!isCurrent())
+        return;
+    QTextCursor selection(m_styler->document());
+    selection.setPosition(start);
+    selection.setPosition(end, QTextCursor::KeepAnchor);
+    inlineMarkup::toggleHighlight(selection);
+}
+
+void InlineEditorController::finish()
+{
+    if (isCurrent())
+        editor().setEditingText(std::nullopt);
+}
+
+bool InlineEditorController::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    // A menu or another window only borrows the keyboard.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        // Queued, because removing the editor moves the focus, which is being moved right now.
+        QMetaObject::invokeMethod(this, &InlineEditorController::finish, Qt::QueuedConnection);
+    return false;
+}

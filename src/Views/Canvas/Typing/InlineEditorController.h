@@ -1,0 +1,68 @@
+#pragma once
+
+#include "State/Editor/CanvasRects.h"
+#include "Views/Canvas/Typing/InlineTextLook.h"
+#include "Views/Common/ViewState.h"
+
+#include <QPointer>
+
+class InlineTextStyler;
+class QTextDocument;
+
+/// One spell of typing into the title or a text layer. It fills a `TextEdit` once, keeps it in the text's look, and
+/// writes every change to the editor model.
+class InlineEditorController : public ViewState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QSizeF canvasSize MEMBER m_canvasSize NOTIFY canvasSizeChanged)
+    /// False for a layer that the preview has not drawn.
+    Q_PROPERTY(bool isPlaced READ isPlaced NOTIFY changed)
+    // In preview points.
+    Q_PROPERTY(QPointF center READ center NOTIFY changed)
+    Q_PROPERTY(QPointF barCenter READ barCenter NOTIFY changed)
+    Q_PROPERTY(double columnWidth READ columnWidth NOTIFY changed)
+    Q_PROPERTY(double lineHeight READ lineHeight NOTIFY changed)
+    Q_PROPERTY(double baselineShift MEMBER m_baselineShift NOTIFY changed)
+    Q_PROPERTY(double rotation READ rotation NOTIFY changed)
+    /// Preview points per unit of the `TextEdit`.
+    Q_PROPERTY(double textScale READ textScale NOTIFY changed)
+    Q_PROPERTY(QColor color READ color NOTIFY changed)
+    Q_PROPERTY(QColor accent READ accent NOTIFY changed)
+
+public:
+    bool isPlaced() const { return m_target == CanvasSelection::title() || m_box; }
+    QPointF center() const { return m_look.center; }
+    QPointF barCenter() const;
+    double columnWidth() const { return m_look.columnWidth; }
+    double lineHeight() const { return m_look.size * m_look.lineHeight; }
+    double rotation() const { return m_look.rotation; }
+    double textScale() const;
+    QColor color() const { return m_look.color; }
+    QColor accent() const { return m_look.accent; }
+
+    Q_INVOKABLE void begin(QObject* textEdit);
+    Q_INVOKABLE void toggleHighlight(int start, int end);
+    /// Ends the typing, and keeps what was typed.
+    Q_INVOKABLE void finish();
+
+signals:
+    void canvasSizeChanged();
+
+private:
+    void start() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool isCurrent() const;
+    KesmoLayer layer() const;
+    void restyle();
+    void writeText();
+
+    CanvasSelection m_target;
+    QSizeF m_canvasSize{0, 0};
+    /// The last one reported: the preview reports none for an empty title.
+    std::optional<CanvasBox> m_box;
+    InlineTextLook m_look;
+    double m_baselineShift = 0;
+    QPointer<InlineTextStyler> m_styler;
+    /// What the document held when it was last read, which tells an edit from a change of look.
+    QString m_markup;
+};

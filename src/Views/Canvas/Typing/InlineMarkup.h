@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTextCursor>
+
+/// Between a text document and the stored mark-up, in which a highlighted run stands between asterisks.
+namespace inlineMarkup {
+
+/// Replaces the document's text. Of an odd number of asterisks the last is an ordinary character.
+void read(QTextDocument& document, const QString& markup);
+/// Each line of a highlighted run gets a pair of asterisks of its own.
+QString serialize(const QTextDocument& document);
+
+bool isHighlighted(const QTextCharFormat& format);
+/// Highlights the selection, or takes the highlight off when all of it has one.
+void toggleHighlight(QTextCursor selection);
+
+} // namespace inlineMarkup

@@ -1,0 +1,155 @@
+import QtQuick
+import Drovik.Design
+import Drovik.Views
+
+// Types into the title or a text layer exactly where the preview draws it. It fills the canvas.
+Item {
+    id: view
+
+    required property Services services
+
+    // The user has finished; the keyboard is free again.
+    signal done
+
+    function finish() {
+        done();
+        controller.finish();
+    }
+
+    function takeKeyboard() {
+        if (!visible || !enabled)
+            return;
+        edit.forceActiveFocus();
+        // Backwards, so that what replaces the text takes after its first letter rather than its last.
+        edit.select(edit.length, 0);
+    }
+
+    visible: controller.isPlaced
+    onVisibleChanged: takeKeyboard()
+    Component.onCompleted: {
+        controller.begin(edit);
+        takeKeyboard();
+    }
+
+    InlineEditorController {
+        id: controller
+
+        services: view.services
+        canvasSize: Qt.size(view.width, view.height)
+        onChanged: painter.repaint()
+    }
+
+    InlineTextPainter {
+        id: painter
+
+        anchors.fill: parent
+        textEdit: edit
+        color: controller.color
+        selectionColor: Qt.alpha(controller.accent, 0.28)
+    }
+
+    Item {
+        id: column
+
+        x: controller.center.x - width / 2
+        y: controller.center.y - height / 2
+        width: controller.columnWidth
+        height: Math.max(edit.lineCount, 1) * controller.lineHeight
+        rotation: controller.rotation
+
+        Rectangle {
+            objectName: "inlineEditorFrame"
+            anchors { fill: parent; margins: -4 }
+            color: "transparent"
+            border.color: Colors.accent
+            antialiasing: column.rotation !== 0
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.IBeamCursor
+            }
+        }
+
+        TextEdit {
+            id: edit
+
+            function finishOnCommand(event) {
+                event.accepted = (event.modifiers & Qt.ControlModifier) !== 0;
+                if (event.accepted)
+                    view.finish();
+            }
+
+            function showChange() {
+                painter.repaint();
+                caret.opacity = 1;
+                blink.restart();
+            }
+
+            objectName: "inlineEditor"
+            y: controller.baselineShift
+            width: column.width / scale
+            height: column.height / scale
+            scale: controller.textScale
+            transformOrigin: Item.TopLeft
+            opacity: 0
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            horizontalAlignment: TextEdit.AlignLeft
+            selectByMouse: true
+            persistentSelection: true
+            onTextChanged: showChange()
+            onPreeditTextChanged: showChange()
+            onSelectedTextChanged: showChange()
+            onCursorPositionChanged: showChange()
+
+            Accessible.name: "Text on the page"
+            Keys.onEscapePressed: view.finish()
+            Keys.onReturnPressed: event => finishOnCommand(event)
+            Keys.onEnterPressed: event => finishOnCommand(event)
+        }
+
+        Rectangle {
+            id: caret
+
+            x: edit.cursorRectangle.x * edit.scale - width / 2
+            y: edit.y + (edit.cursorRectangle.y + edit.cursorRectangle.height / 2) * edit.scale - height / 2
+            width: 2
+            height: Math.min(edit.cursorRectangle.height * edit.scale, controller.lineHeight)
+            radius: 1
+            visible: edit.activeFocus && edit.selectedText === ""
+            color: controller.accent
+
+            Timer {
+                id: blink
+
+                interval: 530
+                repeat: true
+                running: true
+                onTriggered: caret.opacity = 1 - caret.opacity
+            }
+        }
+    }
+
+    CapsuleBar {
+        x: Math.round(controller.barCenter.x - width / 2)
+        y: Math.round(controller.barCenter.y - height / 2)
+        verticalPadding: 2
+
+        CapsuleButton {
+            text: "Highlight"
+            systemImage: "highlighter"
+            tip: "Colour the selected words with the highlight colour"
+            onClicked: controller.toggleHighlight(edit.selectionStart, edit.selectionEnd)
+        }
+
+        CapsuleDivider {}
+
+        CapsuleButton {
+            text: "Done"
+            font: Typo.font(11, Font.DemiBold)
+            tip: `Finish editing (${Wording.commandKey}+Return or Esc)`
+            onClicked: view.finish()
+        }
+    }
+}

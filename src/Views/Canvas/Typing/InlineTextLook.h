@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Views/Canvas/CanvasMetrics.h"
+
+#include <QColor>
+
+struct KesmoLayer;
+
+/// How a text looks and where it stands while it is typed in place. Lengths are preview points.
+struct InlineTextLook {
+    QString font;
+    /// 0 is unset.
+    double weight = 0;
+    double size = 0;
+    QColor color;
+    QColor accent;
+    Qt::Alignment align;
+    // As multiples of the size.
+    double lineHeight = 1;
+    double letterSpacing = 0;
+    bool rtl = false;
+
+    double columnWidth = 0;
+    QPointF center;
+    double rotation = 0;
+
+    /// The title stands in the middle of its band; where its lines really are only the preview can tell.
+    static InlineTextLook ofTitle(const ResolvedStyle& style, const QString& locale, const CanvasMetrics& metrics);
+    static InlineTextLook ofLayer(const KesmoLayer& layer, const ResolvedStyle& style, const QString& locale,
+                                  const CanvasMetrics& metrics);
+};

@@ -1,0 +1,90 @@
+#include "Views/Canvas/Typing/InlineTextStyler.h"
+
+#include "Views/Canvas/Typing/InlineMarkup.h"
+#include "Views/Canvas/Typing/TextFonts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+InlineTextStyler::InlineTextStyler(QTextDocument* document)
+    : QSyntaxHighlighter(document)
+{
+}
+
+void InlineTextStyler::restyle(const InlineTextLook& look, const TextFonts& fonts, int breakAfterWord)
+{
+    m_look = look;
+    m_breakAfterWord = breakAfterWord;
+
+    QFont font = fonts.font(look.font, look.weight, em);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Coloured edges would show on the transparent ground.
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, look.rtl ? 0 : look.letterSpacing * em);
+    document()->setDefaultFont(font);
+    restyleParagraphs();
+    rehighlight();
+}
+
+void InlineTextStyler::restyleParagraphs()
+{
+    QTextBlockFormat format;
+    format.setAlignment(m_look.align);
+    format.setLayoutDirection(m_look.rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    format.setLineHeight(m_look.lineHeight * em, QTextBlockFormat::FixedHeight);
+    if (document()->firstBlock().blockFormat() == format)
+        return;
+
+    // The document records every change of a paragraph's format, so this one is folded into the last edit.
+    const bool hadEdits = document()->isUndoAvailable();
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.joinPreviousEditBlock();
+    all.setBlockFormat(format);
+    all.endEditBlock();
+    if (!hadEdits)
+        document()->clearUndoRedoStacks();
+}
+
+void InlineTextStyler::highlightBlock(const QString& text)
+{
+    const QTextBlock block = currentBlock();
+    for (auto part = block.begin(); !part.atEnd(); ++part) {
+        const QTextFragment run = part.fragment();
+        if (inlineMarkup::isHighlighted(run.charFormat()))
+            setFormat(run.position() - block.position(), run.length(), m_look.accent);
+    }
+    if (m_breakAfterWord > 0 && document()->blockCount() == 1 && !text.contains(QChar::LineSeparator))
+        breakLine(text);
+}
+
+void InlineTextStyler::breakLine(const QString& text)
+{
+    static const QRegularExpression gap(R"((?<=\S)\s+(?=\S))", QRegularExpression::UseUnicodePropertiesOption);
+    QRegularExpressionMatchIterator gaps = gap.globalMatch(text);
+    for (int word = 1; word < m_breakAfterWord && gaps.hasNext(); ++word)
+        gaps.next();
+    if (!gaps.hasNext())
+        return;
+
+    // A space as wide as the column sends the next word to the next line, and stays the space that was typed.
+    QTextCharFormat wide;
+    wide.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    wide.setFontLetterSpacing(m_look.columnWidth / m_look.size * em);
+    setFormat(static_cast<int>(gaps.next().capturedEnd()) - 1, 1, wide);
+}
+
+double InlineTextStyler::baselineShift() const
+{
+    const QTextBlock block = document()->firstBlock();
+    const double top = document()->documentLayout()->blockBoundingRect(block).top();
+    if (block.layout()->lineCount() == 0)
+        return 0;
+    const QTextLine line = block.layout()->lineAt(0);
+    // A web page centres the font's ascent and descent in the line.
+    const QFontMetricsF metrics(document()->defaultFont());
+    const double wanted = (m_look.lineHeight * em + metrics.ascent() - metrics.descent()) / 2;
+    return wanted - (top + line.y() + line.ascent());
+}
