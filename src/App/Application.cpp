@@ -18,6 +18,7 @@ Application::Application(const Surroundings& surroundings)
     , m_devices(surroundings.deviceTools)
     , m_updater(surroundings.settings, surroundings.updates)
     , m_app(m_client, m_images, surroundings.settings)
+    , m_sheets(m_app)
     , m_gallery(m_app, surroundings.dialogs)
     , m_editor(m_app, surroundings.dialogs)
     , m_editorSession(m_app, m_editor)
@@ -34,6 +35,7 @@ Application::Application(const Surroundings& surroundings)
           .tools = m_tools,
           .devices = m_devices,
           .updater = m_updater,
+          .sheets = m_sheets,
           .app = m_app,
           .gallery = m_gallery,
           .editor = m_editor,

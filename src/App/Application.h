@@ -13,6 +13,7 @@
 #include "State/Library/Updater.h"
 #include "Views/Canvas/Typing/TextFonts.h"
 #include "Views/Common/Services.h"
+#include "Views/Common/SheetPresenter.h"
 
 #include <QQmlApplicationEngine>
 
@@ -49,6 +50,7 @@ private:
     DeviceCapture m_devices;
     Updater m_updater;
     AppModel m_app;
+    SheetPresenter m_sheets;
     GalleryModel m_gallery;
     EditorModel m_editor;
     EditorSession m_editorSession;

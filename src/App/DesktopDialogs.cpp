@@ -21,7 +21,7 @@ QCoro::Task<std::optional<QString>> DesktopDialogs::chooseSaveFile(QString sugge
     return ask(dialog);
 }
 
-QCoro::Task<std::optional<QString>> DesktopDialogs::choosePicture(QString title)
+QCoro::Task<std::optional<QString>> DesktopDialogs::choosePicture(QString title, QString confirmText)
 {
     // Some desktops match patterns by case, and cameras name their files in capitals.
     QStringList patterns;
@@ -31,14 +31,16 @@ QCoro::Task<std::optional<QString>> DesktopDialogs::choosePicture(QString title)
     auto* const dialog = new QFileDialog(nullptr, title, m_folder, "Pictures (" + patterns.join(u' ') + ")");
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setLabelText(QFileDialog::Accept, confirmText);
     return ask(dialog);
 }
 
-QCoro::Task<std::optional<QString>> DesktopDialogs::chooseFolder(QString title)
+QCoro::Task<std::optional<QString>> DesktopDialogs::chooseFolder(QString title, QString confirmText)
 {
     auto* const dialog = new QFileDialog(nullptr, title, m_folder);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setLabelText(QFileDialog::Accept, confirmText);
     return ask(dialog);
 }
 

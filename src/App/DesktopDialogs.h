@@ -10,8 +10,8 @@ public:
     DesktopDialogs();
 
     QCoro::Task<std::optional<QString>> chooseSaveFile(QString suggestedName) override;
-    QCoro::Task<std::optional<QString>> choosePicture(QString title) override;
-    QCoro::Task<std::optional<QString>> chooseFolder(QString title) override;
+    QCoro::Task<std::optional<QString>> choosePicture(QString title, QString confirmText) override;
+    QCoro::Task<std::optional<QString>> chooseFolder(QString title, QString confirmText) override;
 
 private:
     /// Shows the dialog, which deletes itself when it has been answered.

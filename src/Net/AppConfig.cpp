@@ -93,10 +93,15 @@ QList<KesmoSet> AppConfig::setsOf(const std::optional<QString>& appId) const
     return result;
 }
 
+QList<LocaleRef> AppConfig::offeredLocales() const
+{
+    return storeLocales && !storeLocales->isEmpty() ? *storeLocales : locales;
+}
+
 QList<LocaleRef> AppConfig::localesForSet(const QString& id) const
 {
     const QStringList codes = findSet(id).value_or(KesmoSet()).locales.value_or(QStringList());
-    QList<LocaleRef> chosen = storeLocales && !storeLocales->isEmpty() ? *storeLocales : locales;
+    QList<LocaleRef> chosen = offeredLocales();
     chosen.removeIf([&](const LocaleRef& locale) { return !codes.contains(locale.code); });
     return chosen.isEmpty() ? locales : chosen;
 }

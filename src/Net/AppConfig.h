@@ -73,6 +73,8 @@ struct AppConfig {
     /// Without an id, the sets that belong to no app.
     QList<KesmoSet> setsOf(const std::optional<QString>& appId) const;
 
+    /// The languages that a set can have: the stores', or else `locales`.
+    QList<LocaleRef> offeredLocales() const;
     /// The languages of a set, in the configuration's order; `locales` when the set names none that is known.
     QList<LocaleRef> localesForSet(const QString& id) const;
 };

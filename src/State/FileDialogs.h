@@ -12,7 +12,7 @@ public:
     virtual ~FileDialogs() = default;
 
     virtual QCoro::Task<std::optional<QString>> chooseSaveFile(QString suggestedName) = 0;
-    /// A picture in any format that can be imported.
-    virtual QCoro::Task<std::optional<QString>> choosePicture(QString title) = 0;
-    virtual QCoro::Task<std::optional<QString>> chooseFolder(QString title) = 0;
+    /// A picture in any format that can be imported. Without `confirmText` the button has the desktop's own title.
+    virtual QCoro::Task<std::optional<QString>> choosePicture(QString title, QString confirmText = {}) = 0;
+    virtual QCoro::Task<std::optional<QString>> chooseFolder(QString title, QString confirmText = {}) = 0;
 };

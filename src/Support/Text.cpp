@@ -19,6 +19,11 @@ QString trimSpaces(const QString& text)
     return rest.toString();
 }
 
+bool isBlank(const QString& text)
+{
+    return trimSpaces(text).isEmpty();
+}
+
 QStringList graphemes(const QString& text)
 {
     QStringList pieces;
@@ -40,6 +45,11 @@ QString prefix(const QString& text, qsizetype count)
     for (; count > 0 && end < text.size(); --count)
         end = finder.toNextBoundary();
     return text.left(end);
+}
+
+QString initial(const QString& text)
+{
+    return prefix(text, 1).toUpper();
 }
 
 std::optional<double> toNumber(const QString& text)

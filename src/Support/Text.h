@@ -10,12 +10,16 @@ namespace text {
 
 /// Trims spaces and tabs but, unlike `QString::trimmed`, keeps line breaks.
 QString trimSpaces(const QString& text);
+/// Nothing but spaces and tabs.
+bool isBlank(const QString& text);
 
 /// The user-perceived characters: a flag or a letter with its accent is one.
 QStringList graphemes(const QString& text);
 qsizetype length(const QString& text);
 /// The first `count` graphemes.
 QString prefix(const QString& text, qsizetype count);
+/// The first grapheme, in upper case.
+QString initial(const QString& text);
 
 /// A finite decimal number that is the whole text, whatever the user's locale: no blanks, no "nan", no "inf".
 std::optional<double> toNumber(const QString& text);

@@ -15,15 +15,22 @@ T.Popup {
     property alias header: headerColumn.data
     property alias footer: footerRow.data
     property bool footerDivider: true
+    // A failure, shown above the footer.
+    property string error
     property real preferredWidth: 460
     // 0 follows the content.
     property real preferredHeight: 0
+    // What a child that scrolls by itself would like on top of that. It gets as much as the window leaves.
+    property real flexibleHeight: 0
     // The room around the header, the content and the footer.
     property real inset: 20
     property real contentInset: inset
+    // The content stands in the middle, at most this wide.
+    property real columnWidth: Infinity
     // What Return clicks.
     property T.AbstractButton defaultButton
     property bool closesOnEscape: true
+    property bool showsCloseButton: false
 
     // Esc was pressed, whether or not it closes the sheet.
     signal escaped
@@ -35,7 +42,8 @@ T.Popup {
 
     anchors.centerIn: T.Overlay.overlay
     width: Math.min(preferredWidth, (T.Overlay.overlay?.width ?? Infinity) - 32)
-    height: Math.min(preferredHeight || frame.implicitHeight, (T.Overlay.overlay?.height ?? Infinity) - 32)
+    height: Math.min((preferredHeight || frame.implicitHeight) + flexibleHeight,
+                     (T.Overlay.overlay?.height ?? Infinity) - 32)
     spacing: 14
     modal: true
     focus: true
@@ -98,12 +106,23 @@ T.Popup {
                 ColumnLayout {
                     id: body
 
-                    x: sheet.contentInset
+                    x: Math.round((scroller.width - width) / 2)
                     y: scroller.margin
-                    width: scroller.width - 2 * sheet.contentInset
+                    width: Math.min(sheet.columnWidth, scroller.width - 2 * sheet.contentInset)
                     height: scroller.contentHeight - 2 * scroller.margin
                     spacing: sheet.spacing
                 }
+            }
+
+            Notice {
+                objectName: "sheetError"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.margins: sheet.inset
+                Layout.topMargin: scroller.margin > 0 ? 0 : 8
+                Layout.bottomMargin: 10
+                Layout.maximumWidth: sheet.columnWidth
+                Layout.fillHeight: false
+                text: sheet.error
             }
 
             Divider { visible: footerRow.visible && sheet.footerDivider }
@@ -118,6 +137,18 @@ T.Popup {
                 visible: children.length > 0
                 spacing: 8
             }
+        }
+
+        IconButton {
+            anchors { top: parent.top; right: parent.right; margins: 14 }
+            visible: sheet.showsCloseButton
+            implicitWidth: 26
+            radius: 13
+            systemImage: "xmark"
+            iconSize: 11
+            fill: Qt.alpha(Colors.primary, 0.07)
+            tip: "Cancel (Esc)"
+            onClicked: sheet.close()
         }
     }
 

@@ -67,7 +67,10 @@ ColumnLayout {
                 width: design.availableWidth - 2 * x
                 spacing: 14
 
-                // Mount point: LanguageScopeToggle, visible while `column.hasSeveralLanguages`.
+                LanguageScopeToggle {
+                    visible: column.hasSeveralLanguages
+                    services: view.services
+                }
 
                 Loader {
                     id: panel

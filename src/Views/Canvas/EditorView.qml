@@ -45,7 +45,11 @@ Item {
         visible: !editor.isLocked
         spacing: 16
 
-        // Mount point: LanguageStrip, visible while `editor.hasPage`.
+        LanguageStrip {
+            Layout.alignment: Qt.AlignHCenter
+            visible: editor.hasPage
+            services: view.services
+        }
 
         CanvasToolbar {
             Layout.alignment: Qt.AlignHCenter

@@ -16,6 +16,7 @@ class GenerationModel;
 class ImageStore;
 class LocalBackend;
 class Settings;
+class SheetPresenter;
 class TextFonts;
 class Updater;
 
@@ -31,6 +32,7 @@ struct Collaborators {
     AIToolFinder& tools;
     DeviceCapture& devices;
     Updater& updater;
+    SheetPresenter& sheets;
     AppModel& app;
     GalleryModel& gallery;
     EditorModel& editor;
@@ -38,15 +40,19 @@ struct Collaborators {
     ChatThreads& chats;
 };
 
-/// The collaborators as one object that QML can hand down, but not look into.
+/// The collaborators as one object that QML can hand down, but not look into, except to open a sheet.
 class Services : public QObject, public Collaborators {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application makes it")
+    Q_MOC_INCLUDE("Views/Common/SheetPresenter.h")
+    Q_PROPERTY(SheetPresenter* sheets READ sheetPresenter CONSTANT)
 
 public:
     explicit Services(const Collaborators& collaborators)
         : Collaborators(collaborators)
     {
     }
+
+    SheetPresenter* sheetPresenter() const { return &sheets; }
 };

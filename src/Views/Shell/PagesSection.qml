@@ -8,6 +8,7 @@ ColumnLayout {
     id: section
 
     required property SidebarState sidebar
+    required property SheetPresenter sheets
     // The entry of `sidebar.pages` that the menu was last opened on.
     property var subject: ({ id: "", label: "" })
 
@@ -63,7 +64,7 @@ ColumnLayout {
         text: "Add Page"
         systemImage: "plus"
         tip: section.sidebar.addPageTip
-        onClicked: section.sidebar.isAddingPage = true
+        onClicked: section.sheets.addPage()
     }
 
     Menu {

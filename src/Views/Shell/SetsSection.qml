@@ -8,6 +8,7 @@ ColumnLayout {
     id: section
 
     required property SidebarState sidebar
+    required property SheetPresenter sheets
     // The entry of `sidebar.sets` that the menu was last opened on.
     property var subject: ({ id: "", name: "", appId: "" })
 
@@ -74,14 +75,14 @@ ColumnLayout {
         text: "New Set"
         systemImage: "plus"
         tip: section.sidebar.newSetTip
-        onClicked: section.sidebar.isCreatingSet = true
+        onClicked: section.sheets.newSet()
     }
 
     Menu {
         id: menu
 
         MenuItem { text: "Rename…"; onTriggered: renaming.shown = true }
-        MenuItem { text: "Languages…"; onTriggered: section.sidebar.choosingLanguagesFor = section.subject.id }
+        MenuItem { text: "Languages…"; onTriggered: section.sheets.chooseLanguages(section.subject.id) }
         MenuItem {
             text: "Update Screens from Code…"
             enabled: section.sidebar.canUpdateFromCode

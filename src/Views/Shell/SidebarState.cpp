@@ -4,7 +4,6 @@
 #include "State/Generation/GenerationModel.h"
 #include "State/Library/AppModel.h"
 #include "Support/Async.h"
-#include "Support/Settings.h"
 #include "Support/Text.h"
 #include "Support/Wording.h"
 
@@ -13,11 +12,9 @@ void SidebarState::start()
     for (const auto changed : {&AppModel::configChanged, &AppModel::activeAppChanged, &AppModel::pagesChanged})
         connect(&app(), changed, this, &SidebarState::listsChanged);
     follow(*this, &SidebarState::listsChanged);
-    follow(app(), &AppModel::activeSetChanged, &AppModel::activePageChanged, &AppModel::workspaceChanged,
-           &AppModel::isCreatingSetChanged);
+    follow(app(), &AppModel::activeSetChanged, &AppModel::activePageChanged, &AppModel::workspaceChanged);
     follow(services().generation, &GenerationModel::availabilityChanged);
     follow(editor(), &EditorModel::stylesChanged);
-    m_isAddingApp = services().settings.string("debug.addAppStep").has_value();
 }
 
 QVariantList SidebarState::sets() const
@@ -117,16 +114,6 @@ bool SidebarState::canUpdateFromCode() const
 bool SidebarState::canShareBackground() const
 {
     return app().pages().size() > 1 && editor().styles();
-}
-
-bool SidebarState::isCreatingSet() const
-{
-    return app().isCreatingSet();
-}
-
-void SidebarState::setCreatingSet(bool isCreating)
-{
-    app().setCreatingSet(isCreating);
 }
 
 void SidebarState::renameSet(const QString& id, const QString& name)

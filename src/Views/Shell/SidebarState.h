@@ -4,7 +4,7 @@
 #include "Support/Completion.h"
 #include "Views/Common/ViewState.h"
 
-/// What the sidebar lists, which of its sheets is open, and what its menus do. A failure goes to `errorMessage`.
+/// What the sidebar lists and what its menus do. A failure goes to `errorMessage`.
 class SidebarState : public ViewState {
     Q_OBJECT
     QML_ELEMENT
@@ -24,12 +24,6 @@ class SidebarState : public ViewState {
     Q_PROPERTY(QString addPageTip READ addPageTip NOTIFY changed)
     Q_PROPERTY(bool canUpdateFromCode READ canUpdateFromCode NOTIFY changed)
     Q_PROPERTY(bool canShareBackground READ canShareBackground NOTIFY changed)
-
-    Q_PROPERTY(bool isAddingApp MEMBER m_isAddingApp NOTIFY changed)
-    Q_PROPERTY(bool isCreatingSet READ isCreatingSet WRITE setCreatingSet NOTIFY changed)
-    Q_PROPERTY(bool isAddingPage MEMBER m_isAddingPage NOTIFY changed)
-    /// A set's id, or empty.
-    Q_PROPERTY(QString choosingLanguagesFor MEMBER m_choosingLanguagesFor NOTIFY changed)
     Q_PROPERTY(QString errorMessage MEMBER m_errorMessage NOTIFY changed)
 
 public:
@@ -48,8 +42,6 @@ public:
     QString addPageTip() const;
     bool canUpdateFromCode() const;
     bool canShareBackground() const;
-    bool isCreatingSet() const;
-    void setCreatingSet(bool isCreating);
 
     Q_INVOKABLE void showAppStore();
     /// A name of nothing but spaces changes nothing.
@@ -75,9 +67,6 @@ private:
     QCoro::Task<> openUpdate(QString id);
     QCoro::Task<> editPages(PageEdit edit);
 
-    bool m_isAddingApp = false;
-    bool m_isAddingPage = false;
-    QString m_choosingLanguagesFor;
     QString m_errorMessage;
     /// Settles when the latest edit of a page list has ended.
     std::optional<Completion<>> m_lastPageEdit;

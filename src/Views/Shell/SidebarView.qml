@@ -30,11 +30,15 @@ ColumnLayout {
             width: scroller.availableWidth
             spacing: 0
 
-            SetsSection { sidebar: sidebar }
+            SetsSection {
+                sidebar: sidebar
+                sheets: view.services.sheets
+            }
 
             PagesSection {
                 visible: sidebar.showsPages
                 sidebar: sidebar
+                sheets: view.services.sheets
             }
 
             LayersSection {

@@ -11,8 +11,8 @@ public:
     QStringList shown;
 
     QCoro::Task<std::optional<QString>> chooseSaveFile(QString suggestedName) override { return ask(suggestedName); }
-    QCoro::Task<std::optional<QString>> choosePicture(QString title) override { return ask(title); }
-    QCoro::Task<std::optional<QString>> chooseFolder(QString title) override { return ask(title); }
+    QCoro::Task<std::optional<QString>> choosePicture(QString title, QString) override { return ask(title); }
+    QCoro::Task<std::optional<QString>> chooseFolder(QString title, QString) override { return ask(title); }
 
 private:
     QCoro::Task<std::optional<QString>> ask(QString caption)
