@@ -22,13 +22,19 @@ QCoro::Task<> PictureLoader::load()
 {
     const int token = ++m_token;
     ImageStore& images = services().images;
-    std::optional<QImage> image = m_source.isEmpty() ? QImage() : images.cached(m_source);
-    if (!image) {
-        show(m_keepsPrevious ? m_image : QImage(), true);
-        image = co_await whileAlive(this, images.image(m_source));
+    if (const std::optional<QImage> known = m_source.isEmpty() ? QImage() : images.cached(m_source)) {
+        show(*known, false);
+        co_return;
     }
-    if (token == m_token)
-        show(image.value_or(QImage()), false);
+
+    show(m_keepsPrevious ? m_image : QImage(), true);
+    const std::optional<QImage> fetched = co_await whileAlive(this, images.image(m_source));
+    if (token != m_token)
+        co_return;
+    const bool replacesPlaceholder = fetched && m_image.isNull();
+    show(fetched.value_or(QImage()), false);
+    if (replacesPlaceholder)
+        emit arrived();
 }
 
 void PictureLoader::show(const QImage& image, bool isLoading)

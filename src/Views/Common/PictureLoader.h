@@ -15,6 +15,7 @@ class PictureLoader : public ViewState {
     Q_PROPERTY(bool keepsPrevious MEMBER m_keepsPrevious NOTIFY changed)
     Q_PROPERTY(QImage image READ image NOTIFY imageChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    /// Also true without an address.
     Q_PROPERTY(bool hasFailed READ hasFailed NOTIFY changed)
 
 public:
@@ -22,12 +23,14 @@ public:
     void setSource(const QUrl& source);
     QImage image() const { return m_image; }
     bool isLoading() const { return m_isLoading; }
-    bool hasFailed() const { return !m_isLoading && !m_source.isEmpty() && m_image.isNull(); }
+    bool hasFailed() const { return !m_isLoading && m_image.isNull(); }
 
     Q_INVOKABLE void reload() { load(); }
 
 signals:
     void imageChanged();
+    /// A picture that had to be fetched has taken the placeholder's place.
+    void arrived();
 
 private:
     void start() override;

@@ -61,7 +61,11 @@ FocusScope {
                 objectName: "galleryWorkspace"
                 current: detail.shell.workspace === "gallery"
 
-                // Mount point: GalleryView.
+                GalleryView {
+                    anchors.fill: parent
+                    focus: true
+                    services: detail.services
+                }
             }
 
             WorkspaceLayer {

@@ -1,0 +1,172 @@
+#include "Views/Gallery/GalleryState.h"
+
+#include "State/Editor/EditorModel.h"
+#include "State/Library/AppModel.h"
+#include "State/Library/GalleryModel.h"
+#include "Support/Async.h"
+
+GalleryState::~GalleryState()
+{
+    if (m_model)
+        m_model->stop();
+}
+
+void GalleryState::start()
+{
+    m_model = &services().gallery;
+    for (const auto signal : {&AppModel::workspaceChanged, &AppModel::activeSetChanged, &AppModel::osChanged,
+                              &AppModel::themeChanged, &AppModel::renderVersionChanged, &AppModel::configChanged})
+        connect(&app(), signal, this, [this] { restart(); });
+    // Edits also come while the gallery is in front: from Undo, or from a chat that is still at work.
+    connect(&app(), &AppModel::pagesChanged, this, &GalleryState::noteEdit);
+    connect(&editor(), &EditorModel::stylesChanged, this, &GalleryState::noteEdit);
+    connect(&editor(), &EditorModel::textsChanged, this, &GalleryState::noteEdit);
+
+    follow(*m_model, &GalleryModel::errorMessageChanged);
+    connect(m_model, &GalleryModel::pendingCountChanged, this, &GalleryState::followProgress);
+    // Regenerating ends by starting the model, even if the user has gone to the editor meanwhile.
+    connect(m_model, &GalleryModel::regeneratingChanged, this, [this] {
+        if (!isInFront())
+            m_model->stop();
+    });
+    restart();
+}
+
+bool GalleryState::isInFront() const
+{
+    return app().workspace() == Workspace::gallery;
+}
+
+void GalleryState::noteEdit()
+{
+    ++m_edits;
+    restart();
+}
+
+QCoro::Task<> GalleryState::restart()
+{
+    const int token = ++m_restarts;
+    m_model->stop();
+    if (!isInFront())
+        co_return;
+    showSelection();
+    if (m_kind != Kind::Pages)
+        co_return;
+
+    // One operation often sends several of the signals that lead here, and an edit schedules its save after its signal.
+    co_await whileAlive(this, delay(std::chrono::milliseconds(0)));
+    co_await whileAlive(this, editor().flushSaves());
+    if (token != m_restarts)
+        co_return;
+
+    m_model->start();
+    m_model->loadOrder();
+    m_content.version = QString::number(app().renderVersion()) + u'.' + QString::number(m_edits);
+    emit contentChanged();
+
+    const std::optional<DeviceOS> platform = co_await whileAlive(this, app().platformWithScreensElsewhere());
+    if (token == m_restarts)
+        change(m_platformWithScreens, platform);
+}
+
+void GalleryState::showSelection()
+{
+    const GalleryContent before = std::exchange(m_content,
+                                                {.set = app().activeSet(),
+                                                 .os = app().os(),
+                                                 .theme = app().theme(),
+                                                 .locales = app().activeSetLocales(),
+                                                 .pages = app().pages()});
+    m_kind = currentKind();
+    if (before.set != m_content.set || before.os != m_content.os || m_kind != Kind::Pages)
+        m_platformWithScreens.reset();
+
+    if (before.set != m_content.set)
+        emit setChanged();
+    if (before.set != m_content.set || before.os != m_content.os || before.theme != m_content.theme)
+        emit subjectChanged();
+    if (before.locales != m_content.locales)
+        emit languagesChanged();
+    if (before.pages != m_content.pages)
+        emit pagesChanged();
+    emit contentChanged();
+    emit changed();
+}
+
+GalleryState::Kind GalleryState::currentKind() const
+{
+    if (app().isShowingAppStore())
+        return Kind::Listing;
+    if (!app().activeSetSummary())
+        return app().apps().isEmpty() ? Kind::NewLibrary : Kind::NoSets;
+    return app().pages().isEmpty() ? Kind::NoPages : Kind::Pages;
+}
+
+QVariantList GalleryState::languages() const
+{
+    QVariantList rows;
+    for (const LocaleRef& locale : m_content.locales) {
+        const QString englishName = locale.englishName.value_or(locale.nativeName);
+        rows.append(QVariantMap{{"code", locale.code},
+                                {"flag", locale.flag},
+                                {"name", locale.nativeName},
+                                {"englishName", englishName == locale.nativeName ? QString() : englishName}});
+    }
+    return rows;
+}
+
+QVariantList GalleryState::pages() const
+{
+    QVariantList cells;
+    for (const SetPage& page : m_content.pages)
+        cells.append(QVariantMap{{"id", page.id}, {"label", page.label}});
+    return cells;
+}
+
+double GalleryState::aspectRatio() const
+{
+    const QSizeF canvas = compositeSize(m_content.os);
+    return canvas.width() / canvas.height();
+}
+
+bool GalleryState::isRendering() const
+{
+    return m_kind == Kind::Pages && services().gallery.pendingCount() > 0;
+}
+
+void GalleryState::followProgress()
+{
+    // The last count stays, so that the pill does not say 0 while it leaves.
+    if (const int count = m_model->pendingCount(); count > 0)
+        m_progress = count == 1 ? QString("Rendering 1 page…") : QString("Rendering %1 pages…").arg(count);
+    emit changed();
+}
+
+QString GalleryState::errorMessage() const
+{
+    return services().gallery.errorMessage().value_or(QString());
+}
+
+void GalleryState::dismissError()
+{
+    m_model->setErrorMessage(std::nullopt);
+}
+
+QString GalleryState::platformWithScreens() const
+{
+    return m_platformWithScreens ? displayName(*m_platformWithScreens) : QString();
+}
+
+void GalleryState::showPlatformWithScreens()
+{
+    if (m_platformWithScreens)
+        app().setOs(*m_platformWithScreens);
+}
+
+QCoro::Task<> GalleryState::runImport(QList<QUrl> urls)
+{
+    change(m_imports, m_imports + 1);
+    const QString message = co_await whileAlive(this, app().importScreens(urls));
+    change(m_imports, m_imports - 1);
+    emit imported(message);
+}

@@ -1,0 +1,259 @@
+#include "State/Editor/EditorModel.h"
+#include "State/Library/GalleryModel.h"
+#include "Support/Files.h"
+#include "support/StandInStore.h"
+#include "support/TestPictures.h"
+#include "support/Unzip.h"
+#include "support/window/WindowTest.h"
+
+#include <QQuickWindow>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Gallery : public WindowTest {
+protected:
+    static QQuickItem* row(const QString& locale) { return ui::item("row " + locale); }
+    static QQuickItem* cell(const QString& locale, const QString& page)
+    {
+        return ui::item({"page " + page, row(locale)});
+    }
+
+    /// The colour in the middle of a picture view, which for a page lies on the phone's screen.
+    static QColor middleOf(const ui::Target& view)
+    {
+        const QImage image = ui::item(view)->property("image").value<QImage>();
+        return image.isNull() ? QColor() : image.pixelColor(image.rect().center());
+    }
+
+    [[nodiscard]] static bool comesToShow(const ui::Target& view, const QColor& color)
+    {
+        return eventually([&] {
+            const QColor shown = middleOf(view);
+            return shown.isValid()
+                && std::abs(shown.red() - color.red()) + std::abs(shown.green() - color.green())
+                    + std::abs(shown.blue() - color.blue())
+                < 30;
+        });
+    }
+
+    static ui::Target thumbnail(const QString& locale, const QString& page)
+    {
+        return {"thumbnail", cell(locale, page)};
+    }
+
+    void addScreen(const QString& set, const QString& page, const QColor& color, DeviceOS os = DeviceOS::android)
+    {
+        await(client().uploadScreen(set, page, os, {}, {}, testPicture(color), "image/png"));
+    }
+
+    QStringList storedRow(const QString& locale) { return await(client().order(app().activeSet())).value(locale); }
+
+    QByteArray savedFile(const QString& path)
+    {
+        EXPECT_TRUE(eventually([&] { return QFile::exists(path); }));
+        return files::read(path).value_or(QByteArray());
+    }
+};
+
+TEST_F(Gallery, ThumbnailsArriveARowIsReorderedAndExported)
+{
+    const QString set = openSet({"home", "list", "stats"}, {"en", "de"});
+    const QMap<QString, QColor> colors{{"home", Qt::red}, {"list", Qt::green}, {"stats", Qt::blue}};
+    for (const QString& page : colors.keys())
+        addScreen(set, page, colors[page]);
+    const auto warming = wire().hold("POST /api/warm");
+    launch();
+
+    EXPECT_TRUE(ui::appears("Rendering 6 pages…"));
+    EXPECT_THAT(wire().requests("GET /composite"), testing::IsEmpty());
+    warming.release();
+    for (const char* locale : {"en", "de"}) {
+        for (const QString& page : colors.keys())
+            EXPECT_TRUE(comesToShow(thumbnail(locale, page), colors[page])) << locale;
+    }
+    EXPECT_TRUE(ui::disappears("galleryProgress"));
+
+    ui::dragOnto(cell("de", "stats"), cell("de", "home"));
+    EXPECT_TRUE(eventually([&] { return storedRow("de") == QStringList{"stats", "home", "list"}; }));
+    EXPECT_FALSE(ui::isShown("lightbox"));
+    ui::settle();
+    EXPECT_EQ(cell("de", "stats")->x(), cell("en", "home")->x());
+    EXPECT_EQ(cell("de", "list")->x(), cell("en", "stats")->x());
+    ui::savePicture("gallery-reordered");
+
+    dialogs.answers = {folder.filePath("de.zip"), folder.filePath("page.png")};
+    ui::click({"Export", row("de")});
+    ui::click("This Language as Zip…");
+    const ZipEntries entries = unzipped(savedFile(folder.filePath("de.zip")));
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_THAT(entries[0].first.toStdString(), HasSubstr("01-stats"));
+
+    ui::hover(cell("de", "home"));
+    ui::click({"Export this page as PNG", cell("de", "home")});
+    EXPECT_EQ(savedFile(folder.filePath("page.png")), entries[1].second);
+    EXPECT_THAT(dialogs.shown, ElementsAre(set + "-de-android-dark.zip", "de-02-home.png"));
+}
+
+TEST_F(Gallery, RestsBehindTheEditorAndThenShowsItsEdits)
+{
+    openSet({"home", "list"}, {"en", "de"});
+    launch();
+    const auto picture = [] { return ui::item(thumbnail("de", "list"))->property("image").value<QImage>(); };
+    ASSERT_TRUE(eventually([&] { return !picture().isNull(); }));
+    ASSERT_TRUE(ui::disappears("galleryProgress"));
+    const QImage original = picture();
+
+    ui::hover(cell("de", "list"));
+    ui::click({"Edit", cell("de", "list")});
+    ASSERT_TRUE(ui::disappears("gallery"));
+    EXPECT_EQ(app().activePage(), "list");
+    EXPECT_EQ(app().activeLocale(), "de");
+
+    const auto galleryRequests = [&] {
+        return wire().requests("GET /api/gallery-status").size() + wire().requests("POST /api/warm").size()
+            + wire().requests("GET /composite").size();
+    };
+    const qsizetype requestsBefore = galleryRequests();
+    ui::click("iOS");
+    ui::click("Android");
+    await(editor().loaded());
+    editor().checkpoint();
+    editor().setStyle(StyleField::phoneRotateZ, 30);
+    EXPECT_EQ(galleryRequests(), requestsBefore);
+
+    // The edit has not been saved yet.
+    ui::press("Ctrl+1");
+    EXPECT_TRUE(eventually([&] { return picture() != original && !picture().isNull(); }));
+
+    ui::press("Ctrl+Z");
+    EXPECT_TRUE(eventually([&] { return picture() == original; }));
+}
+
+TEST_F(Gallery, TheLightboxAndTheScrollPositionSurviveTheEditor)
+{
+    const QString set = openSet({"home", "list"}, {"en", "de", "fr", "ja"});
+    addScreen(set, "list", Qt::green);
+    launch();
+    QQuickItem* const list = ui::item("languageList");
+    ui::scroll(list, 3);
+    ui::click(cell("de", "home"));
+    const QVariant scrollPosition = list->property("contentY");
+    EXPECT_GT(scrollPosition.toDouble(), 0);
+    EXPECT_EQ(ui::text("lightboxTitle"), "home");
+    EXPECT_FALSE(ui::isEnabled("Previous"));
+
+    ui::press("Right");
+    EXPECT_TRUE(comesToShow("lightboxPicture", Qt::green));
+    EXPECT_GT(ui::item("lightboxPicture")->property("image").value<QImage>().width(), 1000);
+    EXPECT_FALSE(ui::isEnabled("Next"));
+    ui::savePicture("lightbox");
+
+    ui::click("Editor");
+    ui::press("Esc");
+    ui::click("Gallery");
+    EXPECT_EQ(ui::text("lightboxDetail"), "🇩🇪 Deutsch · 2 of 2");
+    ui::press("Esc");
+    EXPECT_TRUE(ui::disappears("lightbox"));
+    EXPECT_EQ(list->property("contentY"), scrollPosition);
+}
+
+TEST_F(Gallery, ALongRowIsReorderedPastItsEdgeAndFromTheKeyboard)
+{
+    const QStringList pages = QString("a b c d e f g h i j").split(u' ');
+    openSet(pages);
+    wire().fail("POST /api/warm");
+    launch();
+    window().resize(1000, 680);
+
+    QQuickItem* const first = cell("en", "a");
+    ui::settle();
+    ui::drag(first, {60, 100}, {row("en")->width() - first->x() - 2, 100}, {},
+             [&] { EXPECT_TRUE(eventually([&] { return first->property("position") == 9; })); });
+    EXPECT_TRUE(eventually([&] { return storedRow("en").join("") == "bcdefghija"; }));
+
+    cell("en", "b")->forceActiveFocus(Qt::TabFocusReason);
+    for (const char* keys : {"Right", "Alt+Left", "Alt+Left"})
+        ui::press(keys);
+    EXPECT_TRUE(eventually([&] { return storedRow("en").join("") == "cbdefghija"; }));
+    ui::press("Return");
+    EXPECT_EQ(ui::text("lightboxTitle"), "c");
+    ui::press("Esc");
+    EXPECT_TRUE(eventually([&] { return cell("en", "c")->hasActiveFocus(); }));
+}
+
+TEST_F(Gallery, MakesOnlyTheRowsNearTheView)
+{
+    const QStringList codes = codesOf(app().config()->storeLocales.value());
+    ASSERT_GT(codes.size(), 30);
+    openSet({"home"}, codes);
+    wire().fail("POST /api/warm");
+    launch();
+
+    ui::settle();
+    EXPECT_LT(ui::findAll("page home").size(), 6);
+    ui::item("languageList")->metaObject()->invokeMethod(ui::item("languageList"), "positionViewAtEnd");
+    EXPECT_TRUE(ui::appears("row " + codes.last()));
+}
+
+TEST_F(Gallery, TakesDroppedScreenshotsAndPointsToTheirPlatform)
+{
+    openSet({"home", "list"});
+    launch();
+    writeFile("shots/list.png", testPicture(Qt::blue));
+    writeFile("shots/notes.txt", "Not a picture");
+
+    ui::dropFiles("gallery", {folder.filePath("shots")});
+    EXPECT_TRUE(ui::appears("Added 1 screen for Android · 1 not used"));
+    EXPECT_TRUE(comesToShow(thumbnail("en", "list"), Qt::blue));
+
+    ui::click("iOS");
+    EXPECT_TRUE(ui::appears("Switch to Android"));
+    EXPECT_NE(middleOf(thumbnail("en", "list")).blue(), 255);
+    ui::savePicture("gallery-other-platform");
+    ui::click("Switch to Android");
+    EXPECT_EQ(app().os(), DeviceOS::android);
+    EXPECT_FALSE(ui::isShown("Switch to Android"));
+}
+
+TEST_F(Gallery, ShowsAFailureUntilItIsDismissed)
+{
+    openSet({"home"});
+    launch();
+    wire().fail("GET /api/download-all", "The <b>disk</b> is full");
+    ui::click("Export All");
+    EXPECT_TRUE(ui::appears("The <b>disk</b> is full"));
+    ui::savePicture("gallery-failure");
+    ui::click("Dismiss");
+    EXPECT_TRUE(ui::disappears("The <b>disk</b> is full"));
+}
+
+TEST_F(Gallery, ShowsTheStoreListing)
+{
+    StandInStore store;
+    options.lookupAddress = store.lookupAddress();
+    for (const auto& [id, screenshots] : {std::pair("11", 0), std::pair("22", 3)}) {
+        const StoreListing listing = await(client().lookupApp(store.addApp(id, "Food & Drink", screenshots)));
+        await(app().addListedApp(listing.appId, listing.info, {}));
+    }
+    launch();
+
+    ui::click("App Store");
+    EXPECT_TRUE(ui::appears("3 screenshots on the App Store"));
+    ui::click("screenshot 2");
+    EXPECT_EQ(ui::text("lightboxDetail"), "2 of 3");
+    EXPECT_TRUE(eventually([] { return middleOf("lightboxPicture").isValid(); }));
+    ui::click("Close");
+    ui::savePicture("gallery-listing");
+
+    // Such a listing has no row in the sidebar, and is left as soon as the library has been read again.
+    app().selectApp("11");
+    EXPECT_TRUE(ui::appears("No sets yet"));
+    wire().hold("GET /api/pages");
+    app().setActiveSet(appStoreSetId);
+    EXPECT_TRUE(ui::appears("No screenshots on the App Store"));
+}
+
+} // namespace
