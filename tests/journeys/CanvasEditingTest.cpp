@@ -1,0 +1,124 @@
+#include "support/TestPictures.h"
+#include "support/window/CanvasTest.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+using CanvasEditing = CanvasTest;
+
+const QJsonValue withTextLayers = R"({"layers": [
+    {"id": "a", "kind": "text", "text": "Alpha", "x": 200, "y": 700, "w": 200, "color": "#ffffff"},
+    {"id": "b", "kind": "text", "text": "Beta", "x": 400, "y": 1000, "w": 200, "z": "back"}]})"_json;
+
+TEST_F(CanvasEditing, ADragSnapsToTheMiddleAndIsOneUndoStep)
+{
+    open("Plan your week", R"({"phoneOffsetX": -60})"_json);
+    const QPointF start = centerOf(CanvasSelection::phone());
+    const double middle = ui::item("canvas")->width() / 2;
+    const auto showsGuide = [&] { return canvasPicture().pixelColor(int(middle), 10) == QColor(255, 45, 85); };
+
+    ui::drag("canvas", start, {middle + 4, start.y() - 46}, {}, [&] { EXPECT_TRUE(showsGuide()); });
+    EXPECT_FALSE(showsGuide());
+    EXPECT_NEAR(editor().resolved().phoneOffsetX, 0, 2);
+    EXPECT_NEAR(editor().resolved().phoneOffsetY, -46 / scale(), 2);
+    EXPECT_TRUE(eventually([&] { return std::abs(editor().rects().phone->cx - middle) <= 1; }));
+    EXPECT_EQ(editor().inspectorMode(), InspectorMode::design);
+    EXPECT_EQ(wire().requests("GET /preview").size(), 1);
+    ui::savePicture("canvas-phone");
+
+    ui::press("Ctrl+Z");
+    EXPECT_EQ(editor().resolved().phoneOffsetX, -60);
+    EXPECT_EQ(editor().resolved().phoneOffsetY, 0);
+    EXPECT_FALSE(ui::isEnabled("Undo (Ctrl+Z)"));
+}
+
+TEST_F(CanvasEditing, ADoubleClickPutsThePhoneBackAndResetItsTiltToo)
+{
+    open("", R"({"phoneOffsetX": 40, "phoneScale": 0.8, "phoneRotateZ": 10, "phoneRotateY": 20})"_json);
+    ui::doubleClick("canvas", centerOf(CanvasSelection::phone()));
+    EXPECT_EQ(editor().resolved(), ResolvedStyle{.phoneRotateY = 20});
+    ui::click({"Reset", ui::item("contextBar")});
+    EXPECT_EQ(editor().resolved(), ResolvedStyle());
+    EXPECT_EQ(editor().undoStack().size(), 2);
+}
+
+TEST_F(CanvasEditing, HandlesAndKeysActOnTheSelectedLayer)
+{
+    open("Plan your week", withTextLayers);
+    const auto alpha = CanvasSelection::layer("a");
+    const CanvasBox box = boxOf(alpha);
+    ui::clickAt("canvas", {box.cx, box.cy});
+    ui::drag("canvas", {box.cx, box.cy - box.h / 2 - 24}, {box.cx + 60, box.cy});
+    EXPECT_EQ(editor().layer("a")->rotate, 90);
+
+    ui::press("Shift+Down");
+    ui::press("Left");
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Left, {}, {}, true);
+    QCoreApplication::sendEvent(&window(), &held);
+    EXPECT_EQ(QPointF(editor().layer("a")->x, editor().layer("a")->y), QPointF(199, 710));
+
+    ui::press("Ctrl+D");
+    EXPECT_EQ(editor().layers().size(), 3);
+    ui::press("Del");
+    EXPECT_EQ(editor().layers().size(), 2);
+
+    ui::clickAt("canvas", centerOf(alpha));
+    ui::click({"Arrange", ui::item("contextBar")});
+    ui::click("Send to Back");
+    EXPECT_EQ(editor().stack().first(), StackItem::layer("a"));
+    ui::press("Esc");
+    EXPECT_FALSE(editor().selection());
+}
+
+TEST_F(CanvasEditing, TheLayersListSelectsRestacksAndRenames)
+{
+    open("Plan *your*\nweek", withTextLayers);
+    ui::click("layerRow:Plan your week");
+    EXPECT_EQ(editor().selection(), CanvasSelection::title());
+
+    const auto stackIs = [&](const QList<StackItem>& expected) {
+        return eventually([&] { return editor().stack() == expected; });
+    };
+    ui::drag("layerRow:Beta", {60, 14}, {60, -62});
+    EXPECT_TRUE(stackIs({StackItem::phone(), StackItem::layer("a"), StackItem::layer("b")}));
+    ui::drag("layerRow:Beta", {60, 14}, {60, 44});
+    EXPECT_TRUE(stackIs({StackItem::phone(), StackItem::layer("b"), StackItem::layer("a")}));
+    EXPECT_EQ(editor().undoStack().size(), 2);
+
+    ui::rightClick("layerRow:Alpha");
+    ui::click("Rename…");
+    ui::fill("Name", "Claim\n");
+    ui::click("layerRow:Claim");
+    ui::press("Backspace");
+    EXPECT_TRUE(stackIs({StackItem::phone(), StackItem::layer("b")}));
+}
+
+TEST_F(CanvasEditing, AChosenImageBecomesALayerAndAFailureIsShown)
+{
+    open("Plan your week");
+    const QString file = writeFile("Logo v1.2.PNG", testPicture());
+    dialogs.answers = {file, file};
+    ui::click("Add image");
+    EXPECT_TRUE(ui::appears("layerRow:Logo v1.2"));
+    // Its height is known only once the preview has loaded the picture.
+    EXPECT_TRUE(eventually([&] { return editor().rects().layers.value(0).box.h > 100; }));
+
+    wire().fail("POST /api/layer-asset", "The disk is full");
+    ui::press("Ctrl+Alt+I");
+    ASSERT_TRUE(eventually([&] { return editor().status().isError; }));
+    EXPECT_TRUE(ui::appears(editor().status().text));
+    EXPECT_EQ(editor().layers().size(), 1);
+}
+
+TEST_F(CanvasEditing, TheInspectorKeepsTheWidthThatItIsDraggedTo)
+{
+    settings.setNumber("inspector.width", 1000);
+    open("Plan your week");
+    EXPECT_EQ(ui::item("inspectorColumn")->width(), 460);
+    ui::drag("inspectorResizeHandle", {4, 300}, {94, 300});
+    EXPECT_EQ(ui::item("inspectorColumn")->width(), 370);
+    EXPECT_EQ(settings.number("inspector.width"), 370);
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "Views/Canvas/Editing/CanvasGeometry.h"
+#include "support/TestPictures.h"
+#include "support/window/CanvasTest.h"
+
+#include <QQmlEngine>
+
+namespace {
+
+class Preview : public CanvasTest {
+protected:
+    /// The value of an expression in the preview page.
+    QVariant evaluate(const QString& script)
+    {
+        QQuickItem* const view = ui::item("preview");
+        QJSEngine& engine = *qmlEngine(view);
+        const QJSValue result = engine.newObject();
+        engine.evaluate("(view, script, result) => view.runJavaScript(script, value => result.value = value)")
+            .call({engine.toScriptValue(view), script, result});
+        EXPECT_TRUE(eventually([&] { return result.hasProperty("value"); }));
+        return result.property("value").toVariant();
+    }
+
+    /// The upright rectangle around a box, in composite pixels.
+    QRectF boundsOf(const CanvasBox& box)
+    {
+        const QTransform toComposite = canvasGeometry::frameOf(box) * QTransform::fromScale(1 / scale(), 1 / scale());
+        return toComposite.mapRect(QRectF(-box.w / 2, -box.h / 2, box.w, box.h));
+    }
+
+    /// The box report leaves the phone's tilt out, so the page itself is asked.
+    QRectF phoneBounds()
+    {
+        const QVariantMap box = evaluate("document.getElementById('phone').getBoundingClientRect().toJSON()").toMap();
+        const auto length = [&](const char* name) { return box[name].toDouble() / scale(); };
+        return {length("x"), length("y"), length("width"), length("height")};
+    }
+
+    /// The largest difference in colour between two matching patches of the canvas and the export, each about as large
+    /// as a letter of the title. The frame's round corners are left out.
+    int differenceFrom(const QImage& exported)
+    {
+        const auto patches = [](const QImage& image) {
+            return image.scaled(18, 39, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        const QImage a = patches(canvasPicture());
+        const QImage b = patches(exported);
+        int largest = 0;
+        for (int y = 2; y < a.height() - 2; ++y) {
+            for (int x = 1; x < a.width() - 1; ++x) {
+                for (const auto channel : {qRed, qGreen, qBlue})
+                    largest = std::max(largest, std::abs(channel(a.pixel(x, y)) - channel(b.pixel(x, y))));
+            }
+        }
+        return largest;
+    }
+
+    void expectAgreement()
+    {
+        await(editor().flushSaves());
+        const PageTarget page = *PageTarget::active(app());
+        const QImage exported = QImage::fromData(await(client().downloadImage(page.freshRenderUrl(0))));
+        // A word on another line, or a layer on the wrong side, changes whole patches.
+        int difference = 0;
+        ASSERT_TRUE(eventually([&] { return (difference = differenceFrom(exported)) < 24; })) << difference;
+
+        const TextFit::Report report = await(client().textFit(set, page.page, page.os, page.theme, page.locale));
+        expectNear(boundsOf(boxOf(CanvasSelection::title())), report.title->box, "title");
+        expectNear(phoneBounds(), report.phone, "phone");
+        ASSERT_EQ(report.layers.size(), 2);
+        for (const TextFit::Report::Layer& layer : report.layers)
+            expectNear(boundsOf(boxOf(CanvasSelection::layer(layer.id))), layer.box, layer.id);
+    }
+
+    static void expectNear(const QRectF& shown, const std::optional<TextFit::Report::Box>& box, const QString& name)
+    {
+        const QRectF exported = TextFit::rectangle(box).value();
+        for (const auto edge : {&QRectF::left, &QRectF::top, &QRectF::right, &QRectF::bottom})
+            EXPECT_NEAR((shown.*edge)(), (exported.*edge)(), 2) << name.toStdString();
+    }
+};
+
+TEST_F(Preview, AgreesWithTheExportOnBothPlatformsAndInArabic)
+{
+    QJsonObject style = R"({"phoneRotateX": 8, "phoneRotateY": -18, "phoneRotateZ": 6, "phoneScale": 0.9})"_json.toObject();
+    const QString asset = await(client().uploadLayerAsset(set, testPicture(Qt::red, {60, 40}), "image/png"));
+    style["layers"] = KesmoLayer::json({
+        {.id = "behind", .asset = asset, .x = 110, .y = 700, .w = 200, .rotate = -12, .front = false, .sticker = true},
+        {.id = "before",
+         .kind = KesmoLayer::Kind::text,
+         .text = "Words that *wrap* onto more lines",
+         .x = 380,
+         .y = 1050,
+         .w = 330,
+         .rotate = 7},
+    });
+    open("Plan your *perfect* week", style);
+    await(editor().setTitle("خطط لأسبوعك *المثالي* الآن", "home", "ar"));
+
+    for (const DeviceOS os : {DeviceOS::ios, DeviceOS::android}) {
+        for (const char* locale : {"en", "ar"}) {
+            SCOPED_TRACE(rawValue(os).toStdString() + " " + locale);
+            app().setOs(os);
+            app().setActiveLocale(locale);
+            expectAgreement();
+        }
+    }
+}
+
+TEST_F(Preview, NoStoredValueAddsAnAttributeARuleOrAnElement)
+{
+    const QString attack = R"(red;outline:9px solid"' data-added="1"><img data-added src=x>)";
+    QJsonObject style;
+    for (const char* key : {"titleColor", "accentColor", "titleAlign", "titleFont", "gradFrom", "bgPatternColor"})
+        style[key] = attack;
+    style["layers"] = KesmoLayer::json({
+        {.id = attack, .kind = KesmoLayer::Kind::text, .text = attack, .w = 300, .color = attack, .align = attack},
+        {.id = "picture", .asset = attack, .w = 100},
+    });
+    open("*" + attack + "*", style);
+    boxOf(CanvasSelection::layer(attack));
+    ASSERT_TRUE(eventually([&] { return evaluate("decorBehind.children.length").toInt() > 0; }));
+
+    EXPECT_EQ(evaluate("[...document.querySelectorAll('*')].filter(e => e.dataset.added !== undefined"
+                       " || e.style.outline).length"),
+              0);
+}
+
+TEST_F(Preview, ShowsAScreenThatWasStoredFromOutsideTheEditor)
+{
+    open("Plan your week");
+    const QPoint screen = centerOf(CanvasSelection::phone()).toPoint();
+    await(client().uploadScreen(set, "home", DeviceOS::ios, {}, {}, testPicture(Qt::red), "image/png"));
+    app().bumpRenderVersion();
+    EXPECT_TRUE(eventually([&] { return canvasPicture().pixelColor(screen) == Qt::red; }));
+}
+
+} // namespace
