@@ -77,9 +77,8 @@ TEST_F(CanvasEditing, TheLayersListSelectsRestacksAndRenames)
     ui::click("layerRow:Plan your week");
     EXPECT_EQ(editor().selection(), CanvasSelection::title());
 
-    const auto stackIs = [&](const QList<StackItem>& expected) {
-        return eventually([&] { return editor().stack() == expected; });
-    };
+    const auto stackIs
+        = [&](const QList<StackItem>& expected) { return eventually([&] { return editor().stack() == expected; }); };
     ui::drag("layerRow:Beta", {60, 14}, {60, -62});
     EXPECT_TRUE(stackIs({StackItem::phone(), StackItem::layer("a"), StackItem::layer("b")}));
     ui::drag("layerRow:Beta", {60, 14}, {60, 44});

@@ -38,6 +38,8 @@ protected:
         ASSERT_TRUE(eventually([&] { return !greenInk().isEmpty(); }));
         const QRect drawn = greenInk();
         typeInto(object);
+        // No selection, and the caret where it covers no edge of the text.
+        ui::press("Ctrl+Home");
         ui::press("Right");
         // The preview must have hidden its own text, or that would be measured again.
         QQuickItem* const editorRoot = ui::item("inlineEditorFrame")->parentItem()->parentItem();
@@ -139,8 +141,9 @@ TEST_F(CanvasTyping, AnEmptyTitleIsReachedFromTheListAndAnotherFieldEndsTheTypin
 
 TEST_F(CanvasTyping, ABalancedTitleIsTypedExactlyWhereItIsDrawn)
 {
-    open("Track every habit",
-         R"({"titleColor": "#00ff00", "titleSize": 58.5, "titleOffsetX": 20, "titleOffsetY": 33})"_json);
+    open(
+        "Track every habit",
+        R"({"titleColor": "#00ff00", "titleSize": 58.5, "titleOffsetX": 20, "titleOffsetY": 33, "decor": "none"})"_json);
     expectTypedOverDrawn(CanvasSelection::title());
 }
 

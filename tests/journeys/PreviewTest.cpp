@@ -39,16 +39,16 @@ protected:
     /// as a letter of the title. The frame's round corners are left out.
     int differenceFrom(const QImage& exported)
     {
-        const auto patches = [](const QImage& image) {
-            return image.scaled(18, 39, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        };
+        const auto patches
+            = [](const QImage& image) { return image.scaled(18, 39, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); };
         const QImage a = patches(canvasPicture());
         const QImage b = patches(exported);
         int largest = 0;
         for (int y = 2; y < a.height() - 2; ++y) {
             for (int x = 1; x < a.width() - 1; ++x) {
-                for (const auto channel : {qRed, qGreen, qBlue})
-                    largest = std::max(largest, std::abs(channel(a.pixel(x, y)) - channel(b.pixel(x, y))));
+                for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+                    largest = std::max(largest,
+                                       std::abs((a.pixelColor(x, y).*channel)() - (b.pixelColor(x, y).*channel)()));
             }
         }
         return largest;
@@ -81,7 +81,8 @@ protected:
 
 TEST_F(Preview, AgreesWithTheExportOnBothPlatformsAndInArabic)
 {
-    QJsonObject style = R"({"phoneRotateX": 8, "phoneRotateY": -18, "phoneRotateZ": 6, "phoneScale": 0.9})"_json.toObject();
+    QJsonObject style
+        = R"({"phoneRotateX": 8, "phoneRotateY": -18, "phoneRotateZ": 6, "phoneScale": 0.9})"_json.toObject();
     const QString asset = await(client().uploadLayerAsset(set, testPicture(Qt::red, {60, 40}), "image/png"));
     style["layers"] = KesmoLayer::json({
         {.id = "behind", .asset = asset, .x = 110, .y = 700, .w = 200, .rotate = -12, .front = false, .sticker = true},

@@ -12,6 +12,8 @@ T.Control {
     property var selection
     // Smaller, with segments that share the width offered.
     property bool compact: false
+    // A compact control gives every segment the same width, whatever its label.
+    property bool even: false
     // Draws a ground of its own.
     property bool material: true
     property real segmentPadding: compact ? 10 : 16
@@ -36,6 +38,7 @@ T.Control {
                 readonly property bool selected: modelData.value === control.selection
 
                 Layout.fillWidth: control.compact
+                Layout.preferredWidth: control.even ? 1 : -1
                 Layout.minimumHeight: control.material ? 0 : 28
                 horizontalPadding: control.segmentPadding
                 verticalPadding: control.compact ? 4 : 5

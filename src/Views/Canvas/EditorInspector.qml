@@ -27,6 +27,7 @@ ColumnLayout {
         Layout.margins: 12
         Layout.bottomMargin: 0
         compact: true
+        even: true
         options: [{ value: false, label: "Chat" }, { value: true, label: "Design" }]
         selection: column.showsDesign
         onChosen: value => column.showsDesign = value

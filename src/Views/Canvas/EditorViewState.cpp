@@ -20,7 +20,8 @@ double usableInspectorWidth(double width)
 void EditorViewState::start()
 {
     follow(app(), &AppModel::configChanged, &AppModel::activeAppChanged, &AppModel::activeSetChanged,
-           &AppModel::activePageChanged, &AppModel::osChanged);
+           &AppModel::activePageChanged);
+    connect(&app(), &AppModel::osChanged, this, &EditorViewState::previewSizeChanged);
     follow(editor(), &EditorModel::statusChanged);
     connect(&app(), &AppModel::workspaceChanged, this, &EditorViewState::followWorkspace);
     followWorkspace();

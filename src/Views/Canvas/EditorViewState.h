@@ -19,8 +19,8 @@ class EditorViewState : public ViewState {
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY changed)
     Q_PROPERTY(double inspectorWidth READ inspectorWidth NOTIFY changed)
-    Q_PROPERTY(QSizeF canvasArea MEMBER m_canvasArea NOTIFY changed)
-    Q_PROPERTY(QSizeF previewSize READ previewSize NOTIFY changed)
+    Q_PROPERTY(QSizeF canvasArea MEMBER m_canvasArea NOTIFY previewSizeChanged)
+    Q_PROPERTY(QSizeF previewSize READ previewSize NOTIFY previewSizeChanged)
 
 public:
     bool isLocked() const;
@@ -36,6 +36,9 @@ public:
     /// `translation` is how far the column's edge has been dragged to the right.
     Q_INVOKABLE void dragInspector(double translation);
     Q_INVOKABLE void endInspectorDrag();
+
+signals:
+    void previewSizeChanged();
 
 private:
     void start() override;

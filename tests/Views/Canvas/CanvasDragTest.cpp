@@ -1,5 +1,5 @@
-#include "State/Editor/EditorModel.h"
 #include "Views/Canvas/Editing/CanvasDrag.h"
+#include "State/Editor/EditorModel.h"
 #include "support/window/WindowTest.h"
 
 namespace {

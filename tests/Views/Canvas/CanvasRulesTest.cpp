@@ -33,14 +33,10 @@ TEST(CanvasGeometry, TheFrontmostObjectTakesThePoint)
                    {"turned", {300, 300, 100, 12, 90}}},
     };
     const std::pair<QPointF, std::optional<CanvasSelection>> cases[]{
-        {{100, 60}, CanvasSelection::title()},
-        {{100, 80}, CanvasSelection::layer("front")},
-        {{145, 100}, CanvasSelection::phone()},
-        {{160, 100}, CanvasSelection::layer("back")},
-        {{205, 200}, CanvasSelection::layer("thin")},
-        {{207, 200}, std::nullopt},
-        {{300, 340}, CanvasSelection::layer("turned")},
-        {{340, 300}, std::nullopt},
+        {{100, 60}, CanvasSelection::title()},          {{100, 80}, CanvasSelection::layer("front")},
+        {{145, 100}, CanvasSelection::phone()},         {{160, 100}, CanvasSelection::layer("back")},
+        {{205, 200}, CanvasSelection::layer("thin")},   {{207, 200}, std::nullopt},
+        {{300, 340}, CanvasSelection::layer("turned")}, {{340, 300}, std::nullopt},
     };
     for (const auto& [point, expected] : cases)
         EXPECT_EQ(canvasGeometry::objectAt(point, rects, layers), expected) << point.x() << ", " << point.y();

@@ -60,7 +60,7 @@ TEST_F(CanvasFonts, TheNearestFaceThatLoadedIsChosen)
     EXPECT_EQ(wire().requests("GET /fonts/Nunito-400.ttf").size(), 1);
 
     const std::tuple<const char*, double, const char*, int> cases[]{
-        {"nunito", 0, "Nunito W1000", 1000},   {"nunito", 150, "Nunito W200", 200},
+        {"nunito", 0, "Nunito W1000", 1000},     {"nunito", 150, "Nunito W200", 200},
         {"unknown", 1e30, "Nunito W1000", 1000}, {"openrunde", 0, "Open Runde", 700},
         {"openrunde", 499.9, "Open Runde", 500}, {"openrunde", 640, "Open Runde", 700},
     };

@@ -82,6 +82,7 @@ ColumnLayout {
                 DragHandler {
                     id: drag
 
+                    parent: row
                     target: null
                     xAxis.enabled: false
                     cursorShape: Qt.ClosedHandCursor
