@@ -91,12 +91,16 @@ public:
     void place(const QString& asset, bool sticker, const std::optional<QString>& name);
     /// Uploads a picture in any format that can be imported, and places it.
     QCoro::Task<> addPicture(QByteArray data, bool sticker, std::optional<QString> name);
+    /// Uploads a picture, and lets the layer show it instead of its own.
+    QCoro::Task<> replacePicture(QString id, QByteArray data);
     QCoro::Task<> addPackSticker(QString pack, QString file);
     QCoro::Task<> addEmoji(QString emoji);
 
     // The page's pictures, in any format that can be imported.
     const PagePictures& pictures() const { return m_state.pictures; }
     QCoro::Task<> setScreen(QByteArray data, bool localeOnly = false, std::optional<ThemeName> appearance = {});
+    /// Whichever page is open by now.
+    QCoro::Task<> storeScreen(PageTarget target, QByteArray data, bool localeOnly, std::optional<ThemeName> appearance);
     QCoro::Task<> removeScreen(bool localeOnly = false);
     QCoro::Task<> setBackground(QByteArray data);
     QCoro::Task<> removeBackground();

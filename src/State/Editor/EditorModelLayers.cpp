@@ -121,6 +121,22 @@ QCoro::Task<> EditorModel::addPicture(QByteArray data, bool sticker, std::option
     return placeUploaded(set, uploadLayerAsset(set, data), sticker, name);
 }
 
+QCoro::Task<> EditorModel::replacePicture(QString id, QByteArray data)
+{
+    const std::optional<PageTarget> target = PageTarget::active(m_app);
+    try {
+        const QString asset = co_await whileAlive(this, uploadLayerAsset(m_app.activeSet(), data));
+        co_await whileAlive(this, loaded());
+        // A copy of the page has a layer of the same id, which was not meant.
+        if (target != PageTarget::active(m_app) || !layer(id))
+            co_return;
+        checkpoint();
+        updateLayer(id, [&](KesmoLayer& layer) { layer.asset = asset; });
+    } catch (const std::exception& error) {
+        showError(error);
+    }
+}
+
 QCoro::Task<> EditorModel::addPackSticker(QString pack, QString file)
 {
     const QString set = m_app.activeSet();

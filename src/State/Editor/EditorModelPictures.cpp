@@ -16,16 +16,20 @@ std::optional<QString> screenLocale(const PageTarget& target, bool localeOnly)
 
 QCoro::Task<> EditorModel::setScreen(QByteArray data, bool localeOnly, std::optional<ThemeName> appearance)
 {
-    const std::optional<PageTarget> target = PageTarget::active(m_app);
-    if (!target)
-        co_return;
+    if (const std::optional<PageTarget> target = PageTarget::active(m_app))
+        co_await storeScreen(*target, data, localeOnly, appearance);
+}
+
+QCoro::Task<> EditorModel::storeScreen(PageTarget target, QByteArray data, bool localeOnly,
+                                       std::optional<ThemeName> appearance)
+{
     try {
         const Picture picture = co_await whileAlive(this, pictures::fromBytes(data));
-        co_await whileAlive(
-            this,
-            m_app.client().uploadScreen(target->set, target->page, target->os, screenLocale(*target, localeOnly),
-                                        appearance.value_or(target->theme), picture.data, picture.mime));
-        noteScreenChange(*target, true);
+        co_await whileAlive(this,
+                            m_app.client().uploadScreen(target.set, target.page, target.os,
+                                                        screenLocale(target, localeOnly),
+                                                        appearance.value_or(target.theme), picture.data, picture.mime));
+        noteScreenChange(target, true);
     } catch (const std::exception& error) {
         showError(error);
     }

@@ -55,8 +55,7 @@ RowLayout {
 
                 Loader {
                     active: stickers.visible
-
-                    // Mount point: `sourceComponent: StickerPicker`.
+                    sourceComponent: StickerPicker { services: view.services }
                 }
             }
         }

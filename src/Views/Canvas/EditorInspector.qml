@@ -8,6 +8,7 @@ ColumnLayout {
     id: view
 
     required property Services services
+    readonly property var panels: ({ page: pagePanel, phone: phonePanel, text: textPanel, image: imagePanel })
 
     spacing: 0
 
@@ -77,12 +78,17 @@ ColumnLayout {
                     id: panel
 
                     Layout.fillWidth: true
-
-                    // Mount point: `sourceComponent` by `column.panel`, with `column.layerId`.
+                    objectName: "designPanel"
+                    sourceComponent: view.panels[column.panel]
 
                     Animate { id: panelArrival; target: panel; property: "opacity"; from: 0; to: 1 }
                 }
             }
         }
     }
+
+    Component { id: pagePanel; PagePanel { services: view.services } }
+    Component { id: phonePanel; PhonePanel { services: view.services } }
+    Component { id: textPanel; TextDesignPanel { services: view.services; layerId: column.layerId } }
+    Component { id: imagePanel; ImageLayerPanel { services: view.services; layerId: column.layerId } }
 }

@@ -29,7 +29,7 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: 150
         radius: 8
-        position: Qt.point(picker.saturation, 1 - picker.brightness)
+        thumb: Qt.point(picker.saturation, 1 - picker.brightness)
         onMoved: (x, y) => picker.dragSquare(x, y)
 
         Accessible.name: "Saturation and brightness"
@@ -60,7 +60,7 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: 14
         radius: 7
-        position: Qt.point(picker.hue, 0.5)
+        thumb: Qt.point(picker.hue, 0.5)
         thumbStaysInside: true
         thumbColor: area.pureHue
         onMoved: x => picker.dragHue(x)

@@ -6,7 +6,7 @@ import Drovik.Design
 MouseArea {
     id: track
 
-    property point position
+    property point thumb
     property real radius
     // Keeps the thumb inside the ends; otherwise it is cut off at the edges.
     property bool thumbStaysInside: false
@@ -16,7 +16,7 @@ MouseArea {
     signal moved(real x, real y)
 
     function nudge(dx, dy) {
-        moved(position.x + dx / 100, position.y + dy / 100);
+        moved(thumb.x + dx / 100, thumb.y + dy / 100);
     }
 
     activeFocusOnTab: true
@@ -41,8 +41,8 @@ MouseArea {
         clip: !track.thumbStaysInside
 
         Rectangle {
-            x: track.position.x * (track.width - (track.thumbStaysInside ? width : 0)) - (track.thumbStaysInside ? 0 : 7)
-            y: track.position.y * track.height - 7
+            x: track.thumbStaysInside ? track.thumb.x * (track.width - width) : track.thumb.x * track.width - 7
+            y: track.thumb.y * track.height - 7
             width: 14
             height: 14
             radius: 7

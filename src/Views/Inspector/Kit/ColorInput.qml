@@ -19,6 +19,7 @@ FieldRow {
         borderColor: popover.visible ? Colors.accent : Colors.outline
         text: row.field.value.replace("#", "").toUpperCase()
         onClicked: popover.toggle()
+        onVisibleChanged: if (!visible) popover.close()
 
         Accessible.description: row.label
 
