@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+class Report;
+
+// Each measurement sets up what it needs, and adds its figures to the report. main.cpp lists them by name.
+
+QCoro::Task<> measurePages(Report& report);
+QCoro::Task<> measureGallery(Report& report);
+QCoro::Task<> measureExport(Report& report);
+QCoro::Task<> measureMemory(Report& report);

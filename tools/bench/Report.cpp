@@ -1,0 +1,22 @@
+#include "Report.h"
+
+#include <iostream>
+
+void Report::add(const QString& work, double value, double limit, const QString& unit, const QString& remark)
+{
+    const bool holds = value <= limit;
+    m_allTargetsHold = m_allTargetsHold && holds;
+    const QString line = QString("%1 %2 %3 at most %4 %5 %6")
+                             .arg(work, -52)
+                             .arg(value, 8, 'f', 2)
+                             .arg(unit, -7)
+                             .arg(limit, -5)
+                             .arg(holds ? "ok" : "MISSED", -7)
+                             .arg(remark);
+    std::cout << line.trimmed().toStdString() << std::endl;
+}
+
+void Report::addInFloors(const QString& work, double time, double floor, double limit)
+{
+    add(work, time / floor, limit, "floors", QString("%1 ms, floor %2 ms").arg(time, 0, 'f', 1).arg(floor, 0, 'f', 1));
+}

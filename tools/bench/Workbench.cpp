@@ -1,0 +1,104 @@
+#include "Workbench.h"
+
+#include "Local/Compose/InlinePictures.h"
+#include "Local/Script/CoreJS.h"
+#include "Samples.h"
+#include "Support/Json.h"
+
+namespace {
+
+const QByteArray& screenshot()
+{
+    static const QByteArray png = sampleScreenshot();
+    return png;
+}
+
+QJsonValue parsed(const QByteArray& reply)
+{
+    return json::parse(reply).value();
+}
+
+} // namespace
+
+QString Workbench::Set::address(const QString& path, const QString& more) const
+{
+    return path + "?os=ios&theme=light&set=" + id + more;
+}
+
+QCoro::Task<QByteArray> Workbench::send(QString method, QString address, QByteArray body)
+{
+    const QUrl url(LocalBackend::baseURL.toString() + address);
+    const Response reply = co_await m_backend.handle(Request::fromUrl(url, method, body));
+    if (!reply.isSuccess())
+        throw Error(address + ": " + QString::fromUtf8(reply.body));
+    co_return reply.body;
+}
+
+QCoro::Task<> Workbench::get(QString address)
+{
+    co_await send("GET", address);
+}
+
+QCoro::Task<QJsonObject> Workbench::post(QString address, QJsonObject body)
+{
+    co_return parsed(co_await send("POST", address, json::serialize(body))).toObject();
+}
+
+QCoro::Task<Workbench::Set> Workbench::addSet(int pages, int languages, Look look)
+{
+    const QJsonValue config = parsed(co_await send("GET", "/api/config"));
+    QJsonArray locales;
+    for (int i = 0; i < languages; ++i)
+        locales.append(config["storeLocales"][i]["code"]);
+    Set set{(co_await post("/api/sets", {{"name", "Bench"}, {"locales", locales}})).value("id").toString()};
+
+    const QJsonObject style = co_await styleOf(look, set);
+    QJsonArray rows;
+    for (int i = 0; i < pages; ++i) {
+        const QString page = "p" + QString::number(i);
+        rows.append(QJsonObject{{"id", page}, {"source", "upload"}});
+        QJsonObject titles;
+        for (const QJsonValue locale : std::as_const(locales))
+            titles[locale.toString()] = QJsonObject{{"title", "Plan your *whole week* on " + page}};
+        set.texts[page] = titles;
+        set.styles[page] = style;
+        co_await send("POST", set.address("/api/screen", "&page=" + page), screenshot());
+    }
+    co_await post(set.address("/api/pages"), {{"pages", rows}});
+    co_await post(set.address("/api/texts"), set.texts);
+    co_await post(set.address("/api/styles"), set.styles);
+    co_return set;
+}
+
+QCoro::Task<QJsonObject> Workbench::styleOf(Look look, Set set)
+{
+    if (look == Look::plain)
+        co_return QJsonObject();
+
+    QJsonArray layers;
+    for (int i = 0; i < 3; ++i) {
+        const QJsonValue stored = parsed(co_await send("POST", set.address("/api/layer-asset"), sampleSticker(i)));
+        layers.append(QJsonObject{{"id", "s" + QString::number(i)},
+                                  {"kind", "image"},
+                                  {"asset", stored["asset"]},
+                                  {"sticker", true},
+                                  {"x", 110 + 200 * i},
+                                  {"y", 450 + 300 * i},
+                                  {"w", 180},
+                                  {"rotate", 12}});
+    }
+    co_return QJsonObject{{"phoneRotateX", 8}, {"phoneRotateY", -18}, {"phoneRotateZ", 4}, {"layers", layers}};
+}
+
+QString Workbench::firstPageHtml(const Set& set) const
+{
+    const QJsonObject arguments{{"texts", QString::fromUtf8(json::serialize(set.texts))},
+                                {"styles", QString::fromUtf8(json::serialize(set.styles))},
+                                {"page", "p0"},
+                                {"os", "ios"},
+                                {"theme", "light"},
+                                {"locale", "en"},
+                                {"phone", inlinePicture(screenshot(), "image/png")},
+                                {"layerUris", layerUris(m_backend.library(), set.id, set.styles["p0"].toObject())}};
+    return CoreJS(files::dataFolder()).string("compositeHtml", arguments).value();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Local/LocalBackend.h"
+
+#include <QTemporaryDir>
+
+/// A real backend on a temporary library, and the means to fill it.
+class Workbench {
+public:
+    enum class Look { plain, tiltedWithStickers };
+
+    /// A set of iOS pages, named "p0", "p1" and so on, each with a screenshot and a title in every language.
+    struct Set {
+        QString id;
+        QJsonObject texts;
+        QJsonObject styles;
+
+        /// The address of a route for this set; `more` goes on with the query: "&page=p0".
+        QString address(const QString& path, const QString& more = {}) const;
+    };
+
+    LocalBackend& backend() { return m_backend; }
+
+    /// The body of the reply. Throws when the request fails.
+    QCoro::Task<QByteArray> send(QString method, QString address, QByteArray body = {});
+    QCoro::Task<> get(QString address);
+
+    QCoro::Task<Set> addSet(int pages, int languages, Look look = Look::plain);
+
+    /// The HTML that the backend composes for the first page in English.
+    QString firstPageHtml(const Set& set) const;
+
+private:
+    QCoro::Task<QJsonObject> post(QString address, QJsonObject body);
+    QCoro::Task<QJsonObject> styleOf(Look look, Set set);
+
+    QTemporaryDir m_folder;
+    LocalBackend m_backend{{.library = {m_folder.filePath("library")}, .checkoutSearchStart = m_folder.path()}};
+};

@@ -1,0 +1,67 @@
+// drovik-bench: measures the application against its speed targets, and fails when one is missed.
+//
+//   drovik-bench [name…]    runs the named measurements, or all of them
+
+#include "Local/WebEngineSetup.h"
+#include "Measurements.h"
+#include "Report.h"
+#include "Support/Async.h"
+
+#include <QApplication>
+
+#include <iostream>
+
+namespace {
+
+struct Measurement {
+    const char* name;
+    QCoro::Task<> (*run)(Report&);
+};
+
+// Memory comes first, so that it counts nothing that the others left behind.
+constexpr Measurement measurements[] = {
+    {"memory", measureMemory},
+    {"pages", measurePages},
+    {"gallery", measureGallery},
+    {"export", measureExport},
+};
+
+QList<Measurement> measurementsNamed(const QStringList& names)
+{
+    QStringList known;
+    QList<Measurement> chosen;
+    for (const Measurement& measurement : measurements) {
+        known.append(measurement.name);
+        if (names.isEmpty() || names.contains(measurement.name))
+            chosen.append(measurement);
+    }
+    if (chosen.size() < names.size())
+        throw Error("The measurements are: " + known.join(", "));
+    return chosen;
+}
+
+QCoro::Task<> run(QStringList names)
+{
+    try {
+        Report report;
+        for (const Measurement& measurement : measurementsNamed(names))
+            co_await measurement.run(report);
+        QCoreApplication::exit(report.allTargetsHold() ? 0 : 1);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        QCoreApplication::exit(2);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    setUpWebEngine();
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QTimer::singleShot(0, [] { run(QApplication::arguments().sliced(1)); });
+    return QApplication::exec();
+}
