@@ -8,16 +8,26 @@
 
 namespace {
 
-constexpr double longestStall = 100;
-
-/// The unit of the targets: one bare load, capture and PNG encoding of the set's first page, in milliseconds.
-QCoro::Task<double> floorOf(const Workbench& bench, Workbench::Set set)
+/// The unit of the targets: one bare load, capture and PNG encoding of the set's first page.
+QCoro::Task<Work> floorOf(const Workbench& bench, Workbench::Set set)
 {
     const QString html = co_await inBackground([&] { return bench.firstPageHtml(set); });
-    HTMLRenderer renderer({});
-    co_return co_await medianTimeOf([&]() -> QCoro::Task<> {
-        co_await renderer.renderHTML(html, {621, 1344}, 2, true);
-    });
+    const auto renderer = std::make_shared<HTMLRenderer>(HTMLRenderer::Options{});
+    const Work floor
+        = [html, renderer]() -> QCoro::Task<> { co_await renderer->renderHTML(html, {621, 1344}, 2, true); };
+    co_await floor(); // The first page also starts the web engine.
+    co_return floor;
+}
+
+Work request(Workbench& bench, const QString& address)
+{
+    return [&bench, address] { return bench.get(address); };
+}
+
+QCoro::Task<> compare(Report& report, QString name, Work work, Work floor, double limit)
+{
+    const QList<double> times = co_await medianTimesOf({work, floor});
+    report.addInFloors(name, times[0], times[1], limit);
 }
 
 QString freshPage(const Workbench::Set& set, int page = 0)
@@ -49,25 +59,24 @@ QCoro::Task<> measurePages(Report& report)
     Workbench bench;
     const Workbench::Set plain = co_await bench.addSet(1, 1);
     const Workbench::Set tilted = co_await bench.addSet(1, 1, Workbench::Look::tiltedWithStickers);
-    const auto timeOfRequest = [&](QString address) { return medianTimeOf([&, address] { return bench.get(address); }); };
+    const Work floor = co_await floorOf(bench, plain);
+    const Work tiltedFloor = co_await floorOf(bench, tilted);
 
-    const double floor = co_await floorOf(bench, plain);
-    const double tiltedFloor = co_await floorOf(bench, tilted);
     const StallWatch stalls;
-    report.addInFloors("a full-size page, not cached", co_await timeOfRequest(freshPage(plain)), floor, 1.5);
-    report.addInFloors("the same with a tilted phone and three stickers", co_await timeOfRequest(freshPage(tilted)),
-                       tiltedFloor, 5);
-    report.addInFloors("a cached page", co_await timeOfRequest(plain.address("/composite", "&page=p0")), floor, 0.05);
-    report.add("longest stall of the main thread meanwhile", stalls.longest(), longestStall, "ms");
+    co_await compare(report, "a full-size page, not cached", request(bench, freshPage(plain)), floor, 1.5);
+    co_await compare(report, "the same with a tilted phone and three stickers", request(bench, freshPage(tilted)),
+                     tiltedFloor, 5);
+    co_await compare(report, "a cached page", request(bench, plain.address("/composite", "&page=p0")), floor, 0.05);
+    report.addStall(stalls);
 }
 
 QCoro::Task<> measureGallery(Report& report)
 {
     Workbench bench;
     const Workbench::Set set = co_await bench.addSet(10, 40);
-    const double floor = co_await floorOf(bench, set);
-    const double time = co_await medianTimeOf([&] { return bench.get(set.address("/api/gallery-status")); });
-    report.addInFloors("gallery status of 10 pages × 40 languages", time, floor, 2);
+    const Work floor = co_await floorOf(bench, set);
+    co_await compare(report, "gallery status of 10 pages × 40 languages",
+                     request(bench, set.address("/api/gallery-status")), floor, 2);
 }
 
 QCoro::Task<> measureExport(Report& report)
@@ -76,12 +85,13 @@ QCoro::Task<> measureExport(Report& report)
     constexpr int languages = 5;
     Workbench bench;
     const Workbench::Set set = co_await bench.addSet(pages, languages);
-    const double floor = co_await floorOf(bench, set);
+    const Work bare = co_await floorOf(bench, set);
+    const double floor = (co_await medianTimesOf({bare})).first();
 
     const StallWatch stalls;
-    const double time = co_await timeOf([&] { return bench.get(set.address("/api/download-all")); });
+    const double time = co_await timeOf(request(bench, set.address("/api/download-all")));
     report.addInFloors("export of 50 pages, per page", time / (pages * languages), floor, 1.5);
-    report.add("longest stall of the main thread meanwhile", stalls.longest(), longestStall, "ms");
+    report.addStall(stalls);
 }
 
 QCoro::Task<> measureMemory(Report& report)
@@ -93,9 +103,9 @@ QCoro::Task<> measureMemory(Report& report)
 
     const StallWatch stalls;
     co_await renderSideBySide(bench, set, 180);
-    const double stall = stalls.longest();
     const double late = memoryInUse();
     report.add("memory after 200 renders, four at a time", late, 1500, "MB");
-    report.add("growth since the first 20", (late / early - 1) * 100, 15, "%", QString("from %1 MB").arg(qRound(early)));
-    report.add("longest stall of the main thread meanwhile", stall, longestStall, "ms");
+    report.add("growth since the first 20", (late / early - 1) * 100, 15, "%",
+               QString("from %1 MB").arg(qRound(early)));
+    report.addStall(stalls);
 }

@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "Timing.h"
+
 #include <iostream>
 
 void Report::add(const QString& work, double value, double limit, const QString& unit, const QString& remark)
@@ -19,4 +21,10 @@ void Report::add(const QString& work, double value, double limit, const QString&
 void Report::addInFloors(const QString& work, double time, double floor, double limit)
 {
     add(work, time / floor, limit, "floors", QString("%1 ms, floor %2 ms").arg(time, 0, 'f', 1).arg(floor, 0, 'f', 1));
+}
+
+void Report::addStall(const StallWatch& watch)
+{
+    add("longest stall of the main thread meanwhile", watch.longest(), 100, "ms",
+        QString("at most %1 ms of processor time").arg(qRound(watch.longestBusy())));
 }

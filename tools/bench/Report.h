@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class StallWatch;
+
 /// Prints each figure beside its target as soon as it is known.
 class Report {
 public:
@@ -10,6 +12,8 @@ public:
 
     /// A time in milliseconds, judged in floors so that the verdict holds on slow and on busy machines.
     void addInFloors(const QString& work, double time, double floor, double limit);
+
+    void addStall(const StallWatch& watch);
 
     bool allTargetsHold() const { return m_allTargetsHold; }
 

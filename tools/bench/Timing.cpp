@@ -1,12 +1,8 @@
 #include "Timing.h"
 
-QCoro::Task<double> timeOf(std::function<QCoro::Task<>()> work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    co_await work();
-    co_return clock.nsecsElapsed() / 1e6;
-}
+#include <ctime>
+
+namespace {
 
 double median(QList<double> values)
 {
@@ -14,20 +10,50 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-QCoro::Task<double> medianTimeOf(std::function<QCoro::Task<>()> work)
+double processorTimeOfThread()
 {
-    constexpr int runs = 9;
+    timespec time{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+} // namespace
+
+QCoro::Task<double> timeOf(Work work)
+{
+    QElapsedTimer clock;
+    clock.start();
     co_await work();
-    QList<double> times;
-    for (int i = 0; i < runs; ++i)
-        times.append(co_await timeOf(work));
-    co_return median(times);
+    co_return clock.nsecsElapsed() / 1e6;
+}
+
+QCoro::Task<QList<double>> medianTimesOf(QList<Work> works)
+{
+    constexpr int countedRuns = 9;
+    QList<QList<double>> times(works.size());
+    for (int run = 0; run <= countedRuns; ++run) {
+        for (qsizetype i = 0; i < works.size(); ++i)
+            times[i].append(co_await timeOf(works[i]));
+    }
+
+    QList<double> medians;
+    for (const QList<double>& runs : times)
+        medians.append(median(runs.sliced(1)));
+    co_return medians;
 }
 
 StallWatch::StallWatch()
+    : m_busyAtLastBeat(processorTimeOfThread())
 {
     m_pulse.setTimerType(Qt::PreciseTimer);
-    m_pulse.callOnTimeout([this] { m_longest = std::max(m_longest, double(m_sinceLastBeat.restart())); });
+    m_pulse.callOnTimeout([this] { beat(); });
     m_pulse.start(2);
     m_sinceLastBeat.start();
+}
+
+void StallWatch::beat()
+{
+    const double busy = processorTimeOfThread();
+    m_longestBusy = std::max(m_longestBusy, busy - std::exchange(m_busyAtLastBeat, busy));
+    m_longest = std::max(m_longest, double(m_sinceLastBeat.restart()));
 }

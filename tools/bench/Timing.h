@@ -6,13 +6,14 @@
 
 #include <functional>
 
+using Work = std::function<QCoro::Task<>()>;
+
 /// How long `work` takes, in milliseconds.
-QCoro::Task<double> timeOf(std::function<QCoro::Task<>()> work);
+QCoro::Task<double> timeOf(Work work);
 
-double median(QList<double> values);
-
-/// The median time of several runs of `work`, after one that is not counted.
-QCoro::Task<double> medianTimeOf(std::function<QCoro::Task<>()> work);
+/// The median time of each work, after a run that is not counted. They take turns, so that a busy spell of the
+/// machine slows them all alike.
+QCoro::Task<QList<double>> medianTimesOf(QList<Work> works);
 
 /// Notes the longest time for which the thread that made it did not get back to its event loop.
 class StallWatch {
@@ -21,9 +22,15 @@ public:
 
     /// In milliseconds.
     double longest() const { return m_longest; }
+    /// The most processor time between two returns: what a stall would be on a machine with nothing else to do.
+    double longestBusy() const { return m_longestBusy; }
 
 private:
+    void beat();
+
     QTimer m_pulse;
     QElapsedTimer m_sinceLastBeat;
+    double m_busyAtLastBeat;
     double m_longest = 0;
+    double m_longestBusy = 0;
 };

@@ -113,6 +113,7 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
                                                   {"height", text::fromNumber(size.height())}})
                                             .toUtf8());
     m_documents = {page, host};
+    ++m_pagesLoaded;
     m_loaded = {};
     m_page->load(host);
     co_await bounded(m_loaded);

@@ -43,6 +43,7 @@ public:
     /// Whether the page hung or its process died; nothing succeeds after that.
     bool isBroken() const { return bool(m_failure); }
 
+    int pagesLoaded() const { return m_pagesLoaded; }
     qint64 processId() const;
 
 private:
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<QWebEngineView> m_view;
     ScriptPage* m_page;
     QList<QUrl> m_documents;
+    int m_pagesLoaded = 0;
     int m_scale = 1;
     QRgb m_marker = 0;
 

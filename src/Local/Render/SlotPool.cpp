@@ -2,6 +2,13 @@
 
 #include "Support/Async.h"
 
+namespace {
+
+/// A web process keeps megabytes of every page it has shown; only its end gives them all back.
+constexpr int pagesPerSlot = 12;
+
+} // namespace
+
 SlotPool::Lease::Lease(SlotPool& pool, Slot& slot)
     : m_slot(&slot, GiveBack{&pool})
 {
@@ -37,7 +44,8 @@ QCoro::Task<SlotPool::Lease> SlotPool::acquire(bool background)
 QCoro::Task<> SlotPool::release(Slot* slot)
 {
     // A page that hangs only now must not fail the next borrower.
-    if (co_await whileAlive(this, attempt(slot->clear())))
+    const bool isSound = co_await whileAlive(this, attempt(slot->clear()));
+    if (isSound && slot->pagesLoaded() < pagesPerSlot)
         m_idle.push_back(slot);
     else
         discard(slot);

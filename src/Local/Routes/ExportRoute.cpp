@@ -8,7 +8,14 @@
 #include "Support/Async.h"
 #include "Support/Json.h"
 
+#include <deque>
+
 namespace {
+
+struct Entry {
+    QString name;
+    PageVariant variant;
+};
 
 QStringList orderedPages(Context& context, const QStringList& all, const QJsonValue& stored)
 {
@@ -21,6 +28,25 @@ QStringList orderedPages(Context& context, const QStringList& all, const QJsonVa
 QString entryName(int position, QString page)
 {
     return QString::asprintf("%02d-", position) + page.replace(u'/', u'_').replace(u'\\', u'_') + ".png";
+}
+
+/// The next pages render while one is packed, but not so many that the editor would wait long for its turn.
+QCoro::Task<QByteArray> archiveOf(Context& context, QList<Entry> entries)
+{
+    constexpr std::size_t pagesAtOnce = 3;
+    const RenderCache cache(context.library);
+    ZipWriter zip;
+    std::deque<QCoro::Task<CompositeResult>> started;
+    auto next = entries.cbegin();
+    for (const Entry& entry : std::as_const(entries)) {
+        co_await delay(std::chrono::milliseconds(0)); // A cached page waits for nothing, but other requests do.
+        for (; next != entries.cend() && started.size() < pagesAtOnce; ++next)
+            started.push_back(composite(context, next->variant));
+        const CompositeResult result = co_await started.front();
+        started.pop_front();
+        zip.add(entry.name, cache.readRender(result.filename));
+    }
+    co_return zip.finish();
 }
 
 } // namespace
@@ -38,21 +64,17 @@ QCoro::Task<Response> downloadAll(Context& context, Request request)
     const QJsonObject order = jsonObject(context.database.document(LocalDatabase::Document::order, asked.set));
     const QStringList pages = pageIdsOf(context, asked.set);
 
-    const RenderCache cache(context.library);
-    ZipWriter zip;
+    QList<Entry> entries;
     for (const QString& locale : locales) {
         const QString folder = isOneLocale ? QString() : locale + u'/';
         int position = 0;
-        for (const QString& page : orderedPages(context, pages, order[locale])) {
-            co_await delay(std::chrono::milliseconds(0)); // A cached page waits for nothing, but other requests do.
-            const CompositeResult result
-                = co_await composite(context, {asked.set, page, asked.os, asked.theme, locale});
-            zip.add(folder + entryName(++position, page), cache.readRender(result.filename));
-        }
+        for (const QString& page : orderedPages(context, pages, order[locale]))
+            entries.append({folder + entryName(++position, page), {asked.set, page, asked.os, asked.theme, locale}});
     }
+    const QByteArray archive = co_await archiveOf(context, entries);
 
     const QString exported = isOneLocale ? asked.set + u'-' + asked.locale : asked.set;
-    Response reply{.mime = "application/zip", .body = zip.finish()};
+    Response reply{.mime = "application/zip", .body = archive};
     offerAsFile(reply, QString("%1-%2-%3.zip").arg(exported, asked.os, asked.theme));
     co_return reply;
 }
