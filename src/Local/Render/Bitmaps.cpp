@@ -39,6 +39,13 @@ QSize pixelSize(const QSizeF& area, double pixelWidth)
     return pixels.toSize();
 }
 
+QImage transparent(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 QImage fitted(QImage image, const QSize& size, bool opaque)
 {
     if (image.size() != size)

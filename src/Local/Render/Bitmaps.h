@@ -13,6 +13,8 @@ bool isReasonable(const QSizeF& pixels);
 /// The pixel size of `area` drawn `pixelWidth` wide. Throws `RenderError` when it is not reasonable.
 QSize pixelSize(const QSizeF& area, double pixelWidth);
 
+QImage transparent(const QSize& size);
+
 /// The image at exactly `size`. An opaque one lies on white, as a browser shows a page without a background.
 QImage fitted(QImage image, const QSize& size, bool opaque);
 

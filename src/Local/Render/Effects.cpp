@@ -9,13 +9,6 @@
 namespace Effects {
 namespace {
 
-QImage transparentImage(const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 QList<QPointF> cornersOf(const QRectF& rect)
 {
     return {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
@@ -28,7 +21,7 @@ void apply(QImage& image, const Blur& blur, double scale)
 
 void apply(QImage& image, const DropShadow& shadow, double scale)
 {
-    QImage result = transparentImage(image.size());
+    QImage result = bitmaps::transparent(image.size());
     {
         QPainter painter(&result);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -44,7 +37,7 @@ void apply(QImage& image, const DropShadow& shadow, double scale)
 /// The flat picture with its filters, on a sheet of `extent` that has room for them.
 QImage filtered(const QImage& flat, const Element& element, const QRectF& extent, double scale)
 {
-    QImage sheet = transparentImage((extent.size() * scale).toSize());
+    QImage sheet = bitmaps::transparent((extent.size() * scale).toSize());
     {
         QPainter painter(&sheet);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -87,7 +80,7 @@ std::optional<Picture> render(const QImage& flat, const Element& element, const 
     if (covered.isEmpty() || !bitmaps::isReasonable(pixels.size()))
         return std::nullopt;
 
-    QImage image = transparentImage(pixels.size());
+    QImage image = bitmaps::transparent(pixels.size());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(*transform * toPixels * QTransform::fromTranslate(-pixels.x(), -pixels.y()));

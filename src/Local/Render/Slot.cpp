@@ -18,7 +18,7 @@ namespace {
 
 /// The engine zooms no further than five times.
 constexpr double finestScale = 5;
-constexpr int markerHeight = 4;
+constexpr int markerSide = 4;
 
 /// Rounds up to a length that is whole pixels on screens of every usual ratio: any other would blur the view.
 int viewLength(double length)
@@ -32,19 +32,33 @@ QString resource(const QString& name, const QMap<QString, QString>& values = {})
     return text::fill(files::resourceText(":/Local/Render/resources/" + name), values);
 }
 
+class HiddenView : public QWebEngineView {
+public:
+    HiddenView()
+    {
+        setAttribute(Qt::WA_DontShowOnScreen);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_QuitOnClose, false);
+    }
+
+protected:
+    /// Nobody sees the window's copy of the picture, and keeping it up would cost the main thread dearly.
+    bool event(QEvent* event) override
+    {
+        return event->type() == QEvent::UpdateRequest || QWebEngineView::event(event);
+    }
+};
+
 } // namespace
 
 Slot::Slot(RenderProfile& profile, std::chrono::milliseconds limit)
     : m_profile(profile)
-    , m_view(std::make_unique<QWebEngineView>())
+    , m_view(std::make_unique<HiddenView>())
     , m_page(new ScriptPage(profile, m_view.get()))
 {
     m_page->setBackgroundColor(Qt::transparent);
     m_page->setAudioMuted(true);
     m_view->setPage(m_page);
-    m_view->setAttribute(Qt::WA_DontShowOnScreen);
-    m_view->setAttribute(Qt::WA_TranslucentBackground);
-    m_view->setAttribute(Qt::WA_QuitOnClose, false);
     m_view->resize(400, 800);
     m_view->show();
 
@@ -137,7 +151,9 @@ QCoro::Task<QImage> Slot::capture(QRectF area)
 {
     const QSize pixels = bitmaps::pixelSize(area.size(), area.width() * m_scale);
     const double ratio = m_view->devicePixelRatioF();
-    m_view->resize(viewLength(pixels.width() / ratio), viewLength(pixels.height() / ratio + markerHeight));
+    const QSize needed(viewLength(pixels.width() / ratio), viewLength(pixels.height() / ratio + markerSide));
+    // The view never shrinks: each new size means new buffers.
+    m_view->resize(m_view->size().expandedTo(needed));
 
     const QColor marker = nextMarker();
     const QJsonObject shot{{"left", std::round(area.left() * m_scale)},
@@ -147,18 +163,17 @@ QCoro::Task<QImage> Slot::capture(QRectF area)
                            {"viewWidth", m_view->width() * ratio},
                            {"viewHeight", m_view->height() * ratio},
                            {"scale", m_scale},
+                           {"markerSide", markerSide * ratio},
                            {"marker", marker.name()}};
     co_await run(resource("expose.js", {{"shot", QString::fromUtf8(json::serialize(shot))}}));
-    co_await markerShown(marker);
 
-    const QImage view = m_view->grab().toImage();
-    if (!view.rect().contains(QRect({}, pixels)))
-        throw RenderError::snapshot();
-    co_return co_await whileAlive(this, inBackground([view, pixels] {
-                                      QImage image = view.copy(QRect({}, pixels));
-                                      image.setDevicePixelRatio(1);
-                                      return image;
-                                  }));
+    // Touching so much fresh memory takes longer than drawing into it, so that is left to another thread.
+    QImage image = co_await whileAlive(this, inBackground([pixels] { return bitmaps::transparent(pixels); }));
+    co_await markerShown(marker);
+    image.setDevicePixelRatio(ratio);
+    m_view->render(&image, {}, {}, QWidget::DrawChildren);
+    image.setDevicePixelRatio(1);
+    co_return image;
 }
 
 QColor Slot::nextMarker()

@@ -12,4 +12,4 @@ while (!hasLength(host.innerWidth, shot.viewWidth) || !hasLength(host.innerHeigh
 const restyle = (selector, style) => Object.assign(host.document.querySelector(selector).style, style);
 restyle("#aperture", { width: css(shot.width), height: css(shot.height) });
 restyle("iframe", { left: css(-shot.left), top: css(-shot.top) });
-restyle("#marker", { top: css(shot.height), background: shot.marker });
+restyle("#marker", { width: css(shot.markerSide), height: css(shot.markerSide), background: shot.marker });
