@@ -2,12 +2,10 @@
 //
 //   drovik-bench [name…]    runs the named measurements, or all of them
 
-#include "Local/WebEngineSetup.h"
+#include "../HeadlessApplication.h"
 #include "Measurements.h"
 #include "Report.h"
 #include "Support/Async.h"
-
-#include <QApplication>
 
 #include <iostream>
 
@@ -57,10 +55,7 @@ QCoro::Task<> run(QStringList names)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    setUpWebEngine();
-    const QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    const QApplication application = headlessApplication(argc, argv);
 
     QTimer::singleShot(0, [] { run(QApplication::arguments().sliced(1)); });
     return QApplication::exec();

@@ -6,14 +6,13 @@
 //
 // Only "url" is required. "body" sends a text; "saveTo" writes the reply's body to a file instead of printing it.
 
+#include "../HeadlessApplication.h"
 #include "Local/LocalBackend.h"
 #include "Local/LocalURLProtocol.h"
-#include "Local/WebEngineSetup.h"
 #include "Support/Async.h"
 #include "Support/Files.h"
 #include "Support/JsonDecoding.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 
 #include <iostream>
@@ -82,10 +81,7 @@ QCoro::Task<> serve(Carrier& carrier)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    setUpWebEngine();
-    const QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    const QApplication application = headlessApplication(argc, argv);
 
     LocalBackend backend({});
     LocalURLProtocol carrier(backend);
