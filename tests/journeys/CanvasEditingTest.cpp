@@ -81,7 +81,7 @@ TEST_F(CanvasEditing, TheLayersListSelectsRestacksAndRenames)
         = [&](const QList<StackItem>& expected) { return eventually([&] { return editor().stack() == expected; }); };
     ui::drag("layerRow:Beta", {60, 14}, {60, -62});
     EXPECT_TRUE(stackIs({StackItem::phone(), StackItem::layer("a"), StackItem::layer("b")}));
-    ui::drag("layerRow:Beta", {60, 14}, {60, 44});
+    ui::drag("layerRow:Beta", {60, 14}, {60, 52});
     EXPECT_TRUE(stackIs({StackItem::phone(), StackItem::layer("b"), StackItem::layer("a")}));
     EXPECT_EQ(editor().undoStack().size(), 2);
 

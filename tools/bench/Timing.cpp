@@ -4,12 +4,6 @@
 
 namespace {
 
-double median(QList<double> values)
-{
-    std::ranges::sort(values);
-    return values.at(values.size() / 2);
-}
-
 double processorTimeOfThread()
 {
     timespec time{};
@@ -18,6 +12,12 @@ double processorTimeOfThread()
 }
 
 } // namespace
+
+double median(QList<double> values)
+{
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
 
 QCoro::Task<double> timeOf(Work work)
 {

@@ -8,6 +8,8 @@
 
 using Work = std::function<QCoro::Task<>()>;
 
+double median(QList<double> values);
+
 /// How long `work` takes, in milliseconds.
 QCoro::Task<double> timeOf(Work work);
 

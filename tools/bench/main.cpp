@@ -18,10 +18,8 @@ struct Measurement {
 
 // Memory comes first, so that it counts nothing that the others left behind.
 constexpr Measurement measurements[] = {
-    {"memory", measureMemory},
-    {"pages", measurePages},
-    {"gallery", measureGallery},
-    {"export", measureExport},
+    {"memory", measureMemory}, {"pages", measurePages},   {"gallery", measureGallery},
+    {"export", measureExport}, {"canvas", measureCanvas},
 };
 
 QList<Measurement> measurementsNamed(const QStringList& names)

@@ -29,9 +29,10 @@ void RoundedPicture::paint(QPainter* painter)
 
     // The painter's own scaling samples too few pixels when a picture shrinks to less than half.
     const QSize pixels = painter->deviceTransform().mapRect(target).size().toSize().expandedTo({1, 1});
-    QImage scaled = pixels.width() < m_image.width()
-        ? m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        : m_image;
+    // A picture with a palette would be dithered back to it.
+    QImage scaled = m_image.colorCount() > 0 ? m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : m_image;
+    if (pixels.width() < m_image.width())
+        scaled = scaled.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(1);
 
     QBrush brush(scaled);

@@ -85,10 +85,9 @@ void LayersListState::selectRow(int row)
     editor().setSelection(id ? CanvasSelection::layer(*id) : CanvasSelection::phone());
 }
 
-void LayersListState::move(int row, int destination)
+void LayersListState::move(int row, int place)
 {
     QList<StackItem> items = reversed(editor().stack());
-    const int place = destination > row ? destination - 1 : destination;
     if (place == row || std::min(row, place) < 0 || std::max(row, place) >= items.size())
         return;
     items.move(row, place);

@@ -25,8 +25,8 @@ public:
 
     Q_INVOKABLE void selectTitle();
     Q_INVOKABLE void selectRow(int row);
-    /// Puts a row just above the one that is now at `destination`; the number of rows stands for the very bottom.
-    Q_INVOKABLE void move(int row, int destination);
+    /// Restacks the page so that the row ends up at the index `place`.
+    Q_INVOKABLE void move(int row, int place);
 
 signals:
     void rowsChanged();

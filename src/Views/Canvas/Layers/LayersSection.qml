@@ -10,8 +10,14 @@ ColumnLayout {
     required property Services services
     // The name of the layer that the menu was last opened on.
     property string subjectName
-    // Where the dragged row would land, or -1.
-    property int destination: -1
+    // The row that is being dragged, and the index at which it would land; -1 when there is none.
+    property int draggedRow: -1
+    property int place: -1
+
+    function drop() {
+        list.move(draggedRow, place);
+        draggedRow = place = -1;
+    }
 
     spacing: 0
 
@@ -57,12 +63,16 @@ ColumnLayout {
 
                 required property var modelData
                 required property int index
-                readonly property real lift: drag.active ? drag.activeTranslation.y : 0
+                readonly property bool isDragged: index === section.draggedRow
+                // The rows that the dragged one has passed make way for it.
+                property real shift: index > section.draggedRow && index <= section.place ? -height
+                    : index < section.draggedRow && index >= section.place ? height : 0
+                readonly property real lift: isDragged ? drag.activeTranslation.y : shift
 
-                y: Math.max(-height / 2, Math.min(index * height + lift, stack.height - height / 2))
-                z: drag.active ? 1 : 0
+                y: Math.max(0, Math.min(index * height + lift, stack.height - height))
+                z: isDragged ? 1 : 0
                 width: stack.width
-                opacity: drag.active ? 0.75 : 1
+                hoverFill: isDragged ? Colors.raised : Colors.hairline
                 services: section.services
                 symbol: modelData.symbol
                 text: modelData.name
@@ -70,7 +80,7 @@ ColumnLayout {
                 thumbnail: modelData.thumbnail
                 active: index === list.selectedRow
                 onClicked: list.selectRow(index)
-                onYChanged: if (drag.active) section.destination = Math.round(y / height + 0.5)
+                onYChanged: if (drag.active) section.place = Math.round(y / height)
                 onMenuRequested: position => {
                     if (modelData.layerId === "")
                         return;
@@ -78,6 +88,8 @@ ColumnLayout {
                     section.subjectName = modelData.name;
                     menu.popup(mapToItem(section, position));
                 }
+
+                Behavior on shift { Animate { motion: Motion.reorder } }
 
                 DragHandler {
                     id: drag
@@ -87,24 +99,13 @@ ColumnLayout {
                     xAxis.enabled: false
                     cursorShape: Qt.ClosedHandCursor
                     onActiveChanged: {
-                        // Later, because the move replaces this row.
-                        if (!active)
-                            Qt.callLater(list.move, row.index, section.destination);
-                        section.destination = -1;
+                        if (active)
+                            section.draggedRow = section.place = row.index;
+                        else
+                            Qt.callLater(section.drop); // Later, because the move replaces this row.
                     }
                 }
             }
-        }
-
-        Rectangle {
-            x: 12
-            y: section.destination * titleRow.height - 1
-            z: 2
-            width: parent.width - 2 * x
-            height: 2
-            radius: 1
-            visible: section.destination >= 0
-            color: Colors.accent
         }
     }
 

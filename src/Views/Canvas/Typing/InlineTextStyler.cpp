@@ -19,6 +19,11 @@ void InlineTextStyler::restyle(const InlineTextLook& look, const TextFonts& font
     m_breakAfterWord = breakAfterWord;
 
     QFont font = fonts.font(look.font, look.weight, em);
+    m_previewFont = font;
+    if (const QString arabic = fonts.arabicFamily(); look.rtl && !arabic.isEmpty()) {
+        m_previewFont.setFamilies({arabic});
+        font.setFamilies(font.families() << arabic);
+    }
     font.setHintingPreference(QFont::PreferNoHinting);
     // Coloured edges would show on the transparent ground.
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
@@ -84,7 +89,7 @@ double InlineTextStyler::baselineShift() const
         return 0;
     const QTextLine line = block.layout()->lineAt(0);
     // A web page centres the font's ascent and descent in the line.
-    const QFontMetricsF metrics(document()->defaultFont());
+    const QFontMetricsF metrics(m_previewFont);
     const double wanted = (m_look.lineHeight * em + metrics.ascent() - metrics.descent()) / 2;
     return wanted - (top + line.y() + line.ascent());
 }

@@ -26,5 +26,7 @@ private:
     void breakLine(const QString& text);
 
     InlineTextLook m_look;
+    /// The font by whose measures the preview places its lines.
+    QFont m_previewFont;
     int m_breakAfterWord = 0;
 };

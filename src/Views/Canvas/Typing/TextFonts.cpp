@@ -45,6 +45,8 @@ QCoro::Task<> TextFonts::load()
         co_await loadFace(QString("Nunito-%1.ttf").arg(weight), &m_nunito, weight);
     for (const auto& [weight, style] : openRundeStyles.asKeyValueRange())
         co_await loadFace("OpenRunde-" + style + ".woff2", &m_openRunde, weight);
+    co_await loadFace("Estedad-ExtraBold.ttf", &m_arabic, 800);
+    co_await loadFace("Estedad-Black.ttf", &m_arabic, 900);
     m_isLoading = false;
     emit loaded();
 }
@@ -70,7 +72,8 @@ QFont TextFonts::font(const QString& id, double weight, int pixelSize) const
     font.setWeight(fallbackWeight(wanted));
     if (!faces.isEmpty()) {
         const int nearest = std::ranges::min(faces.keys(), {}, [&](int held) { return std::abs(held - wanted); });
-        font.setFamily(faces.value(nearest));
+        // Named, as in the preview, or a system font's plain emoji would come first.
+        font.setFamilies({faces.value(nearest), "Noto Color Emoji"});
         font.setWeight(static_cast<QFont::Weight>(nearest));
     }
     return font;

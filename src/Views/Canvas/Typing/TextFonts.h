@@ -28,6 +28,9 @@ public:
 
     /// The held face nearest to `weight`, where 0 means the heaviest; the system's font while there is none.
     QFont font(const QString& id, double weight, int pixelSize) const;
+    /// The family in which the preview letters Arabic script, for which the two fonts have no letters. Empty until it
+    /// is held.
+    QString arabicFamily() const { return m_arabic.isEmpty() ? QString() : m_arabic.first(); }
 
 signals:
     void loaded();
@@ -41,5 +44,6 @@ private:
     APIClient& m_client;
     Faces m_nunito;
     Faces m_openRunde;
+    Faces m_arabic;
     bool m_isLoading = false;
 };
