@@ -9,6 +9,8 @@ RowLayout {
     property string text
     property string systemImage: "exclamationmark.triangle.fill"
     property color color: Colors.danger
+    // 0 shows the text whole.
+    property int maximumLineCount: 0
 
     visible: text !== ""
     spacing: 6
@@ -24,5 +26,7 @@ RowLayout {
     Caption {
         text: notice.text
         color: notice.color
+        maximumLineCount: notice.maximumLineCount || undefined
+        elide: notice.maximumLineCount ? Text.ElideRight : Text.ElideNone
     }
 }

@@ -23,7 +23,7 @@ Item {
         color: Colors.secondary
         weight: spinner.size > 20 ? 2 : 2.6
 
-        NumberAnimation on rotation {
+        NumberAnimation on turn {
             running: spinner.running
             from: 0
             to: 360

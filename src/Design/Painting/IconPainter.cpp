@@ -47,7 +47,8 @@ IconPainter::IconPainter(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    for (const auto changed : {&IconPainter::nameChanged, &IconPainter::colorChanged, &IconPainter::weightChanged})
+    for (const auto changed : {&IconPainter::nameChanged, &IconPainter::colorChanged, &IconPainter::weightChanged,
+                               &IconPainter::turnChanged})
         connect(this, changed, this, [this] { update(); });
     connect(this, &IconPainter::nameChanged, this, [this] {
         if (!m_name.isEmpty() && !symbols().contains(m_name))
@@ -62,7 +63,10 @@ void IconPainter::paint(QPainter* painter)
         return;
 
     const double side = std::min(width(), height());
-    const QRectF bounds((width() - side) / 2, (height() - side) / 2, side, side);
+    const QRectF bounds(-side / 2, -side / 2, side, side);
+    painter->save();
+    painter->translate(boundingRect().center());
+    painter->rotate(m_turn);
     QString svg = symbol->svg;
     if (symbol->fill == "cutout") {
         draw(painter, QString(svg).replace(R"(fill="none")", R"(fill="currentColor")"), bounds, m_weight);
@@ -72,6 +76,7 @@ void IconPainter::paint(QPainter* painter)
     } else {
         draw(painter, symbol->fill == "solid" ? withClosedShapesFilled(svg) : svg, bounds, m_weight);
     }
+    painter->restore();
 
     // Tinting the finished shape keeps a translucent colour even where lines cross.
     painter->setCompositionMode(QPainter::CompositionMode_SourceIn);

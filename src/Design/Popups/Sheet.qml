@@ -31,6 +31,10 @@ T.Popup {
     property T.AbstractButton defaultButton
     property bool closesOnEscape: true
     property bool showsCloseButton: false
+    property string closeTip: "Cancel (Esc)"
+    // The height at which nothing would scroll, and the most that the window allows.
+    readonly property real neededHeight: frame.implicitHeight
+    readonly property real maximumHeight: (T.Overlay.overlay?.height ?? Infinity) - 32
 
     // Esc was pressed, whether or not it closes the sheet.
     signal escaped
@@ -40,10 +44,14 @@ T.Popup {
             defaultButton.clicked();
     }
 
+    // As far down as the window makes necessary, at most.
+    function scrollTo(y: real) {
+        (scroller.contentItem as Flickable).contentY = Math.max(0, Math.min(y, neededHeight - maximumHeight));
+    }
+
     anchors.centerIn: T.Overlay.overlay
     width: Math.min(preferredWidth, (T.Overlay.overlay?.width ?? Infinity) - 32)
-    height: Math.min((preferredHeight || frame.implicitHeight) + flexibleHeight,
-                     (T.Overlay.overlay?.height ?? Infinity) - 32)
+    height: Math.min((preferredHeight || frame.implicitHeight) + flexibleHeight, maximumHeight)
     spacing: 14
     modal: true
     focus: true
@@ -147,7 +155,7 @@ T.Popup {
             systemImage: "xmark"
             iconSize: 11
             fill: Qt.alpha(Colors.primary, 0.07)
-            tip: "Cancel (Esc)"
+            tip: sheet.closeTip
             onClicked: sheet.close()
         }
     }
