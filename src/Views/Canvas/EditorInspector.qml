@@ -44,7 +44,10 @@ ColumnLayout {
             enabled: !column.showsDesign
             opacity: column.showsDesign ? 0 : 1
 
-            // Mount point: `sourceComponent: ChatPanel`, with `column.suggestions`.
+            sourceComponent: ChatPanel {
+                services: view.services
+                suggestions: column.suggestions
+            }
 
             Behavior on opacity { Animate {} }
         }

@@ -15,6 +15,13 @@ QObject* textBeingEdited()
     return isText && !focus->property("readOnly").toBool() ? focus : nullptr;
 }
 
+/// Null when undo and redo are for the page, also in a field that says it has no use for them.
+QObject* textToUndoIn()
+{
+    QObject* const text = textBeingEdited();
+    return text && !text->property("leavesUndoToPage").toBool() ? text : nullptr;
+}
+
 } // namespace
 
 void MenuCommands::start()
@@ -66,7 +73,7 @@ void MenuCommands::switchTheme()
 
 void MenuCommands::undo()
 {
-    if (QObject* const text = textBeingEdited())
+    if (QObject* const text = textToUndoIn())
         QMetaObject::invokeMethod(text, "undo");
     else
         editor().undo();
@@ -74,7 +81,7 @@ void MenuCommands::undo()
 
 void MenuCommands::redo()
 {
-    if (QObject* const text = textBeingEdited())
+    if (QObject* const text = textToUndoIn())
         QMetaObject::invokeMethod(text, "redo");
     else
         editor().redo();
