@@ -40,6 +40,7 @@ public:
     const QString& setId() const { return m_folders.setId; }
     const QString& folder() const { return m_folders.source; }
 
+    const JobState& state() const { return m_state; }
     Phase phase() const { return m_state.phase; }
     /// Why the job failed; in a finished job, why its results could not be stored.
     const std::optional<QString>& failure() const { return m_state.failure; }

@@ -44,6 +44,12 @@ QString rawValue(StyleDirection direction)
     return texts[static_cast<size_t>(direction)].rawValue;
 }
 
+std::optional<StyleDirection> styleDirection(const QString& raw)
+{
+    const auto found = std::ranges::find(allStyleDirections, raw, [](StyleDirection each) { return rawValue(each); });
+    return found == allStyleDirections.end() ? std::nullopt : std::optional(*found);
+}
+
 QString titleOf(StyleDirection direction)
 {
     return texts[static_cast<size_t>(direction)].title;

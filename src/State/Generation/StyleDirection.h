@@ -12,6 +12,7 @@ inline constexpr std::array allStyleDirections{StyleDirection::minimal,  StyleDi
                                                StyleDirection::boldText, StyleDirection::playful};
 
 QString rawValue(StyleDirection direction);
+std::optional<StyleDirection> styleDirection(const QString& raw);
 QString titleOf(StyleDirection direction);
 QString descriptionOf(StyleDirection direction);
 

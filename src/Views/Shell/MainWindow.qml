@@ -70,8 +70,22 @@ T.ApplicationWindow {
         onSettingsRequested: window.openSettings()
     }
 
-    // Mount point: GenerationPanel, 20 from the bottom and right edges, while `shell.showsGenerationPanel`; and a
-    // SheetLoader for GenerateSheet (`shell.showsGenerateSheet`).
+    Loader {
+        anchors { right: parent.right; bottom: parent.bottom; margins: 20; bottomMargin: 20 - (1 - opacity) * height }
+        active: opacity > 0
+        enabled: shell.showsGenerationPanel
+        opacity: shell.showsGenerationPanel ? 1 : 0
+        sourceComponent: GenerationPanel { services: window.services }
+
+        Behavior on opacity { Animate { motion: Motion.flow } }
+    }
+
+    SheetLoader {
+        shown: shell.showsGenerateSheet
+        onDismissed: shell.showsGenerateSheet = false
+
+        GenerateSheet { services: window.services }
+    }
 
     Loader {
         id: settings

@@ -33,6 +33,8 @@ void ShellState::start()
     follow(services().settings, &Settings::changed);
     follow(services().generation, &GenerationModel::isShowingGenerateChanged);
     connect(&services().generation, &GenerationModel::generatorChanged, this, &ShellState::followJob);
+    for (const auto signal : {&GenerationModel::isShowingGenerateChanged, &GenerationModel::generatorChanged})
+        connect(&services().generation, signal, this, &ShellState::sheetChanged);
     openLibrary();
 }
 

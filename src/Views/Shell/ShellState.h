@@ -19,7 +19,7 @@ class ShellState : public ViewState {
     Q_PROPERTY(QString theme READ theme WRITE setTheme NOTIFY changed)
     Q_PROPERTY(bool showsSidebar MEMBER m_showsSidebar NOTIFY changed)
     Q_PROPERTY(bool showsInspector READ showsInspector WRITE setShowsInspector NOTIFY changed)
-    Q_PROPERTY(bool showsGenerateSheet READ showsGenerateSheet WRITE setShowsGenerateSheet NOTIFY changed)
+    Q_PROPERTY(bool showsGenerateSheet READ showsGenerateSheet WRITE setShowsGenerateSheet NOTIFY sheetChanged)
     Q_PROPERTY(bool showsGenerationPanel READ showsGenerationPanel NOTIFY changed)
 
 public:
@@ -42,6 +42,10 @@ public:
     bool showsGenerationPanel() const;
 
     Q_INVOKABLE void reconnect();
+
+signals:
+    /// Apart from `changed`, which the sheet can cause while it is being made.
+    void sheetChanged();
 
 private:
     void start() override;
