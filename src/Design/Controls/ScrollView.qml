@@ -6,16 +6,36 @@ import Drovik.Design
 T.ScrollView {
     id: view
 
+    // Keeps the ends of the scroll bar clear of round corners.
+    property real barInset: 0
+    readonly property Item focusItem: activeFocus ? Window.activeFocusItem : null
+
+    // Scrolls just far enough to show the item, which lies in the content.
+    function reveal(item: Item) {
+        const flickable = contentItem as Flickable;
+        const top = item.mapToItem(flickable.contentItem, 0, 0).y;
+        if (item.height <= flickable.height)
+            flickable.contentY = Math.min(top, Math.max(flickable.contentY, top + item.height - flickable.height));
+    }
+
     implicitWidth: leftPadding + rightPadding
     implicitHeight: contentHeight + topPadding + bottomPadding
     contentWidth: availableWidth
     clip: true
+    // Tab can lead to a control that is out of sight.
+    onFocusItemChanged: {
+        const reason = (focusItem as T.Control)?.focusReason ?? (focusItem as T.TextField)?.focusReason
+            ?? (focusItem as T.TextArea)?.focusReason;
+        if (reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason)
+            reveal(focusItem);
+    }
 
     Component.onCompleted: (contentItem as Flickable).boundsBehavior = Flickable.StopAtBounds
 
     T.ScrollBar.vertical: ScrollBar {
         parent: view
         x: view.width - width
-        height: view.height
+        y: view.barInset
+        height: view.height - 2 * view.barInset
     }
 }

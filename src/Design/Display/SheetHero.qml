@@ -32,6 +32,7 @@ ColumnLayout {
     Caption {
         text: hero.subtitle
         font: Typo.body
+        lineHeight: 1
         horizontalAlignment: Text.AlignHCenter
     }
 }

@@ -26,7 +26,7 @@ T.MenuItem {
     implicitWidth: shown ? Math.min(460, implicitContentWidth + leftPadding + rightPadding) : 0
     implicitHeight: shown ? 26 : 0
     visible: shown
-    activeFocusOnTab: shown
+    activeFocusOnTab: shown || activeFocus
     horizontalPadding: 9
     font: Typo.body
     hoverEnabled: true

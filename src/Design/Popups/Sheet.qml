@@ -108,6 +108,7 @@ T.Popup {
                 Layout.fillHeight: true
                 implicitHeight: body.implicitHeight + 2 * margin
                 contentHeight: Math.max(implicitHeight, height)
+                barInset: 10
                 // A scroll view is a focus scope: this lets a field in it ask for the keyboard with `focus: true`.
                 focus: true
 
@@ -129,6 +130,8 @@ T.Popup {
                 Layout.topMargin: scroller.margin > 0 ? 0 : 8
                 Layout.bottomMargin: 10
                 Layout.maximumWidth: sheet.columnWidth
+                // Centred under a centred column.
+                Layout.fillWidth: sheet.columnWidth === Infinity
                 Layout.fillHeight: false
                 text: sheet.error
             }

@@ -64,8 +64,11 @@ QCoro::Task<> AppModel::addListedApp(QString appId, QJsonObject info, QJsonObjec
 QCoro::Task<> AppModel::linkApp(QString appId, QString url)
 {
     const QString newId = co_await whileAlive(this, m_client.linkApp(appId, url));
-    if (const std::optional<QString> folder = codeFolder(appId))
-        setCodeFolder(newId, folder);
+    // The setting as it is, so that a folder whose disk is not mounted moves too.
+    if (const std::optional<QString> folder = m_settings.string(codeFolderPrefix + appId)) {
+        m_settings.setString(codeFolderPrefix + newId, folder);
+        emit codeFolderChanged(newId);
+    }
     setCodeFolder(appId, std::nullopt);
     if (activeApp() == appId)
         setActiveApp(newId);

@@ -9,6 +9,8 @@ QCoro::Task<> SheetState::finishAfter(QCoro::Task<> work, std::function<void()> 
     const QPointer sheet(this);
     try {
         co_await work;
+    } catch (const Cancelled&) {
+        co_return;
     } catch (const std::exception& error) {
         if (sheet)
             setError(describe(error));

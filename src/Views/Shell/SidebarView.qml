@@ -17,7 +17,12 @@ ColumnLayout {
         services: view.services
     }
 
-    // Mount point: AppSwitcher, 8 from the edges. Its "Add App…" sets `sidebar.isAddingApp`.
+    AppSwitcher {
+        Layout.fillWidth: true
+        Layout.margins: 8
+        Layout.bottomMargin: 0
+        services: view.services
+    }
 
     ScrollView {
         id: scroller
@@ -48,8 +53,7 @@ ColumnLayout {
         }
     }
 
-    // Mount point: a SheetLoader each for AddAppSheet (`sidebar.isAddingApp`), NewSetSheet (`sidebar.isCreatingSet`),
-    // AddPageSheet (`sidebar.isAddingPage`) and LanguagePicker (`sidebar.choosingLanguagesFor`, a set id or "").
+    LibrarySheets { services: view.services }
 
     SheetLoader {
         shown: sidebar.errorMessage !== ""
