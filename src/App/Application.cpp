@@ -22,7 +22,7 @@ Application::Application(const Surroundings& surroundings)
     , m_gallery(m_app, surroundings.dialogs)
     , m_editor(m_app, surroundings.dialogs)
     , m_editorSession(m_app, m_editor)
-    , m_generation(m_app)
+    , m_generation(m_app, m_editor)
     , m_chats(m_app, m_editor, m_tools)
     , m_services({
           .backend = surroundings.backend,

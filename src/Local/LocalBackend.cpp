@@ -1,7 +1,6 @@
 #include "Local/LocalBackend.h"
 
 #include "Local/Context.h"
-#include "Local/Render/HTMLRenderer.h"
 #include "Local/Routes/RouteTable.h"
 #include "Local/Storage/CheckoutImport.h"
 #include "Local/Storage/SchemaUpgrade.h"
@@ -12,7 +11,7 @@
 LocalBackend::LocalBackend(Options options)
     : m_options(std::move(options))
     , m_core(std::make_unique<CoreJS>(m_options.coreFolder))
-    , m_renderer(std::make_unique<HTMLRenderer>(HTMLRenderer::Options{}))
+    , m_renderer(std::make_unique<HTMLRenderer>(m_options.renderer))
     , m_workers(std::make_unique<Workers>())
 {
 }

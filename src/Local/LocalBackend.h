@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Local/Render/HTMLRenderer.h"
 #include "Local/Request.h"
 #include "Local/Response.h"
 #include "Local/Storage/LocalLibrary.h"
@@ -13,7 +14,6 @@
 
 struct Context;
 class CoreJS;
-class HTMLRenderer;
 class LocalDatabase;
 class Workers;
 
@@ -30,6 +30,7 @@ public:
         QString coreFolder = files::dataFolder();
         /// A new library imports an older checkout that lies in one of the folders above this path.
         QString checkoutSearchStart = QCoreApplication::applicationFilePath();
+        HTMLRenderer::Options renderer;
     };
 
     static inline const QUrl baseURL{QStringLiteral("drovik://local")};

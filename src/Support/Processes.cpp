@@ -68,7 +68,7 @@ QCoro::Task<std::optional<QString>> loginPath()
 QCoro::Task<std::optional<QString>> findWithLoginShell(QString name)
 {
     const std::optional<QString> path = co_await askLoginShell("echo; command -v " + shellQuoted(name));
-    co_return path&& isExecutable(*path) ? path : std::nullopt;
+    co_return isExecutable(path.value_or("")) ? path : std::nullopt;
 }
 
 } // namespace processes

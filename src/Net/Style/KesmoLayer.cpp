@@ -1,5 +1,6 @@
 #include "Net/Style/KesmoLayer.h"
 
+#include "Net/Style/KesmoStyle.h"
 #include "Net/Style/StyleValue.h"
 #include "Support/JsonDecoding.h"
 
@@ -60,6 +61,11 @@ QList<KesmoLayer> KesmoLayer::list(const JSONValue& value)
             layers.append(*layer);
     }
     return layers;
+}
+
+QList<KesmoLayer> KesmoLayer::list(const KesmoStyle& style)
+{
+    return list(style.layers.value_or(JSONValue()));
 }
 
 QJsonObject KesmoLayer::json() const

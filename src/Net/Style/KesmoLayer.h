@@ -4,6 +4,8 @@
 
 #include <QList>
 
+struct KesmoStyle;
+
 /// A text, picture or sticker on a page: one object of a style's `layers`.
 struct KesmoLayer {
     enum class Kind { image, text };
@@ -39,6 +41,7 @@ struct KesmoLayer {
     static std::optional<KesmoLayer> from(const JSONValue& value);
     /// The valid layers of a `layers` value.
     static QList<KesmoLayer> list(const JSONValue& value);
+    static QList<KesmoLayer> list(const KesmoStyle& style);
 
     /// The stored form: position, width and rotation are rounded, and defaults left out.
     QJsonObject json() const;

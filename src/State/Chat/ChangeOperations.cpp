@@ -3,9 +3,8 @@
 #include "Net/APIClient.h"
 #include "State/Chat/ChangeValues.h"
 #include "State/Editor/LayerRules.h"
+#include "State/Generation/Replies/ReplyObject.h"
 #include "State/Library/AppModel.h"
-
-using ChatChanges::number;
 
 ChangeOperations::ChangeOperations(const ChatFocus& focus, ChatChanges::Result& result)
     : m_focus(focus)
@@ -75,7 +74,7 @@ void ChangeOperations::addText(const QJsonObject& change)
     ChatChanges::readPlacement(layer, change);
     ChatChanges::readLettering(layer, change);
     layer.font = json::string(change["font"]);
-    layer.weight = number(change["weight"]);
+    layer.weight = replyNumber(change["weight"]);
     layer.align = json::string(change["align"]);
     append(layer);
     m_result.applied.append("Added text: " + *text);
@@ -92,8 +91,8 @@ void ChangeOperations::updateLayer(const QJsonObject& change)
 
     ChatChanges::readPlacement(*layer, set);
     ChatChanges::readLettering(*layer, set);
-    layer->rotate = number(set["rotate"]).value_or(layer->rotate);
-    layer->opacity = number(set["opacity"]).value_or(layer->opacity);
+    layer->rotate = replyNumber(set["rotate"]).value_or(layer->rotate);
+    layer->opacity = replyNumber(set["opacity"]).value_or(layer->opacity);
     if (const auto text = json::string(set["text"]))
         layer->text = text;
     checkpointOnce();
@@ -119,8 +118,8 @@ QCoro::Task<> ChangeOperations::makeLayer(QJsonObject change)
     if (!html)
         co_return;
     const std::optional<QString> name = json::string(change.value("name"));
-    const double width = number(change.value("width")).value_or(300);
-    const double height = number(change.value("height")).value_or(120);
+    const double width = replyNumber(change.value("width")).value_or(300);
+    const double height = replyNumber(change.value("height")).value_or(120);
 
     std::optional<QString> asset;
     try {

@@ -1,14 +1,8 @@
 #include "State/Chat/ChangeValues.h"
 
-#include "Net/Style/StyleValue.h"
-#include "Support/Text.h"
+#include "State/Generation/Replies/ReplyObject.h"
 
 namespace ChatChanges {
-
-std::optional<double> number(const JSONValue& value)
-{
-    return value.isString() ? text::toNumber(value.toString()) : styleValue<double>(value);
-}
 
 EditorModel::StyleChanges styleChanges(const QJsonObject& set)
 {
@@ -22,7 +16,7 @@ EditorModel::StyleChanges styleChanges(const QJsonObject& set)
             changes.insert(field, std::nullopt);
         else if (defaults[field].isString() && value.isString())
             changes.insert(field, value);
-        else if (const auto given = number(value); given && defaults[field].isDouble())
+        else if (const auto given = replyNumber(value); given && defaults[field].isDouble())
             changes.insert(field, *given);
     }
     return changes;
@@ -30,15 +24,15 @@ EditorModel::StyleChanges styleChanges(const QJsonObject& set)
 
 void readPlacement(KesmoLayer& layer, const QJsonObject& values)
 {
-    layer.x = number(values["x"]).value_or(layer.x);
-    layer.y = number(values["y"]).value_or(layer.y);
-    layer.w = number(values["w"]).value_or(layer.w);
+    layer.x = replyNumber(values["x"]).value_or(layer.x);
+    layer.y = replyNumber(values["y"]).value_or(layer.y);
+    layer.w = replyNumber(values["w"]).value_or(layer.w);
     layer.front = values["front"].toBool(layer.front);
 }
 
 void readLettering(KesmoLayer& layer, const QJsonObject& values)
 {
-    if (const auto size = number(values["size"]))
+    if (const auto size = replyNumber(values["size"]))
         layer.size = size;
     if (const auto color = json::string(values["color"]))
         layer.color = color;

@@ -5,9 +5,6 @@
 /// Reads the values of a change that an AI tool wrote. One of the wrong kind counts as not given.
 namespace ChatChanges {
 
-/// Also takes a boolean as 1 or 0, and a string that is a finite decimal number.
-std::optional<double> number(const JSONValue& value);
-
 /// The style fields that `set` changes: null resets one, and `layers` is left to the layer operations.
 EditorModel::StyleChanges styleChanges(const QJsonObject& set);
 

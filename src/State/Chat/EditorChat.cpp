@@ -38,7 +38,9 @@ QCoro::Task<> EditorChat::send()
         co_return;
     }
 
-    setDraft({});
+    // The search can take seconds, and what was typed meanwhile is not part of the request.
+    if (m_draft.trimmed() == request)
+        setDraft({});
     append({.role = Role::user, .text = request});
     setRunning(true);
     try {

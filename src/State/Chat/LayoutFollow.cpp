@@ -88,7 +88,7 @@ QCoro::Task<std::optional<QString>> follow(APIClient& client, PageTarget target,
         co_return std::nullopt;
 
     KesmoStyle& style = (*styles)[layersStyleKey(*styles, target.page, target.locale)];
-    QList<KesmoLayer> layers = KesmoLayer::list(style.layers.value_or(JSONValue()));
+    QList<KesmoLayer> layers = KesmoLayer::list(style);
     const int count = carry(layers, before, after->phone, skip);
     style.layers = KesmoLayer::json(layers);
     if (count == 0 || !co_await attempt(client.saveStyles(target.set, *styles)))

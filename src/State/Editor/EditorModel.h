@@ -26,6 +26,8 @@ public:
     // Loading and saving. `EditorSession` starts the loads when the selection changes.
     QCoro::Task<> loadSet();
     QCoro::Task<> loadPage();
+    /// Asks again whether the page has a screen, which an import or a generation may have given it.
+    QCoro::Task<> checkScreen();
     bool isLoading() const { return m_isLoadingSet || m_isLoadingPage; }
     /// Waits until no load is under way.
     QCoro::Task<> loaded();
@@ -33,6 +35,9 @@ public:
     QCoro::Task<> flushTextSave() { return m_textSaver.flush(); }
     /// Sends whatever still waits for its save: for quitting, and before the backend is asked about the page.
     QCoro::Task<> flushSaves();
+    /// Runs `write`, which briefly changes a set's stored documents, so that neither it nor an edit undoes the other:
+    /// the editor saves first, holds edits back meanwhile, and loads the set again. Passes on what `write` throws.
+    QCoro::Task<> rewriteSet(QString set, std::function<QCoro::Task<>()> write);
 
     // Styles
     const std::optional<StylesDocument>& styles() const { return m_state.styles; }
@@ -203,6 +208,7 @@ private:
     bool m_isLoadingSet = false;
     bool m_isLoadingPage = false;
     Completion<> m_loadFinished;
+    std::optional<Completion<>> m_lastRewrite;
 
     DocumentSaver<StylesDocument> m_styleSaver;
     DocumentSaver<TextsDocument> m_textSaver;

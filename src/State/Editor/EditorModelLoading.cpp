@@ -33,6 +33,8 @@ QCoro::Task<> EditorModel::loadSet()
 
     co_await whileAlive(this, flushTextSave());
     co_await whileAlive(this, flushStyleSave());
+    if (m_lastRewrite)
+        co_await whileAlive(this, attempt(m_lastRewrite->wait()));
     if (token != m_setToken)
         co_return;
 
@@ -90,6 +92,19 @@ QCoro::Task<> EditorModel::loadPage()
     finishLoad();
 }
 
+QCoro::Task<> EditorModel::checkScreen()
+{
+    co_await whileAlive(this, loaded());
+    const std::optional<PageTarget> target = PageTarget::active(m_app);
+    if (!target)
+        co_return;
+    const int renderVersion = m_app.renderVersion();
+    const auto& [set, page, os, theme, locale] = *target;
+    const auto hasScreen = co_await whileAlive(this, attempt(m_app.client().hasScreen(set, page, os, locale, theme)));
+    if (hasScreen && target == PageTarget::active(m_app) && renderVersion == m_app.renderVersion())
+        assign(m_state.pictures.hasScreen, *hasScreen);
+}
+
 void EditorModel::finishLoad()
 {
     adoptText();
@@ -110,4 +125,19 @@ QCoro::Task<> EditorModel::flushSaves()
     co_await whileAlive(this, loaded());
     co_await whileAlive(this, flushTextSave());
     co_await whileAlive(this, flushStyleSave());
+}
+
+QCoro::Task<> EditorModel::rewriteSet(QString set, std::function<QCoro::Task<>()> write)
+{
+    const Completion<> written;
+    const std::optional<Completion<>> previous = std::exchange(m_lastRewrite, written);
+    // The load closes the set to edits at once, and reads it only after the write.
+    if (set == m_app.activeSet())
+        loadSet();
+    if (previous)
+        co_await whileAlive(this, attempt(previous->wait()));
+    co_await whileAlive(this, flushTextSave());
+    co_await whileAlive(this, flushStyleSave());
+    written.follow(write());
+    co_await written.wait();
 }

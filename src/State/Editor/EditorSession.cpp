@@ -37,11 +37,14 @@ void EditorSession::followSelection()
         return;
     }
     const std::pair set(m_app.activeSet(), m_app.renderVersion());
-    if (std::exchange(m_loadedSet, set) != set)
+    const bool isSetStale = std::exchange(m_loadedSet, set) != set;
+    if (isSetStale)
         m_editor.loadSet();
     const std::optional<PageTarget> page = PageTarget::active(m_app);
     if (std::exchange(m_loadedPage, page) != page)
         m_editor.loadPage();
+    else if (isSetStale)
+        m_editor.checkScreen();
 }
 
 void EditorSession::followWorkspace()

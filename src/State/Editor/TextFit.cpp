@@ -157,10 +157,7 @@ private:
     QString localeKey() const { return localeStyleKey(m_target.page, m_target.locale); }
     QString layersKey() const { return layersStyleKey(m_styles, m_target.page, m_target.locale); }
 
-    QList<KesmoLayer> storedLayers() const
-    {
-        return KesmoLayer::list(m_styles.value(layersKey()).layers.value_or(JSONValue()));
-    }
+    QList<KesmoLayer> storedLayers() const { return KesmoLayer::list(m_styles.value(layersKey())); }
 
     StylesDocument withLayers(const QList<KesmoLayer>& layers) const
     {

@@ -8,8 +8,3 @@ std::optional<Activity> activityOf(const AgentRun::ToolCall& call)
         return Activity{"magnifyingglass", "Looking through the code"};
     return std::nullopt;
 }
-
-QString screenCount(qsizetype count)
-{
-    return QString::number(count) + (count == 1 ? " screen" : " screens");
-}

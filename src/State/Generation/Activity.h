@@ -12,6 +12,3 @@ inline const QString warningSymbol = QStringLiteral("exclamationmark.triangle");
 
 /// What the tool is doing; nothing unless it reads or searches.
 std::optional<Activity> activityOf(const AgentRun::ToolCall& call);
-
-/// "1 screen", "2 screens".
-QString screenCount(qsizetype count);

@@ -23,11 +23,11 @@ bool hasEnded(JobPhase phase)
 
 } // namespace
 
-GenerationModel::GenerationModel(AppModel& app, QObject* parent)
+GenerationModel::GenerationModel(AppModel& app, EditorModel& editor, QObject* parent)
     : QObject(parent)
     , m_app(app)
-    , m_generated(std::make_unique<GeneratedPages>(app))
-    , m_updated(std::make_unique<UpdatedPages>(app))
+    , m_generated(std::make_unique<GeneratedPages>(app, editor))
+    , m_updated(std::make_unique<UpdatedPages>(app, editor))
 {
     for (const auto changed : {&AppModel::activeAppChanged, &AppModel::activeSetChanged, &AppModel::pagesChanged})
         connect(&app, changed, this, &GenerationModel::availabilityChanged);
@@ -126,6 +126,13 @@ ScreenshotGenerator* GenerationModel::makeJob(const QString& folder)
     auto* job = new ScreenshotGenerator(m_app.client(), app ? app->name : "the app", m_app.activeSet(), folder, this);
     connect(job, &ScreenshotGenerator::screenRendered, &m_app, &AppModel::bumpRenderVersion);
     job->onResults = [this, job](ScreenResults results) { return store(*job, std::move(results)); };
+    // Storing its results would bring a deleted set back.
+    if (m_app.activeSetSummary()) {
+        connect(&m_app, &AppModel::configChanged, job, [this, job] {
+            if (job == m_generator && !m_app.config()->findSet(job->setId()))
+                closeJob();
+        });
+    }
     return job;
 }
 

@@ -3,6 +3,7 @@
 #include "State/Generation/ScreenshotGenerator.h"
 
 class AppModel;
+class EditorModel;
 class GeneratedPages;
 class UpdatedPages;
 
@@ -11,7 +12,7 @@ class GenerationModel : public QObject {
     Q_OBJECT
 
 public:
-    explicit GenerationModel(AppModel& app, QObject* parent = nullptr);
+    GenerationModel(AppModel& app, EditorModel& editor, QObject* parent = nullptr);
     ~GenerationModel() override;
 
     /// The active app has a code folder, and a set of its own is shown.
@@ -19,7 +20,7 @@ public:
     /// As `canGenerate`, and the set has a page whose screen is a picture.
     bool canUpdate() const;
 
-    /// Null when there is none. A job stays after it has ended, until it is closed or replaced.
+    /// Null when there is none. A job stays after it has ended, until it is closed or replaced, or its set is deleted.
     ScreenshotGenerator* generator() const { return m_generator; }
     bool isShowingGenerate() const { return m_isShowingGenerate; }
     void setShowingGenerate(bool isShowing);

@@ -61,7 +61,7 @@ QCoro::Task<std::optional<ScreenResult>> ScreenMaker::makeScreen(ScreenOrder scr
             throw Error(whyNothingWasWritten(answer));
 
         advance(screen, working("Rendering"), Activity{"paintbrush", "Rendering"});
-        const DrawOutcome outcome = co_await draw(screen, *reply, screen.isUpdate);
+        const DrawOutcome outcome = co_await draw(screen, *reply);
         ScreenResult result = parseResult(*reply, m_folders);
         result.made = outcome.made;
         result.replaced = outcome.replaced;
@@ -86,9 +86,9 @@ QCoro::Task<RunPool::Answer> ScreenMaker::write(ScreenOrder screen)
     }
 }
 
-QCoro::Task<DrawOutcome> ScreenMaker::draw(ScreenOrder screen, QJsonObject reply, bool isUpdate)
+QCoro::Task<DrawOutcome> ScreenMaker::draw(ScreenOrder screen, QJsonObject reply)
 {
-    DrawOutcome outcome = co_await m_drawer.draw(reply, screen.id, isUpdate);
+    DrawOutcome outcome = co_await m_drawer.draw(reply, screen.id, screen.isUpdate);
     if (outcome.drawn.isEmpty())
         throw Error(outcome.errors.isEmpty() ? "The reply had no screen to draw" : outcome.errors.last());
 
@@ -127,9 +127,10 @@ QCoro::Task<std::optional<Activity>> ScreenMaker::review(ScreenOrder screen, Run
         if (hasCorrections(reply)) {
             advance(screen, working("Applying corrections"));
             reply.remove("made");
-            const DrawOutcome outcome = co_await draw(screen, reply, false);
+            reply.remove("components");
+            const DrawOutcome outcome = co_await draw(screen, reply);
             co_return Activity{"checkmark.circle",
-                               "Corrected " + screenCount(outcome.drawn.size()) + " to match the app"};
+                               "Corrected " + text::counted(outcome.drawn.size(), "screen") + " to match the app"};
         }
         if (answer.ok)
             co_return Activity{"checkmark.circle", "Matches the app"};

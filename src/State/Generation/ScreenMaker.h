@@ -45,7 +45,7 @@ private:
     /// Never fails the screen; gives the line for the log, or nothing if there was no review.
     QCoro::Task<std::optional<Activity>> review(ScreenOrder screen, RunPool::Answer drawing, QList<PageSlot> drawn);
     /// Throws `Error` when no screen could be drawn.
-    QCoro::Task<DrawOutcome> draw(ScreenOrder screen, QJsonObject reply, bool isUpdate);
+    QCoro::Task<DrawOutcome> draw(ScreenOrder screen, QJsonObject reply);
 
     std::function<void(const AgentRun::ToolCall&)> reporterFor(const ScreenOrder& screen);
     void report(const ScreenOrder& screen, std::optional<PageState> state, std::optional<Activity> activity = {});

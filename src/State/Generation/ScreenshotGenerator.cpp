@@ -123,7 +123,7 @@ void ScreenshotGenerator::render(const DetectedTool& tool, const QStringList& lo
     }
 
     begin(Phase::rendering, "sparkles",
-          QString("Making %1, %2 at a time").arg(screenCount(orders.size())).arg(RunPool::limit));
+          QString("Making %1, %2 at a time").arg(text::counted(orders.size(), "screen")).arg(RunPool::limit));
     makeScreens(tool, orders);
 }
 
@@ -146,7 +146,8 @@ void ScreenshotGenerator::update(const DetectedTool& tool, const QList<UpdatePag
                        .reference = page.reference});
     }
 
-    begin(Phase::rendering, "arrow.triangle.2.circlepath", "Updating " + screenCount(pages.size()) + " from the code");
+    begin(Phase::rendering, "arrow.triangle.2.circlepath",
+          "Updating " + text::counted(pages.size(), "screen") + " from the code");
     makeScreens(tool, orders);
 }
 

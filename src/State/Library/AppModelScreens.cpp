@@ -3,12 +3,13 @@
 #include "State/Library/ScreenImport.h"
 #include "Support/Async.h"
 #include "Support/Pictures.h"
+#include "Support/Text.h"
 
 namespace {
 
 QString importReport(qsizetype added, DeviceOS os, qsizetype failed, qsizetype unused)
 {
-    QString report = QString("Added %1 %2 for %3").arg(added).arg(added == 1 ? "screen" : "screens", displayName(os));
+    QString report = "Added " + text::counted(added, "screen") + " for " + displayName(os);
     if (failed > 0)
         report += QString(" · %1 failed").arg(failed);
     if (unused > 0)

@@ -50,18 +50,33 @@ QString normalised(const QString& name)
     return characters.join(QString());
 }
 
+/// The normalised ids and labels that the name contains, but for those that are only a part of another: "screen10de"
+/// names the tenth screen, not the first.
+QStringList wordsIn(const QString& name, const QList<SetPage>& pages)
+{
+    QStringList words;
+    for (const SetPage& page : pages) {
+        for (const QString& word : {normalised(page.id), normalised(page.label)}) {
+            if (!word.isEmpty() && name.contains(word))
+                words.append(word);
+        }
+    }
+    words.removeDuplicates();
+    words.removeIf([all = words](const QString& word) { return all.filter(word).size() > 1; });
+    return words;
+}
+
 std::optional<SetPage> takeMatchingPage(QList<SetPage>& freePages, const QUrl& file)
 {
     const QString name = normalised(QFileInfo(file.path()).completeBaseName());
-    const auto firstWhere = [&](const auto& matches) {
+    const auto firstNamed = [&](const QStringList& words) {
         return std::ranges::find_if(freePages, [&](const SetPage& page) {
-            return matches(normalised(page.id)) || matches(normalised(page.label));
+            return words.contains(normalised(page.id)) || words.contains(normalised(page.label));
         });
     };
-
-    auto found = firstWhere([&](const QString& word) { return word == name; });
+    auto found = firstNamed({name});
     if (found == freePages.end())
-        found = firstWhere([&](const QString& word) { return !word.isEmpty() && name.contains(word); });
+        found = firstNamed(wordsIn(name, freePages));
     if (found == freePages.end())
         return std::nullopt;
     return freePages.takeAt(found - freePages.begin());

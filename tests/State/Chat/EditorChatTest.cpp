@@ -214,6 +214,20 @@ TEST_F(Chat, AToolThatFailsSaysSoAndKeepsWhatItWrote)
     }
 }
 
+TEST_F(Chat, AToolThatCannotStartEndsTheTurnWithTheReason)
+{
+    tool.script(replying("Here now."));
+    await(finder.preferred());
+    auto turn = say("Try");
+    tool.uninstall(AITool::claude);
+    await(std::move(turn));
+    EXPECT_THAT(transcript(), ElementsAre("user: Try", "assistant! No such file or directory"));
+
+    tool.install(AITool::claude);
+    await(say("Again"));
+    EXPECT_EQ(transcript().last(), "assistant: Here now.");
+}
+
 TEST_F(Chat, WithoutAToolTheDraftStays)
 {
     for (const AITool each : allAITools)

@@ -1,5 +1,6 @@
 #include "State/Editor/LayerRules.h"
 #include "Support/JsonDecoding.h"
+#include "support/TestPictures.h"
 #include "support/state/EditorTest.h"
 
 namespace {
@@ -84,6 +85,16 @@ TEST_F(EditorLayers, AnEmojiBecomesAColouredSticker)
     ASSERT_EQ(image.size(), QSize(320, 320));
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
     EXPECT_GT(image.pixelColor(160, 200).red(), 2 * image.pixelColor(160, 200).blue());
+}
+
+TEST_F(EditorLayers, AStickerFromAPackIsCopiedIntoTheSet)
+{
+    await(client().addToPack("mine", "cat", testPicture(), "image/png"));
+    await(editor.addPackSticker("mine", await(client().stickerItems("mine")).value(0).file));
+    const KesmoLayer layer = editor.selectedLayer().value();
+    EXPECT_EQ(layer.name, "Cat");
+    EXPECT_TRUE(layer.sticker);
+    EXPECT_EQ(get("/api/layer-asset?set=" + set + "&asset=" + *layer.asset).body, testPicture());
 }
 
 TEST_F(EditorLayers, AFailedOrOvertakenUploadAddsNoLayer)

@@ -14,6 +14,12 @@ TEST_F(EditorPictures, RemovingALanguagesScreenLeavesTheSharedOne)
     EXPECT_EQ(app().renderVersion(), 4);
 }
 
+TEST_F(EditorPictures, AScreenImportedForTheOpenPageIsNoticed)
+{
+    await(app().importScreens({QUrl::fromLocalFile(writeFile("home.png", testPicture()))}));
+    EXPECT_TRUE(eventually([&] { return editor.pictures().hasScreen; }));
+}
+
 TEST_F(EditorPictures, ABackgroundBelongsToItsPageAndRenewsTheRenders)
 {
     await(editor.setBackground(testPicture()));

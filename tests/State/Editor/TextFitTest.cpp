@@ -96,6 +96,18 @@ TEST_F(AutoFit, RepairsTheTitleItsColourAndTheLayers)
     EXPECT_FALSE(result.remaining.value().titleDoesNotFit());
 }
 
+TEST_F(AutoFit, RecoloursALayerWhereItsLanguageKeepsIt)
+{
+    storeStyles(R"({"home": {"gradFrom": "#ffffff", "gradVia": "#ffffff", "gradTo": "#ffffff", "decor": "none"},
+        "home@en": {"layers": [{"id": "a", "kind": "text", "text": "Pale", "x": 310, "y": 60, "w": 200, "size": 40,
+                                "color": "#fafafa"}]}})"_json);
+    const TextFit::Result result = fit();
+
+    const QString color = storedStyles()["home@en"]["layers"][0]["color"].toString();
+    EXPECT_THAT(result.changes, ElementsAre("“Pale” colour → " + color + " so it reads"));
+    EXPECT_THAT(result.remaining.value().issues, IsEmpty());
+}
+
 TEST_F(AutoFit, ReportsNoRepairThatWasNotStored)
 {
     storeBrokenPage();

@@ -1,6 +1,8 @@
 #include "Net/Style/KesmoLayer.h"
+#include "State/Editor/EditorSession.h"
 #include "State/Generation/Activity.h"
 #include "State/Generation/Pages/UpdatedPages.h"
+#include "support/TestPictures.h"
 #include "support/state/GenerationTest.h"
 
 using testing::ElementsAre;
@@ -9,23 +11,11 @@ namespace {
 
 class GenerationModelTest : public GenerationTest {
 protected:
-    QList<KesmoLayer> layersOf(const QString& key)
-    {
-        return KesmoLayer::list(await(client().styles(set)).value(key).layers.value_or(JSONValue()));
-    }
+    QList<KesmoLayer> layersOf(const QString& key) { return KesmoLayer::list(await(client().styles(set)).value(key)); }
 
     QByteArray screenOf(const QString& page, ThemeName appearance)
     {
         return await(PageSlot{.appearance = appearance}.fetch(client(), set, page));
-    }
-
-    static QByteArray png(QSize size)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QBuffer buffer;
-        image.save(&buffer, "PNG");
-        return buffer.data();
     }
 };
 
@@ -113,16 +103,78 @@ TEST_F(GenerationModelTest, AnUpdateRedrawsScreensAndComponentsAndNothingElse)
     EXPECT_EQ(tools.calls("(the app as it was): " + reference).size(), 1);
 }
 
+TEST_F(GenerationModelTest, EditsMadeWhileAJobEndsSurviveAndSoDoItsResults)
+{
+    const EditorSession session(app(), editor);
+    discover({"plan", "list"});
+    const auto fitting = wire().hold("GET /api/text-fit");
+    job().onResults = [&, store = job().onResults](ScreenResults results) -> QCoro::Task<> {
+        co_await editor.loaded();
+        editor.setStyle(StyleField::titleStroke, 3);
+        editor.setTitle("Typed just before");
+        co_await store(results);
+    };
+    startRender();
+    ASSERT_TRUE(eventually([&] { return fitting.isWaiting(); }, std::chrono::minutes(4)));
+    await(editor.loaded());
+    editor.setStyle(StyleField::strokeOpacity, 0.5);
+    editor.setTitle("Mine");
+    await(editor.flushSaves());
+    fitting.release();
+    settle();
+
+    TextsDocument texts = await(client().texts(set));
+    EXPECT_EQ(texts["plan"]["en"].title, "Mine");
+    EXPECT_EQ(texts["plan"]["de"].title, "Abendessen,\nfertig *geplant*");
+    const KesmoStyle style = await(client().styles(set))["plan"];
+    EXPECT_EQ(style.titleStroke, 3);
+    EXPECT_EQ(style.strokeOpacity, 0.5);
+    EXPECT_EQ(style.decor, "none");
+}
+
+TEST_F(GenerationModelTest, DeletingItsSetEndsAJob)
+{
+    const QString other = makeSet();
+    tools.script(R"([{"waitsFor": "never"}])"_json);
+    generation.openGenerate();
+    job().discover(tools.detected());
+    ASSERT_TRUE(eventually([&] { return tools.running() == 1; }));
+    await(app().duplicateSet(other, "Third"));
+    await(app().deleteSet(other));
+    ASSERT_TRUE(generation.generator());
+
+    await(app().deleteSet(set));
+    EXPECT_FALSE(generation.generator());
+    EXPECT_TRUE(eventually([&] { return tools.running() == 0; }));
+}
+
+TEST_F(GenerationModelTest, TheReviewOfAnUpdateCorrectsTheScreenThatItSaw)
+{
+    await(client().uploadScreen(set, "blank", DeviceOS::ios, {}, {}, testPicture(), "image/png"));
+    tools.script(R"([
+        {"when": "Here is how", "reply": {"screens": [{"html": "<body style='background: blue'>"}],
+                                          "components": [{"old": "a.png", "html": "<p>"}]}},
+        {"reply": {"screens": [{"html": "<body style='background: red'>"}]}}
+    ])"_json);
+    generation.openUpdate();
+    await(generation.startUpdate(tools.detected()));
+    settle();
+
+    EXPECT_THAT(await(client().screenSlots(set)), ElementsAre(ScreenSlot{"blank", "ios"}));
+    EXPECT_EQ(QImage::fromData(screenOf("blank", ThemeName::dark)).pixelColor(50, 50), QColor("blue"));
+    EXPECT_TRUE(wire().requests("POST /api/layer-html").isEmpty());
+}
+
 TEST_F(GenerationModelTest, AnUpdateRanksScreensAndTakesOnlyComponents)
 {
     await(client().savePages(set, {{"home", "Home"}, {"empty", "Empty"}}));
     const QList<PageSlot> ranked{
         {DeviceOS::ios, "en"}, {DeviceOS::ios}, {DeviceOS::ios, "de"}, {DeviceOS::android, "en"}};
     for (const PageSlot& slot : ranked)
-        await(client().uploadScreen(set, "home", slot.os, slot.locale, {}, png({4, 4}), "image/png"));
+        await(client().uploadScreen(set, "home", slot.os, slot.locale, {}, testPicture(Qt::red, {4, 4}), "image/png"));
 
-    const QString badge = await(client().uploadLayerAsset(set, png({15, 301}), "image/png"));
-    const QString shape = await(client().uploadLayerAsset(set, png({9, 9}), "image/png"));
+    const QString badge = await(client().uploadLayerAsset(set, testPicture(Qt::red, {15, 301}), "image/png"));
+    const QString shape = await(client().uploadLayerAsset(set, testPicture(Qt::red, {9, 9}), "image/png"));
     StylesDocument styles;
     styles["home"].layers = KesmoLayer::json({{.id = "1", .asset = shape, .name = "Shape"},
                                               {.id = "2", .asset = shape, .sticker = true, .name = "Badge"},
@@ -132,7 +184,7 @@ TEST_F(GenerationModelTest, AnUpdateRanksScreensAndTakesOnlyComponents)
     styles["homework"].layers = KesmoLayer::json(QList<KesmoLayer>{{.id = "6", .asset = shape, .name = "Badge"}});
     await(client().saveStyles(set, styles));
 
-    UpdatedPages updated(app());
+    UpdatedPages updated(app(), editor);
     const QList<UpdatePage> pages = await(updated.updatePages(set));
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0].screenSlots, ranked);
@@ -188,7 +240,7 @@ TEST_F(GenerationModelTest, AJobIsKeptOnlyWhileItIsOfTheKindAskedForAndUnderWay)
 TEST_F(GenerationModelTest, DestroyingTheModelEndsItsTools)
 {
     tools.script(R"([{"waitsFor": "never", "startsChild": true}])"_json);
-    auto model = std::make_unique<GenerationModel>(app());
+    auto model = std::make_unique<GenerationModel>(app(), editor);
     model->openGenerate();
     model->generator()->discover(tools.detected());
     ASSERT_TRUE(eventually([&] { return tools.running() == 2; }));

@@ -14,6 +14,8 @@ const QString reviewing = "Here is how the HTML";
 /// Screens that are one flat colour, which draw quickly and are easy to tell apart.
 class ScreenshotGeneratorTest : public GenerationTest {
 protected:
+    using GenerationTest::GenerationTest;
+
     /// Finds screens of these names, for iOS in light alone. `rules` come before the plain answers.
     void choose(const QStringList& names, const QJsonValue& rules = QJsonArray())
     {
@@ -41,6 +43,14 @@ protected:
     }
 
     QStringList stored;
+};
+
+class ImpatientGeneratorTest : public ScreenshotGeneratorTest {
+protected:
+    ImpatientGeneratorTest()
+        : ScreenshotGeneratorTest({.limit = std::chrono::seconds(8)})
+    {
+    }
 };
 
 TEST_F(ScreenshotGeneratorTest, DiscoveryProposesScreensAndALook)
@@ -117,7 +127,7 @@ TEST_F(ScreenshotGeneratorTest, ABadReplyFailsOnlyItsOwnScreen)
     EXPECT_FALSE(job().allDone());
 }
 
-TEST_F(ScreenshotGeneratorTest, ADocumentThatHangsFailsOnlyItsOwnScreen)
+TEST_F(ImpatientGeneratorTest, ADocumentThatHangsFailsOnlyItsOwnScreen)
 {
     choose({"hangs", "good"}, R"([
         {"when": "id \"hangs\"", "reply": {"screens": {"ios": "<script>for (;;);</script>"}}},

@@ -37,6 +37,7 @@ TEST_F(ScreenImportTest, MatchesByNameAndLanguage)
     const std::pair<QString, QString> cases[] = {
         {"B2.JPG", " > b2"},
         {"home cafe\u0301.heic", " > c3"},
+        {"home-café-de.png", " > c3 de"},
         {"01 Recipe_Details (final).webp", " > b2"},
         {"home_DE.png", " > a1 de"},
         {"en/home.de.png", " > a1 en"},

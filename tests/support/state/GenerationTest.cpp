@@ -1,6 +1,7 @@
 #include "support/state/GenerationTest.h"
 
-GenerationTest::GenerationTest()
+GenerationTest::GenerationTest(HTMLRenderer::Options renderer)
+    : StateTest(renderer)
 {
     tools.playSample();
     app().setCodeFolder(appId, StandInTool::sampleFolder());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "State/Editor/EditorModel.h"
 #include "State/Generation/GenerationModel.h"
 #include "support/state/StandInTool.h"
 #include "support/state/StateTest.h"
@@ -7,7 +8,7 @@
 /// A test in which the sample app is active with a set in English and German, and the stand-in tool plays the sample.
 class GenerationTest : public StateTest {
 protected:
-    GenerationTest();
+    explicit GenerationTest(HTMLRenderer::Options renderer = {});
 
     ScreenshotGenerator& job() { return *generation.generator(); }
 
@@ -24,5 +25,6 @@ protected:
     StandInTool tools;
     const QString appId = makeApp("Sprout", {{"about", "Plans a week of dinners"}, {"audience", ""}});
     const QString set = makeSet({"blank"}, {"en", "de"}, appId);
-    GenerationModel generation{app()};
+    EditorModel editor{app(), dialogs};
+    GenerationModel generation{app(), editor};
 };

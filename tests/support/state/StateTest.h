@@ -12,6 +12,8 @@
 /// `options` or `settings` before that, and a derived fixture can hand `app()` to its own members.
 class StateTest : public BackendTest {
 protected:
+    explicit StateTest(HTMLRenderer::Options renderer = {}) { options.renderer = renderer; }
+
     /// Between the client and the backend: records, fails and holds back requests.
     InterceptingCarrier& wire();
     virtual APIClient& client();

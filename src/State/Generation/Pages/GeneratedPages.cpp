@@ -1,6 +1,7 @@
 #include "State/Generation/Pages/GeneratedPages.h"
 
 #include "Net/APIClient.h"
+#include "State/Editor/EditorModel.h"
 #include "State/Editor/TextFit.h"
 #include "State/Generation/Pages/StyleLayout.h"
 #include "State/Library/AppModel.h"
@@ -49,8 +50,9 @@ QStringList localeCodes(const AppModel& app, const QString& set)
     return codes.isEmpty() ? QStringList{"en"} : codes;
 }
 
-GeneratedPages::GeneratedPages(AppModel& app)
+GeneratedPages::GeneratedPages(AppModel& app, EditorModel& editor)
     : m_app(app)
+    , m_editor(editor)
 {
 }
 
@@ -77,7 +79,10 @@ QCoro::Task<> GeneratedPages::saveGenerated(ScreenResults results, QString set, 
 
     std::exception_ptr failure;
     try {
-        co_await storeDocuments(results, set, look);
+        // The uploads come first, because the editor takes no edits while the documents are written.
+        const QMap<QString, QString> uploaded = co_await uploadStickers(results, set);
+        const auto store = [=, this] { return storeDocuments(results, set, look, uploaded); };
+        co_await whileAlive(this, m_editor.rewriteSet(set, store));
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
@@ -106,10 +111,9 @@ QCoro::Task<QMap<QString, QString>> GeneratedPages::uploadStickers(ScreenResults
     co_return uploaded;
 }
 
-QCoro::Task<> GeneratedPages::storeDocuments(ScreenResults results, QString set, Look look)
+QCoro::Task<> GeneratedPages::storeDocuments(ScreenResults results, QString set, Look look,
+                                             QMap<QString, QString> uploaded)
 {
-    // The uploads come first, so that an edit which the user makes while they last is not written over.
-    const QMap<QString, QString> uploaded = co_await uploadStickers(results, set);
     TextsDocument texts = co_await whileAlive(this, m_app.client().texts(set));
     StylesDocument styles = co_await whileAlive(this, m_app.client().styles(set));
 
@@ -135,8 +139,13 @@ QCoro::Task<> GeneratedPages::fitTitles(QStringList pages, QString set)
     const QStringList locales = localeCodes(m_app, set);
     for (const QString& page : pages) {
         for (const QString& locale : locales) {
-            for (const DeviceOS os : {DeviceOS::ios, DeviceOS::android})
-                co_await whileAlive(this, TextFit::autoFit(m_app.client(), {set, page, os, m_app.theme(), locale}));
+            for (const DeviceOS os : {DeviceOS::ios, DeviceOS::android}) {
+                const PageTarget target{set, page, os, m_app.theme(), locale};
+                const TextFit::Result fit = co_await whileAlive(this, TextFit::autoFit(m_app.client(), target));
+                // Fitting can take minutes, and the editor's next save would undo what it has not seen.
+                if (!fit.changes.isEmpty() && set == m_app.activeSet())
+                    co_await whileAlive(this, m_editor.loadSet());
+            }
         }
     }
 }

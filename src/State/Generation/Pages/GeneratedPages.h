@@ -7,6 +7,7 @@
 #include <QObject>
 
 class AppModel;
+class EditorModel;
 
 /// Makes the pages for the screens that are to be generated, and stores on them what the job made.
 class GeneratedPages : public QObject {
@@ -19,7 +20,7 @@ public:
         QStringList order;
     };
 
-    explicit GeneratedPages(AppModel& app);
+    GeneratedPages(AppModel& app, EditorModel& editor);
 
     /// The set's pages become one for each screen, and their source files are remembered.
     QCoro::Task<> preparePages(QString set, QList<FoundScreen> screens);
@@ -31,10 +32,11 @@ public:
 private:
     /// The asset of each sticker file that could be uploaded, by its path.
     QCoro::Task<QMap<QString, QString>> uploadStickers(ScreenResults results, QString set);
-    QCoro::Task<> storeDocuments(ScreenResults results, QString set, Look look);
+    QCoro::Task<> storeDocuments(ScreenResults results, QString set, Look look, QMap<QString, QString> uploaded);
     QCoro::Task<> fitTitles(QStringList pages, QString set);
 
     AppModel& m_app;
+    EditorModel& m_editor;
 };
 
 /// The language codes of a set; English while the library's configuration is unknown.

@@ -1,5 +1,6 @@
 #include "State/Generation/Pages/UpdatedPages.h"
 
+#include "State/Editor/EditorModel.h"
 #include "State/Generation/JobFolders.h"
 #include "State/Generation/Pages/StyleLayout.h"
 #include "State/Library/AppModel.h"
@@ -29,11 +30,6 @@ QList<PageSlot> rankedSlots(const QList<ScreenSlot>& stored, const QString& page
     return ranked;
 }
 
-QList<KesmoLayer> layersIn(const KesmoStyle& style)
-{
-    return KesmoLayer::list(style.layers.value_or(JSONValue()));
-}
-
 /// Of the page's own style and those of its languages.
 QStringList componentAssets(const StylesDocument& styles, const QString& page)
 {
@@ -41,7 +37,7 @@ QStringList componentAssets(const StylesDocument& styles, const QString& page)
     for (const auto& [key, style] : styles.asKeyValueRange()) {
         if (key != page && !key.startsWith(localeStyleKey(page, "")))
             continue;
-        for (const KesmoLayer& layer : layersIn(style)) {
+        for (const KesmoLayer& layer : KesmoLayer::list(style)) {
             if (StyleLayout::isComponent(layer))
                 assets.append(*layer.asset);
         }
@@ -58,8 +54,9 @@ QSize drawnSize(QSize pixels)
 
 } // namespace
 
-UpdatedPages::UpdatedPages(AppModel& app)
+UpdatedPages::UpdatedPages(AppModel& app, EditorModel& editor)
     : m_app(app)
+    , m_editor(editor)
 {
 }
 
@@ -120,7 +117,7 @@ QCoro::Task<> UpdatedPages::applyUpdated(ScreenResults results, QString set)
 
     try {
         if (!replacements.isEmpty())
-            co_await replaceAssets(set, replacements);
+            co_await whileAlive(this, m_editor.rewriteSet(set, [=, this] { return replaceAssets(set, replacements); }));
     } catch (const std::exception&) {
         m_app.bumpRenderVersion();
         throw;
@@ -132,12 +129,12 @@ QCoro::Task<> UpdatedPages::replaceAssets(QString set, QMap<QString, QString> re
 {
     StylesDocument styles = co_await whileAlive(this, m_app.client().styles(set));
     for (KesmoStyle& style : styles) {
-        QList<KesmoLayer> layers = layersIn(style);
+        QList<KesmoLayer> layers = KesmoLayer::list(style);
         for (KesmoLayer& layer : layers) {
             if (layer.asset)
                 layer.asset = replacements.value(*layer.asset, *layer.asset);
         }
-        if (layers != layersIn(style))
+        if (layers != KesmoLayer::list(style))
             style.layers = KesmoLayer::json(layers);
     }
     co_await whileAlive(this, m_app.client().saveStyles(set, styles));

@@ -6,11 +6,12 @@
 #include <QObject>
 
 class AppModel;
+class EditorModel;
 
 /// Gathers what a job needs to redraw the pages of a set, and puts the redrawn components in place afterwards.
 class UpdatedPages : public QObject {
 public:
-    explicit UpdatedPages(AppModel& app);
+    UpdatedPages(AppModel& app, EditorModel& editor);
 
     /// The pages that have a stored screen. Their pictures are written to the set's update folder, which is emptied.
     QCoro::Task<QList<UpdatePage>> updatePages(QString set);
@@ -24,4 +25,5 @@ private:
     QCoro::Task<> replaceAssets(QString set, QMap<QString, QString> replacements);
 
     AppModel& m_app;
+    EditorModel& m_editor;
 };

@@ -1,6 +1,8 @@
 #include "State/Generation/Replies/ReplyObject.h"
 
+#include "Net/Style/StyleValue.h"
 #include "Support/Json.h"
+#include "Support/Text.h"
 
 namespace {
 
@@ -18,6 +20,11 @@ QJsonValue enclosed(const QString& reply, QChar opening, QChar closing)
 std::optional<QJsonObject> replyObject(const QString& reply)
 {
     return json::object(enclosed(reply, '{', '}'));
+}
+
+std::optional<double> replyNumber(const QJsonValue& value)
+{
+    return value.isString() ? text::toNumber(value.toString()) : styleValue<double>(value);
 }
 
 QList<QJsonObject> objectsIn(const QJsonValue& value)

@@ -3,19 +3,12 @@
 #include "Net/Style/StyleValue.h"
 #include "State/Generation/JobFolders.h"
 #include "State/Generation/Replies/ReplyObject.h"
-#include "Support/Text.h"
 
 namespace {
 
 QString asText(const QJsonValue& value)
 {
     return value.isString() ? value.toString() : QString::fromUtf8(json::serialize(value));
-}
-
-/// Tools often put a number in quotes.
-std::optional<double> asNumber(const QJsonValue& value)
-{
-    return value.isString() ? text::toNumber(value.toString()) : styleValue<double>(value);
 }
 
 QMap<QString, QString> titlesIn(const QJsonObject& members)
@@ -32,14 +25,14 @@ QMap<QString, QString> titlesIn(const QJsonObject& members)
 std::optional<LayerPlacement> placementOf(const QJsonObject& item, const JobFolders& folders)
 {
     LayerPlacement layer{.name = json::string(item["name"]), .front = item["front"].toBool(true)};
-    layer.x = asNumber(item["x"]).value_or(layer.x);
-    layer.y = asNumber(item["y"]).value_or(layer.y);
-    layer.w = asNumber(item["w"]).value_or(layer.w);
-    layer.rotate = asNumber(item["rotate"]).value_or(layer.rotate);
+    layer.x = replyNumber(item["x"]).value_or(layer.x);
+    layer.y = replyNumber(item["y"]).value_or(layer.y);
+    layer.w = replyNumber(item["w"]).value_or(layer.w);
+    layer.rotate = replyNumber(item["rotate"]).value_or(layer.rotate);
 
     if (const QString text = item["text"].toString(); !text.isEmpty()) {
         layer.text = text;
-        layer.size = asNumber(item["size"]).value_or(44);
+        layer.size = replyNumber(item["size"]).value_or(44);
         layer.color = json::string(item["color"]);
     } else if (const QString asset = item["asset"].toString(); !asset.isEmpty()) {
         layer.asset = asset;
@@ -64,7 +57,7 @@ ScreenResult parseResult(const QJsonObject& reply, const JobFolders& folders)
 
     const QJsonObject phone = reply["phone"].toObject();
     for (const QString& key : phone.keys()) {
-        if (const auto number = asNumber(phone[key]))
+        if (const auto number = replyNumber(phone[key]))
             result.phone.insert(key, *number);
     }
 
