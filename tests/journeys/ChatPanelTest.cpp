@@ -114,6 +114,20 @@ TEST_F(ChatPanel, EachSetKeepsItsConversationAndALongOneFollowsItsEnd)
     EXPECT_TRUE(eventually([] { return ui::item("chatDraft")->hasActiveFocus(); }));
 }
 
+TEST_F(ChatPanel, NotesThatAnAnswerCameForAPageNoLongerShown)
+{
+    tool.script(R"([{"waitsFor": "go",
+        "reply": "Done.\n```json\n{\"changes\": [{\"op\": \"title\", \"text\": \"New\"}]}\n```"}])"_json);
+    launch();
+    ui::click(suggestion);
+    ASSERT_TRUE(eventually([&] { return tool.running() > 0; }));
+    app().setActivePage("list");
+    tool.release("go");
+    EXPECT_TRUE(ui::appears("note"));
+    EXPECT_FALSE(ui::isShown("Title: New"));
+    ui::savePicture("chat-note");
+}
+
 TEST_F(ChatPanel, IsClosedWithoutATool)
 {
     for (const AITool installed : allAITools)

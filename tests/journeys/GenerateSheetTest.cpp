@@ -144,6 +144,20 @@ TEST_F(GenerateSheet, GoesOnInTheCornerUntilItIsStopped)
     EXPECT_FALSE(ui::isShown("generationPanel"));
 }
 
+TEST_F(GenerateSheet, ThePanelShieldsWhatLiesUnderIt)
+{
+    tool.script(R"([{"waitsFor": "ever"}])"_json);
+    settings.setString("generate.ai", "claude");
+    launch();
+    ASSERT_TRUE(ui::appears("Finding the screens…"));
+    ui::press("Esc");
+    QQuickItem* const under = addToWindow("MouseArea { anchors.fill: parent; onPressed: visible = false }");
+    under->setZ(0);
+    under->stackBefore(ui::item("generationPanel")->parentItem());
+    ui::click("Finding the app’s screens");
+    EXPECT_TRUE(under->isVisible());
+}
+
 TEST_F(GenerateSheet, ChangingTheToolThePanelsStopAndQuittingEachEndTheSearch)
 {
     tool.script(R"([{"waitsFor": "ever", "startsChild": true}])"_json);

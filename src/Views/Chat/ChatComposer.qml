@@ -47,6 +47,8 @@ Item {
 
                 objectName: "chatDraft"
                 plain: true
+                // Room for the scroll bar.
+                rightPadding: 10
                 enabled: composer.chat.canCompose
                 placeholderText: composer.chat.hasPage ? "Ask for a change…" : "Pick a page to start"
                 text: composer.chat.draft

@@ -109,6 +109,7 @@ Loader {
         id: note
 
         Item {
+            objectName: "note"
             implicitHeight: remark.implicitHeight
 
             Animate on opacity { from: 0; to: 1 }

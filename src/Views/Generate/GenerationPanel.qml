@@ -13,9 +13,6 @@ Card {
     implicitWidth: 340
     padding: 14
     spacing: 10
-    // Nothing under the panel reacts to the pointer.
-    hoverEnabled: true
-    wheelEnabled: true
 
     Accessible.role: Accessible.Pane
     Accessible.name: job.title
@@ -23,6 +20,14 @@ Card {
     background: Surface {
         radius: 14
         elevation: 24
+
+        // Nothing under the panel reacts to the pointer.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: wheel => wheel.accepted = true
+        }
     }
 
     GenerationPanelState {
