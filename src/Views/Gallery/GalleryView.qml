@@ -70,6 +70,7 @@ FocusScope {
                     visible: gallery.kind === GalleryState.Pages
                     services: view.services
                     gallery: gallery
+                    viewHeight: view.height
                     onOpened: (locale, position) => lightbox.openPage(locale, position)
                 }
 

@@ -8,12 +8,17 @@ ListView {
 
     required property Services services
     required property GalleryState gallery
+    // The whole gallery's, so that the pages keep their size when a banner comes.
+    required property real viewHeight
     readonly property int margin: 24
     readonly property int gap: 16
-    // As wide as lets a whole row be seen, within what is still legible and what leaves room for the next language.
+    // What a row needs besides its pictures: the language above them and the labels below.
+    readonly property int rowTrimmings: 96
+    // As large as lets two whole rows be seen, but never too small to read.
     readonly property int cellWidth: {
-        const fitting = (width - 2 * margin + gap) / Math.max(1, gallery.pages.length) - gap;
-        return Math.max(132, Math.min(fitting, count > 1 ? 176 : 240));
+        const fitsAcross = (width - 2 * margin + gap) / Math.max(1, gallery.pages.length) - gap;
+        const fitsDown = ((viewHeight - topMargin) / (count > 1 ? 2 : 1.05) - rowTrimmings) * gallery.aspectRatio;
+        return Math.min(Math.max(100, fitsAcross), Math.max(132, fitsDown), 260);
     }
 
     signal opened(string locale, int position)

@@ -11,6 +11,39 @@ ScreenshotTile {
 
     signal editRequested
     signal exportRequested
+    // The pointer has moved sideways by this much since the last time, with the button held.
+    signal dragged(real distance)
+    signal dropped
+    signal dragCanceled
+
+    down: grip.pressed && !isLifted
+
+    // Takes the pointer from the button, which would stay pressed after a drag, and keeps it from the lists around.
+    MouseArea {
+        id: grip
+
+        // In the scene, because the cell moves with the drag.
+        property real lastX
+
+        anchors.fill: parent
+        preventStealing: true
+        cursorShape: cell.isLifted ? Qt.ClosedHandCursor : Qt.ArrowCursor
+        onPressed: mouse => lastX = mapToItem(null, mouse.x, mouse.y).x
+        onPositionChanged: mouse => {
+            const distance = mapToItem(null, mouse.x, mouse.y).x - lastX;
+            if (cell.isLifted || Math.abs(distance) >= drag.threshold) {
+                lastX += distance;
+                cell.dragged(distance);
+            }
+        }
+        onReleased: {
+            if (cell.isLifted)
+                cell.dropped();
+            else if (containsMouse)
+                cell.clicked();
+        }
+        onCanceled: cell.dragCanceled()
+    }
 
     Loader {
         id: actions

@@ -37,7 +37,17 @@ Flickable {
         cells.itemAt(index)?.forceActiveFocus(Qt.TabFocusReason);
     }
 
-    function endDrag() {
+    function dragBy(cell: PageCell, distance: real) {
+        if (draggedPage === "") {
+            settling.stop();
+            draggedX = cell.x - contentX;
+            draggedPage = row.order[cell.position];
+        }
+        draggedX += distance;
+    }
+
+    function drop() {
+        row.finishMove();
         settling.restart();
         draggedPage = "";
     }
@@ -65,7 +75,6 @@ Flickable {
 
             required property var modelData
             readonly property string page: modelData.id
-            property real grip
 
             function step(event: KeyEvent, distance: int) {
                 if (!(event.modifiers & Qt.AltModifier))
@@ -90,6 +99,12 @@ Flickable {
             // Tab stops once in a row; the arrow keys lead on from there.
             focusPolicy: position === 0 || activeFocus ? Qt.TabFocus : Qt.NoFocus
             onClicked: strip.opened(position)
+            onDragged: distance => strip.dragBy(cell, distance)
+            onDropped: strip.drop()
+            onDragCanceled: {
+                strip.row.cancelMove();
+                strip.drop();
+            }
             onEditRequested: strip.row.edit(page)
             onExportRequested: strip.row.exportPage(page)
             onVisualFocusChanged: {
@@ -108,32 +123,10 @@ Flickable {
 
                 Animate { motion: Motion.reorder }
             }
-
-            DragHandler {
-                readonly property real pointerX: strip.mapFromItem(null, centroid.scenePosition).x
-
-                target: null
-                yAxis.enabled: false
-                cursorShape: Qt.ClosedHandCursor
-                grabPermissions: PointerHandler.CanTakeOverFromAnything
-                onPointerXChanged: if (cell.isLifted && active) strip.draggedX = pointerX - cell.grip
-                onCanceled: strip.row.cancelMove()
-                onActiveChanged: {
-                    if (active) {
-                        settling.stop();
-                        cell.grip = centroid.pressPosition.x;
-                        strip.draggedX = cell.x - strip.contentX;
-                        strip.draggedPage = cell.page;
-                        strip.draggedX = pointerX - cell.grip;
-                    } else {
-                        strip.row.finishMove();
-                        strip.endDrag();
-                    }
-                }
-            }
         }
     }
 
+    // Runs for a moment after a move, to let the cells glide to their places.
     Timer {
         id: settling
 
