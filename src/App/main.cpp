@@ -1,5 +1,6 @@
 #include "App/Application.h"
 #include "App/DesktopDialogs.h"
+#include "App/StartLog.h"
 #include "Local/LocalBackend.h"
 #include "Local/LocalURLProtocol.h"
 #include "Local/WebEngineSetup.h"
@@ -24,8 +25,10 @@ int main(int argc, char** argv)
     Settings settings;
     DesktopDialogs dialogs;
     Application application({backend, carrier, settings, dialogs});
-    if (!application.openWindow())
+    QQuickWindow* const window = application.openWindow();
+    if (!window)
         return EXIT_FAILURE;
+    logWhenUsable(*window, application.services().app);
 
     const int status = QApplication::exec();
     QCoro::waitFor(application.shutDown());

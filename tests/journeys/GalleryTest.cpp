@@ -1,6 +1,7 @@
 #include "State/Editor/EditorModel.h"
 #include "State/Library/GalleryModel.h"
 #include "Support/Files.h"
+#include "Views/Common/SheetPresenter.h"
 #include "support/StandInStore.h"
 #include "support/TestPictures.h"
 #include "support/Unzip.h"
@@ -154,7 +155,7 @@ TEST_F(Gallery, TheLightboxAndTheScrollPositionSurviveTheEditor)
     ui::click("Editor");
     ui::press("Esc");
     ui::click("Gallery");
-    EXPECT_EQ(ui::text("lightboxDetail"), "🇩🇪 Deutsch · 2 of 2");
+    EXPECT_EQ(ui::text("lightboxDetail"), "2 of 2 · 🇩🇪 Deutsch");
     ui::press("Esc");
     EXPECT_TRUE(ui::disappears("lightbox"));
     EXPECT_EQ(list->property("contentY"), scrollPosition);
@@ -228,6 +229,20 @@ TEST_F(Gallery, ShowsAFailureUntilItIsDismissed)
     ui::savePicture("gallery-failure");
     ui::click("Dismiss");
     EXPECT_TRUE(ui::disappears("The <b>disk</b> is full"));
+}
+
+TEST_F(Gallery, SaysWhatToDoNextWhileThereAreNoPages)
+{
+    launch();
+    ui::savePicture("gallery-new-library");
+    ui::click("Add Your App…");
+    EXPECT_TRUE(services().sheets.property("isAddingApp").toBool());
+    quit();
+
+    await(client().createSet("Empty", {}, {}));
+    launch();
+    ui::click("Add a Page…");
+    EXPECT_TRUE(services().sheets.property("isAddingPage").toBool());
 }
 
 TEST_F(Gallery, ShowsTheStoreListing)

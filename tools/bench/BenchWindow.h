@@ -19,9 +19,10 @@ public:
     /// How often the application and its preview have asked for a path.
     int requestCount(const QString& path) const { return m_requestCounts.value(path); }
 
-private:
+protected:
     QCoro::Task<Response> send(Request request) override;
 
+private:
     QMap<QString, int> m_requestCounts;
     QTemporaryDir m_folder;
     Settings m_settings{m_folder.filePath("settings.ini")};

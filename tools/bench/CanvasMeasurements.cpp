@@ -85,7 +85,7 @@ QCoro::Task<> measureCanvas(Report& report)
     for (const auto& [name, object] :
          {std::pair{"a sticker", CanvasSelection::layer("s2")}, {"a tilted phone", CanvasSelection::phone()}}) {
         const QList<double> delays = co_await delaysOfDrag(editor, canvas, object);
-        report.add(QString("style change to box report, dragging ") + name, median(delays), 50, "ms",
+        report.add(QString("style change to box report, dragging ") + name, percentile(delays, 50), 50, "ms",
                    QString("longest %1 ms").arg(qRound(std::ranges::max(delays))));
     }
     report.add("reloads of the phone's screen meanwhile", window.requestCount("/preview") - screenLoads, 0, "");

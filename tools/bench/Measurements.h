@@ -11,3 +11,5 @@ QCoro::Task<> measureGallery(Report& report);
 QCoro::Task<> measureExport(Report& report);
 QCoro::Task<> measureCanvas(Report& report);
 QCoro::Task<> measureMemory(Report& report);
+QCoro::Task<> measureStart(Report& report);
+QCoro::Task<> measureScrolling(Report& report);

@@ -1,23 +1,11 @@
-#include "Local/Render/HTMLRenderer.h"
+#include "Floor.h"
 #include "Measurements.h"
 #include "Memory.h"
 #include "Report.h"
-#include "Support/Async.h"
 #include "Timing.h"
 #include "Workbench.h"
 
 namespace {
-
-/// The unit of the targets: one bare load, capture and PNG encoding of the set's first page.
-QCoro::Task<Work> floorOf(const Workbench& bench, Workbench::Set set)
-{
-    const QString html = co_await inBackground([&] { return bench.firstPageHtml(set); });
-    const auto renderer = std::make_shared<HTMLRenderer>(HTMLRenderer::Options{});
-    const Work floor
-        = [html, renderer]() -> QCoro::Task<> { co_await renderer->renderHTML(html, {621, 1344}, 2, true); };
-    co_await floor(); // The first page also starts the web engine.
-    co_return floor;
-}
 
 Work request(Workbench& bench, const QString& address)
 {

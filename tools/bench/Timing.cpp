@@ -2,21 +2,17 @@
 
 #include <ctime>
 
-namespace {
+double percentile(QList<double> values, int percent)
+{
+    std::ranges::sort(values);
+    return values.at(values.size() * percent / 100);
+}
 
 double processorTimeOfThread()
 {
     timespec time{};
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-}
-
-} // namespace
-
-double median(QList<double> values)
-{
-    std::ranges::sort(values);
-    return values.at(values.size() / 2);
 }
 
 QCoro::Task<double> timeOf(Work work)
@@ -38,7 +34,7 @@ QCoro::Task<QList<double>> medianTimesOf(QList<Work> works)
 
     QList<double> medians;
     for (const QList<double>& runs : times)
-        medians.append(median(runs.sliced(1)));
+        medians.append(percentile(runs.sliced(1), 50));
     co_return medians;
 }
 

@@ -8,7 +8,11 @@
 
 using Work = std::function<QCoro::Task<>()>;
 
-double median(QList<double> values);
+/// The value that `percent` of the values, which is less than 100, do not exceed.
+double percentile(QList<double> values, int percent);
+
+/// In milliseconds since the thread began. Unlike the clock it does not depend on what else the machine is doing.
+double processorTimeOfThread();
 
 /// How long `work` takes, in milliseconds.
 QCoro::Task<double> timeOf(Work work);

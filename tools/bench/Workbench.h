@@ -20,6 +20,8 @@ public:
     };
 
     LocalBackend& backend() { return m_backend; }
+    /// As XDG_DATA_HOME, it gives the application this library.
+    QString folder() const { return m_folder.path(); }
 
     /// The body of the reply. Throws when the request fails.
     QCoro::Task<QByteArray> send(QString method, QString address, QByteArray body = {});
@@ -35,5 +37,5 @@ private:
     QCoro::Task<QJsonObject> styleOf(Look look, Set set);
 
     QTemporaryDir m_folder;
-    LocalBackend m_backend{{.library = {m_folder.filePath("library")}, .checkoutSearchStart = m_folder.path()}};
+    LocalBackend m_backend{{.library = {m_folder.filePath("Drovik")}, .checkoutSearchStart = m_folder.path()}};
 };

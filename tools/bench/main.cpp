@@ -18,8 +18,8 @@ struct Measurement {
 
 // Memory comes first, so that it counts nothing that the others left behind.
 constexpr Measurement measurements[] = {
-    {"memory", measureMemory}, {"pages", measurePages},   {"gallery", measureGallery},
-    {"export", measureExport}, {"canvas", measureCanvas},
+    {"memory", measureMemory}, {"pages", measurePages}, {"gallery", measureGallery},     {"export", measureExport},
+    {"canvas", measureCanvas}, {"start", measureStart}, {"scrolling", measureScrolling},
 };
 
 QList<Measurement> measurementsNamed(const QStringList& names)

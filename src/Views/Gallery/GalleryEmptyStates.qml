@@ -50,6 +50,15 @@ Item {
         symbol: "photo.on.rectangle"
         title: "This set has no pages"
         message: "Add a page for each screenshot, then drop your screenshots here."
+        opacity: visible ? 1 : 0
+
+        // Not at once: a set also seems empty for the moment in which its pages are being read.
+        Behavior on opacity {
+            SequentialAnimation {
+                PauseAnimation { duration: 200 }
+                Animate {}
+            }
+        }
 
         GlassButton {
             text: "Add a Page…"

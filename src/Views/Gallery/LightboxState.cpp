@@ -14,7 +14,8 @@ void LightboxState::start()
 QString LightboxState::detail() const
 {
     const QString place = QString("%1 of %2").arg(m_index + 1).arg(m_slides.size());
-    return m_language ? m_language->flag + u' ' + m_language->nativeName + " · " + place : place;
+    // The name comes last: a right-to-left one would draw the numbers after it into its own direction.
+    return m_language ? place + " · " + m_language->flag + u' ' + m_language->nativeName : place;
 }
 
 void LightboxState::openPage(const QString& locale, int position)
