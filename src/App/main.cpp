@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Drovik");
     QApplication::setApplicationDisplayName("Drovik");
     QApplication::setApplicationVersion(Updater::Options::standard().currentVersion);
+    QApplication::setDesktopFileName("drovik");
     QApplication::setWindowIcon(QIcon(":/Design/Painting/resources/application-icon.svg"));
     // Closing the main window quits; a file dialog that closes does not.
     QApplication::setQuitOnLastWindowClosed(false);
