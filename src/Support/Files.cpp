@@ -50,7 +50,8 @@ QString resourceText(const QString& path)
 void write(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    // `commit` overlooks a failure to write what is still buffered, and would put an empty file in place.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit())
         throw failure("save", path, file.errorString());
 }
 

@@ -49,7 +49,6 @@ TEST_F(PictureRoutes, ARefusedOrFailedChangeKeepsTheOldPicture)
     EXPECT_EQ(send("POST", "/api/overlay", "new", "image/webp").status, 500);
     EXPECT_EQ(get("/api/overlay").body, "old");
 
-    EXPECT_EQ(send("DELETE", "/api/overlay").status, 200);
     EXPECT_EQ(send("DELETE", "/api/overlay").status, 500) << "what is in the way cannot be removed";
 }
 

@@ -95,14 +95,15 @@ TEST_F(SetRoutes, AFailedDuplicateLeavesNothingBehind)
     database().savePages("s", {{"p", "P", "upload"}});
     addFile("library/backgrounds/s-p-ios.png");
     // The name of this one's copy is too long for the file system.
-    addFile("library/screens/s-p-" + QString(238, u'x') + ".png");
-    const QStringList before = pictures();
+    const QString uncopyable = "library/screens/s-p-" + QString(238, u'x') + ".png";
+    addFile(uncopyable);
     EXPECT_EQ(post("/api/sets/duplicate", R"({"from": "s"})"_json).status, 500);
+    files::remove(folder.filePath(uncopyable));
 
     execute("CREATE TRIGGER broken BEFORE INSERT ON set_order BEGIN SELECT RAISE(ABORT, 'full'); END");
     EXPECT_EQ(post("/api/sets/duplicate", R"({"from": "s"})"_json).body, "Database error: full");
     EXPECT_EQ(sets().size(), 1);
-    EXPECT_EQ(pictures(), before);
+    EXPECT_THAT(pictures(), ElementsAre("backgrounds/s-p-ios.png"));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "Local/Routes/ImageReplies.h"
 #include "Local/Storage/ImageFiles.h"
-#include "Support/Files.h"
 
 namespace {
 
@@ -49,7 +48,8 @@ Response removeImage(const QString& folder, const Request& request)
 {
     const Target target(request.query);
     target.requireSafeName();
+    // A replacement that was interrupted leaves two files, and the second must not take the place of the first.
     if (const std::optional<QString> file = target.fileIn(folder))
-        files::remove(*file);
+        images::removeAll(file->section(u'.', 0, -2));
     return Response::ok();
 }

@@ -1,6 +1,6 @@
 #include "Local/Routes/SetRoutes.h"
 
-#include "Local/Routes/PageReaders.h"
+#include "Local/PageReaders.h"
 #include "Local/Script/Catalog.h"
 #include "Local/Storage/NewId.h"
 #include "Local/Storage/SetFiles.h"
@@ -80,18 +80,17 @@ Response duplicateSet(Context& context, const Request& request)
     copy.id = newSetId(copy.name);
 
     const QList<PageRow> pages = pagesOf(context, source->id);
-    database.transaction([&] {
-        using enum LocalDatabase::Document;
-        database.insertSet(copy);
-        database.savePages(copy.id, pages);
-        for (const LocalDatabase::Document kind : {texts, styles, order})
-            database.saveDocument(kind, copy.id, database.document(kind, source->id));
-    });
-
     try {
+        // The pictures come first, so that a crash never leaves a copy that lacks some of them.
         copySetFiles(context.library, source->id, copy.id, pages);
+        database.transaction([&] {
+            using enum LocalDatabase::Document;
+            database.insertSet(copy);
+            database.savePages(copy.id, pages);
+            for (const LocalDatabase::Document kind : {texts, styles, order})
+                database.saveDocument(kind, copy.id, database.document(kind, source->id));
+        });
     } catch (const Error&) {
-        database.deleteSet(copy.id);
         removeSetFiles(context.library, copy.id, database.loadSets());
         throw;
     }

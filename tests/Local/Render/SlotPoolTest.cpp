@@ -1,5 +1,6 @@
 #include "Local/Render/SlotPool.h"
 #include "support/Testing.h"
+#include "support/WebProcesses.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -15,11 +16,6 @@ QColor colorDrawnNext(SlotPool& pool)
     const SlotPool::Lease slot = await(pool.acquire(false));
     await(slot->load("<body style='background:#00f'>", {20, 20}, 1));
     return await(slot->capture({0, 0, 20, 20})).pixelColor(5, 5);
-}
-
-bool hasEnded(qint64 process)
-{
-    return ::kill(pid_t(process), 0) != 0;
 }
 
 QCoro::Task<> takeTurn(SlotPool& pool, bool background, QString name, QStringList& served)
