@@ -53,11 +53,12 @@ function placement({ x, y, w, rotate, flip, opacity }) {
 }
 
 /** A white cut-out edge, made of four hard shadows, and a soft shadow beneath it. */
-function stickerFilter(width) {
+function stickerFilter(width, shadowRadiusPerSigma) {
   const edge = Math.max(1.5, width * 0.035);
   const offsets = [[edge, 0], [-edge, 0], [0, edge], [0, -edge]];
   const outline = offsets.map(([x, y]) => `drop-shadow(${px(x)} ${px(y)} 0 #fff)`).join(" ");
-  return `${outline} drop-shadow(0 ${px(width * 0.02)} ${px(width * 0.035)} rgba(0,0,0,0.28))`;
+  const radius = width * 0.035 * shadowRadiusPerSigma;
+  return `${outline} drop-shadow(0 ${px(width * 0.02)} ${px(radius)} rgba(0,0,0,0.28))`;
 }
 
 function textLayerHtml(layer, identity, { locale, accent }) {
@@ -73,17 +74,19 @@ function textLayerHtml(layer, identity, { locale, accent }) {
   return `<div ${identity} dir="${textDirection(locale)}" style="${style}">${content}</div>`;
 }
 
-function pictureLayerHtml(layer, identity, { assetUrl }) {
+function pictureLayerHtml(layer, identity, { assetUrl, shadowRadiusPerSigma = 1 }) {
   const url = layer.asset && assetUrl(layer.asset);
   if (!url) return "";
-  const style = css({ ...placement(layer), filter: layer.sticker ? stickerFilter(layer.w) : null });
+  const filter = layer.sticker ? stickerFilter(layer.w, shadowRadiusPerSigma) : null;
+  const style = css({ ...placement(layer), filter });
   return `<img ${identity} alt="" style="${style}" src="${url}">`;
 }
 
 /**
  * The elements of one side's layers. `page` holds the `locale`, the `accent` colour, the
  * `idAttribute` that carries a layer's id, and `assetUrl`, which gives a picture's address, ready
- * to stand in an attribute, or nothing when there is no such picture.
+ * to stand in an attribute, or nothing when there is no such picture. `shadowRadiusPerSigma`
+ * is for a painter that blurs a drop shadow less than the web engine does.
  */
 export function layersHtml(layers, side, page) {
   return layers

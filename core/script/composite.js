@@ -41,6 +41,8 @@ export function compositeHtml(request) {
     accent: style.accentColor,
     idAttribute: "data-kesmo-layer",
     assetUrl: (asset) => member(request.layerUris, asset),
+    // The renderer draws drop shadows itself, with half the blur that the preview gives the same radius.
+    shadowRadiusPerSigma: 2,
   };
   const tileUrl = (file) => assetUri(`pattern/${file}`);
 
