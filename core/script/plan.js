@@ -16,8 +16,8 @@ function shortWord(text, length) {
   return String(text).slice(0, length).replace(/[^\w-]/g, "_");
 }
 
-function fileStem({ set, page, os, theme, locale }, inputs) {
-  const hash = digestText(JSON.stringify([CORE_VERSION, set, page, os, theme, locale].concat(inputs)));
+function fileStem({ set, page, builtin, os, theme, locale }, inputs) {
+  const hash = digestText(JSON.stringify([CORE_VERSION, set, page, builtin, os, theme, locale].concat(inputs)));
   const words = [shortWord(page, 32), shortWord(os, 8), shortWord(theme, 8), shortWord(locale, 12)];
   return `${setPrefix(set)}-${words.join("-")}-${hash}`;
 }
@@ -33,7 +33,7 @@ export function pagePlan(request) {
   return {
     style: pageStyle(request).style,
     title: title || null,
-    // Which screen a page shows is not known here; one without a hero simply yields none.
+    // A screen without a hero simply yields none.
     withHero: !request.isUploaded,
     captures,
     heroCaptures: captures,

@@ -26,6 +26,7 @@ test("every input of the picture changes the composite's name", () => {
   const changes = [
     {},
     { page: "other" },
+    { builtin: "focus" },
     { os: "android" },
     { theme: "dark" },
     { locale: "de" },

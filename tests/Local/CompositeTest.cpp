@@ -68,6 +68,17 @@ TEST_F(Composite, ReusesRendersAndCapturesUntilAskedForFreshOnes)
     EXPECT_EQ(get(builtin + "&thumb=1").body.left(2), "\xFF\xD8");
 }
 
+TEST_F(Composite, APageIdThatIsUsedAgainShowsItsNewScreen)
+{
+    const Response before = get(builtin + "&thumb=1");
+    ASSERT_EQ(post("/api/pages?set=s", R"({"pages": [{"id": "home", "builtinId": "focus"}]})"_json).status, 200);
+
+    const Response after = get(builtin + "&thumb=1");
+    EXPECT_EQ(after.status, 200);
+    EXPECT_NE(after.body, before.body);
+    EXPECT_EQ(get("/api/hero?set=s&page=home&os=ios&theme=light").status, 404) << "only the old screen had a hero";
+}
+
 TEST_F(Composite, AReplacedPictureShowsInTheNextRender)
 {
     const std::tuple<QString, QPoint> cases[] = {{"screen", {621, 1344}}, {"background", {2, 2}}, {"overlay", {2, 2}}};
@@ -89,6 +100,16 @@ TEST_F(Composite, DrawsTheLanguagesOwnLayersFromTheSetsAssets)
 
     EXPECT_EQ(middleOf(image(uploaded + "&locale=de")), QColor(Qt::yellow));
     EXPECT_NE(middleOf(image(uploaded)), QColor(Qt::yellow));
+}
+
+TEST_F(Composite, ATitleThatIsCutOffShowsNothingOfItsHiddenLines)
+{
+    const auto endingIn = [&](const QString& hidden) {
+        const QJsonObject text{{"title", "毎日の予定をかんたんに管理して予定" + hidden.repeated(20)}};
+        post("/api/texts?set=s", QJsonObject{{"up", QJsonObject{{"ja", text}}}});
+        return image(uploaded + "&locale=ja");
+    };
+    EXPECT_TRUE(endingIn("一") == endingIn("管"));
 }
 
 TEST_F(Composite, AScreenWithoutAHeroIsCapturedOnce)

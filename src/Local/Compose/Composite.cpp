@@ -6,8 +6,8 @@
 #include "Local/Compose/RenderCache.h"
 #include "Local/Compose/RenderSettings.h"
 #include "Local/Compose/SetDocuments.h"
+#include "Local/PageReaders.h"
 #include "Local/Response.h"
-#include "Local/Routes/PageReaders.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Local/Storage/ScreenFiles.h"
 #include "Support/Files.h"
@@ -33,8 +33,8 @@ public:
         , m_variant(variant)
         , m_row(row)
         , m_cache(context.library)
-        , m_script(context, variant, documents)
-        , m_plan(m_script.plan(isUploaded()))
+        , m_script(context, variant, row, documents)
+        , m_plan(m_script.plan())
     {
     }
 
@@ -90,7 +90,7 @@ private:
 
     QCoro::Task<> capture(bool background) const
     {
-        const std::optional<QString> html = m_script.pageHtml(m_row.builtinKey());
+        const std::optional<QString> html = m_script.pageHtml();
         if (!html)
             throw Failure(Response::text("Unknown page", 404));
         RenderCache::requireValid(m_plan.captures.phone);
@@ -120,8 +120,7 @@ private:
     CompositeResult names(const Pictures& pictures) const
     {
         const QString name = m_script.compositeName(
-            {.isUploaded = isUploaded(),
-             .hasBackground = pictures.background.has_value(),
+            {.hasBackground = pictures.background.has_value(),
              .backgroundMtimeMs = mtimeMs(pictures.background),
              .overlayMtimeMs = mtimeMs(pictures.overlay),
              .screenMtimeMs = mtimeMs(pictures.screen),
@@ -139,8 +138,7 @@ private:
 
     QString html(const Pictures& pictures) const
     {
-        PageScript::Contents contents{.pageLabel = m_row.label,
-                                      .phone = phone(pictures),
+        PageScript::Contents contents{.phone = phone(pictures),
                                       .background = inlinePictureFile(pictures.background),
                                       .overlay = inlinePictureFile(pictures.overlay),
                                       .layerUris = layerUris(m_context.library, m_variant.set, m_plan.style)};
@@ -164,9 +162,7 @@ private:
 
 QCoro::Task<CompositeResult> composite(Context& context, PageVariant variant, CompositeFlags flags)
 {
-    // A page that the set does not hold can only be one of the script's own.
-    const PageRow row = pageOf(context, variant.set, variant.page)
-                            .value_or(PageRow{.id = variant.page, .label = variant.page, .source = "builtin"});
+    const PageRow row = pageOrBuiltin(context, variant.set, variant.page);
     const Composition composition(context, variant, row, SetDocuments(context, variant.set));
     co_return co_await composition.run(flags);
 }

@@ -2,6 +2,7 @@
 
 #include "Local/Compose/PageVariant.h"
 #include "Local/Compose/Plan.h"
+#include "Local/Storage/Rows.h"
 
 class CoreJS;
 class SetDocuments;
@@ -12,7 +13,6 @@ class PageScript {
 public:
     /// What a composite depends on besides the set's documents. Times are milliseconds since 1970.
     struct NameInputs {
-        bool isUploaded = false;
         bool hasBackground = false;
         std::optional<double> backgroundMtimeMs;
         std::optional<double> overlayMtimeMs;
@@ -22,7 +22,6 @@ public:
 
     /// What a composite shows besides the set's documents, in the script's forms; null stands for "none".
     struct Contents {
-        QString pageLabel;
         QJsonValue phone;
         QJsonValue hero;
         QJsonValue background;
@@ -30,22 +29,23 @@ public:
         QJsonObject layerUris;
     };
 
-    PageScript(Context& context, const PageVariant& variant);
-    PageScript(Context& context, const PageVariant& variant, const SetDocuments& documents);
+    PageScript(Context& context, const PageVariant& variant, const PageRow& row);
+    PageScript(Context& context, const PageVariant& variant, const PageRow& row, const SetDocuments& documents);
 
-    Plan plan(bool isUploaded) const;
+    Plan plan() const;
 
     /// A built-in screen for the renderer and for the preview; nothing when the script has no such screen.
-    std::optional<QString> pageHtml(const QString& builtin) const;
-    std::optional<QString> previewHtml(const QString& builtin) const;
+    std::optional<QString> pageHtml() const;
+    std::optional<QString> previewHtml() const;
 
     QString compositeName(const NameInputs& inputs) const;
     QString compositeHtml(const Contents& contents) const;
 
 private:
-    QJsonObject arguments(const QJsonObject& more) const;
+    QJsonObject arguments(const QJsonObject& more = {}) const;
 
     CoreJS& m_core;
     PageVariant m_variant;
+    PageRow m_row;
     QJsonObject m_documents;
 };

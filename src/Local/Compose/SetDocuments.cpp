@@ -1,6 +1,6 @@
 #include "Local/Compose/SetDocuments.h"
 
-#include "Local/Routes/PageReaders.h"
+#include "Local/PageReaders.h"
 #include "Support/Json.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "Local/Render/Flattening.h"
 
 #include "Local/Render/Bitmaps.h"
+#include "Local/Render/Boxes.h"
 #include "Local/Render/Effects.h"
 #include "Local/Render/Slot.h"
 #include "Support/Async.h"

@@ -1,6 +1,7 @@
 #include "Local/Render/Slot.h"
 
 #include "Local/Render/Bitmaps.h"
+#include "Local/Render/Boxes.h"
 #include "Local/Render/RenderError.h"
 #include "Local/Render/RenderProfile.h"
 #include "Local/Render/ScriptPage.h"
@@ -214,12 +215,4 @@ void Slot::withdrawDocuments()
 qint64 Slot::processId() const
 {
     return m_page->renderProcessPid();
-}
-
-std::optional<QRectF> rectFrom(const QJsonValue& box)
-{
-    const QJsonArray numbers = box.toArray();
-    if (numbers.size() != 4 || !std::all_of(numbers.begin(), numbers.end(), [](auto n) { return n.isDouble(); }))
-        return std::nullopt;
-    return QRectF(numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(), numbers[3].toDouble());
 }

@@ -67,6 +67,3 @@ private:
     std::function<void(std::exception_ptr)> m_interruptWait;
     std::exception_ptr m_failure;
 };
-
-/// The rectangle of a JSON list [left, top, width, height]; nothing for any other value.
-std::optional<QRectF> rectFrom(const QJsonValue& box);

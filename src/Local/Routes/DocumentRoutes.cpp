@@ -1,6 +1,6 @@
 #include "Local/Routes/DocumentRoutes.h"
 
-#include "Local/Routes/PageReaders.h"
+#include "Local/PageReaders.h"
 #include "Local/Script/Catalog.h"
 #include "Support/Json.h"
 
@@ -31,7 +31,7 @@ Response screenTexts(Context& context, const Request& request)
     const QString page = query.value("page", "home");
     const QString locale = query.value("locale", "en");
 
-    const PageRow row = pageOf(context, set, page).value_or(PageRow{.id = page, .source = "builtin"});
+    const PageRow row = pageOrBuiltin(context, set, page);
     if (!row.isBuiltin() || !Catalog(context.core.catalog()).builtinIds().contains(row.builtinKey()))
         return textsReply(QJsonArray(), {});
 

@@ -3,8 +3,8 @@
 #include "Local/Compose/Composite.h"
 #include "Local/Compose/RenderCache.h"
 #include "Local/Compose/ZipWriter.h"
+#include "Local/PageReaders.h"
 #include "Local/Routes/ImageReplies.h"
-#include "Local/Routes/PageReaders.h"
 #include "Support/Async.h"
 #include "Support/Json.h"
 

@@ -4,7 +4,7 @@
 #include "Local/Compose/RenderCache.h"
 #include "Local/Compose/SetDocuments.h"
 #include "Local/Compose/Warmups.h"
-#include "Local/Routes/PageReaders.h"
+#include "Local/PageReaders.h"
 #include "Support/Async.h"
 
 #include <QJsonArray>

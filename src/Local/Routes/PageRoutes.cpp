@@ -1,6 +1,6 @@
 #include "Local/Routes/PageRoutes.h"
 
-#include "Local/Routes/PageReaders.h"
+#include "Local/PageReaders.h"
 #include "Local/Script/Catalog.h"
 #include "Support/JsonDecoding.h"
 

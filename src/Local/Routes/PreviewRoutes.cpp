@@ -3,7 +3,7 @@
 #include "Local/Compose/CapturedHero.h"
 #include "Local/Compose/PageScript.h"
 #include "Local/Compose/RenderCache.h"
-#include "Local/Routes/PageReaders.h"
+#include "Local/PageReaders.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::optional<QString> storedScreenHtml(Context& context, const PageVariant& var
 
 CaptureNames heroCaptures(Context& context, const PageVariant& variant)
 {
-    return PageScript(context, variant).plan(/*isUploaded=*/false).heroCaptures;
+    return PageScript(context, variant, pageOrBuiltin(context, variant.set, variant.page)).plan().heroCaptures;
 }
 
 QJsonValue heroDescription(Context& context, const PageVariant& variant)
@@ -51,7 +51,7 @@ Response preview(Context& context, const Request& request)
     if (!row)
         return Response::notFound();
 
-    const std::optional<QString> html = row->isBuiltin() ? PageScript(context, variant).previewHtml(row->builtinKey())
+    const std::optional<QString> html = row->isBuiltin() ? PageScript(context, variant, *row).previewHtml()
                                                          : storedScreenHtml(context, variant, row->label);
     if (!html)
         return Response::notFound();

@@ -4,9 +4,9 @@
 #include "Local/Compose/PageScript.h"
 #include "Local/Compose/RenderCache.h"
 #include "Local/Compose/RenderSettings.h"
+#include "Local/PageReaders.h"
 #include "Local/Render/HTMLRenderer.h"
 #include "Local/Routes/ImageReplies.h"
-#include "Local/Routes/PageReaders.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Support/Files.h"
 
@@ -40,11 +40,11 @@ QCoro::Task<Response> kesmo(Context& context, Request request)
         co_return storedScreen(context.library, variant);
 
     const RenderCache cache(context.library);
-    const PageScript script(context, variant);
-    const QString name = script.plan(/*isUploaded=*/false).kesmo;
+    const PageScript script(context, variant, *row);
+    const QString name = script.plan().kesmo;
     if (isOn(request.query, "fresh") || !cache.contains(name)) {
         RenderCache::requireValid(name);
-        const std::optional<QString> html = script.pageHtml(row->builtinKey());
+        const std::optional<QString> html = script.pageHtml();
         if (!html)
             co_return Response::notFound();
         const QSizeF size = RenderSettings::fromCatalog(context.core.catalog(), variant.os).deviceSize;

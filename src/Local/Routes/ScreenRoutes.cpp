@@ -1,9 +1,9 @@
 #include "Local/Routes/ScreenRoutes.h"
 
 #include "Local/Compose/RenderSettings.h"
+#include "Local/PageReaders.h"
 #include "Local/Render/HTMLRenderer.h"
 #include "Local/Routes/ImageReplies.h"
-#include "Local/Routes/PageReaders.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Local/Storage/ScreenFiles.h"
 #include "Support/Files.h"

@@ -3,24 +3,16 @@
 #include "Local/Compose/InlinePictures.h"
 #include "Local/Compose/PageScript.h"
 #include "Local/Compose/RenderSettings.h"
+#include "Local/PageReaders.h"
+#include "Local/Render/Boxes.h"
 #include "Local/Render/HTMLRenderer.h"
 #include "Local/Render/Readability.h"
-#include "Local/Routes/PageReaders.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Support/Json.h"
 
 #include <algorithm>
 
 namespace {
-
-/// The report writes a box as left, top, width and height.
-std::optional<QRectF> boxOf(const QJsonValue& measured)
-{
-    const QJsonArray box = measured[u"box"].toArray();
-    if (box.size() != 4 || !std::all_of(box.begin(), box.end(), [](const QJsonValue& side) { return side.isDouble(); }))
-        return std::nullopt;
-    return QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble());
-}
 
 QJsonValue styleLayer(const QJsonObject& style, const QString& id)
 {
@@ -37,7 +29,7 @@ QList<Readability::TextLayer> textLayers(const QJsonObject& report, const QJsonO
     QList<Readability::TextLayer> layers;
     for (const QJsonValue measured : report[u"layers"].toArray()) {
         const std::optional<QString> id = json::string(measured[u"id"]);
-        const std::optional<QRectF> box = boxOf(measured);
+        const std::optional<QRectF> box = rectFrom(measured[u"box"]);
         if (measured[u"kind"] != "text" || !id || !box)
             continue;
         const QJsonValue stored = styleLayer(style, *id);
@@ -70,18 +62,17 @@ QCoro::Task<Response> textFit(Context& context, Request request)
     if (!row)
         co_return Response::notFound();
 
-    const PageScript script(context, variant);
-    const Plan plan = script.plan(/*isUploaded=*/!row->isBuiltin());
+    const PageScript script(context, variant, *row);
+    const Plan plan = script.plan();
     // Of all the pictures only those of layers change the layout: each one's height follows from its own shape.
-    const QString html = script.compositeHtml(
-        {.pageLabel = row->label, .layerUris = layerUris(context.library, variant.set, plan.style)});
+    const QString html = script.compositeHtml({.layerUris = layerUris(context.library, variant.set, plan.style)});
     const QSizeF canvas = RenderSettings::fromCatalog(context.core.catalog(), variant.os).canvasSize;
     const QJsonObject report = co_await context.renderer.measureText(html, canvas);
 
     const auto background = images::findImage(context.library.backgrounds(), variant.set, variant.page, variant.os);
     const Readability::Page page{.style = plan.style,
                                  .title = plan.title,
-                                 .titleBox = boxOf(report[u"title"]),
+                                 .titleBox = rectFrom(report[u"title"][u"box"]),
                                  .layers = textLayers(report, plan.style),
                                  .canvas = canvas,
                                  .hasBackgroundImage = background.has_value()};

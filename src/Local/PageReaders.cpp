@@ -1,4 +1,4 @@
-#include "Local/Routes/PageReaders.h"
+#include "Local/PageReaders.h"
 
 #include "Local/Script/Catalog.h"
 
@@ -25,6 +25,11 @@ std::optional<PageRow> pageOf(Context& context, const QString& set, const QStrin
             return row;
     }
     return std::nullopt;
+}
+
+PageRow pageOrBuiltin(Context& context, const QString& set, const QString& page)
+{
+    return pageOf(context, set, page).value_or(PageRow{.id = page, .label = page, .source = "builtin"});
 }
 
 QStringList localesOf(Context& context, const QString& set)

@@ -8,6 +8,8 @@
 QList<PageRow> pagesOf(Context& context, const QString& set);
 QStringList pageIdsOf(Context& context, const QString& set);
 std::optional<PageRow> pageOf(Context& context, const QString& set, const QString& page);
+/// As `pageOf`, where a page that the set does not hold can only be one of the script's own.
+PageRow pageOrBuiltin(Context& context, const QString& set, const QString& page);
 
 /// The set's languages in store order; for a set without any, those of the built-in screens.
 QStringList localesOf(Context& context, const QString& set);
