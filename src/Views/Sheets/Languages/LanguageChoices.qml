@@ -37,7 +37,7 @@ ColumnLayout {
             Repeater {
                 model: choices.languages.inSet
 
-                LanguageRow {
+                ChoiceRow {
                     isCurrent: modelData.code === choices.languages.activeLocale
                     tip: text
                     onClicked: {
@@ -67,7 +67,7 @@ ColumnLayout {
 
                 model: choices.languages.others
 
-                LanguageRow {
+                ChoiceRow {
                     trailingImage: "plus"
                     tip: `Add ${text} to this set`
                     onClicked: {
@@ -100,7 +100,7 @@ ColumnLayout {
         color: Colors.secondary
     }
 
-    component LanguageRow: PopoverRow {
+    component ChoiceRow: PopoverRow {
         id: languageRow
 
         required property var modelData
