@@ -88,6 +88,11 @@ ColumnLayout {
                 }
             }
         }
+
+        TypingEnder {
+            anchors.fill: design
+            enabled: design.enabled
+        }
     }
 
     Component { id: pagePanel; PagePanel { services: view.services } }

@@ -111,10 +111,12 @@ TEST_F(InspectorPictures, AnEmojiBecomesAStickerWhosePictureCanBeReplaced)
     openInspector();
     ui::click("Add sticker");
     ui::savePicture("inspector-stickers");
-    ui::click("🔥");
+    for (const char* key : {"Tab", "Tab", "Right", "Return"})
+        ui::press(key);
     ASSERT_TRUE(ui::appears("Sticker look"));
     EXPECT_FALSE(ui::isShown("stickerPicker"));
     const KesmoLayer emoji = editor().selectedLayer().value();
+    EXPECT_EQ(emoji.name, "⭐");
     ui::savePicture("inspector-image");
 
     ui::dropFiles("well", {writeFile("red.png", red)});

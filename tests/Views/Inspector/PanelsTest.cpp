@@ -64,7 +64,7 @@ protected:
             pause();
             edit.gesture(ui::item(inSection(edit.section, edit.label)));
             EXPECT_EQ(owner(storedStyles()), after);
-            editor().undo();
+            ui::click("Undo (Ctrl+Z)");
             EXPECT_EQ(owner(storedStyles()), before);
             editor().redo();
             EXPECT_EQ(owner(storedStyles()), after);
@@ -179,14 +179,21 @@ TEST_F(Panels, ADragIsOneUndoStepAndOnlyConfirmedNumbersCount)
     ui::press("Return");
     EXPECT_TRUE(editor().undoStack().isEmpty());
 
+    ui::click({"number", row});
     ui::press("Down");
     ui::press("Shift+Down");
     EXPECT_EQ(editor().resolved().phoneScale, 1.3);
     pause();
     ui::drag({"slider", row}, {60, 10}, {-20, 10});
     EXPECT_EQ(ui::text({"number", row}), "60%");
-    editor().undo();
-    EXPECT_EQ(editor().resolved().phoneScale, 1.3);
+    ui::press("Ctrl+Z");
+    EXPECT_TRUE(eventually([&] { return editor().resolved().phoneScale == 1.3; }));
+
+    pause();
+    typed("75")(row);
+    EXPECT_EQ(editor().resolved().phoneScale, 0.75);
+    ui::press("Ctrl+Z");
+    EXPECT_TRUE(eventually([&] { return ui::text({"number", row}) == "130%"; }));
 }
 
 TEST_F(Panels, EditsAndResetsKeepToTheLanguageScope)

@@ -34,24 +34,17 @@ ColumnLayout {
 
         Accessible.name: "Saturation and brightness"
 
-        Rectangle {
+        GradientFill {
             anchors.fill: parent
             radius: 8
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-
-                GradientStop { position: 0; color: "white" }
-                GradientStop { position: 1; color: area.pureHue }
-            }
+            horizontal: true
+            colors: ["white", area.pureHue]
         }
 
-        Rectangle {
+        GradientFill {
             anchors.fill: parent
             radius: 8
-            gradient: Gradient {
-                GradientStop { position: 0; color: "transparent" }
-                GradientStop { position: 1; color: "black" }
-            }
+            colors: ["transparent", "black"]
         }
     }
 
@@ -67,20 +60,11 @@ ColumnLayout {
 
         Accessible.name: "Hue"
 
-        Rectangle {
+        GradientFill {
             anchors.fill: parent
             radius: 7
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-
-                GradientStop { position: 0 / 6; color: "#ff0000" }
-                GradientStop { position: 1 / 6; color: "#ffff00" }
-                GradientStop { position: 2 / 6; color: "#00ff00" }
-                GradientStop { position: 3 / 6; color: "#00ffff" }
-                GradientStop { position: 4 / 6; color: "#0000ff" }
-                GradientStop { position: 5 / 6; color: "#ff00ff" }
-                GradientStop { position: 6 / 6; color: "#ff0000" }
-            }
+            horizontal: true
+            colors: ["red", "yellow", "lime", "cyan", "blue", "magenta", "red"]
         }
     }
 

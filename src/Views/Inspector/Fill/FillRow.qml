@@ -8,7 +8,7 @@ PlainButton {
     id: row
 
     required property Services services
-    readonly property bool isGradient: pageFill.kind === FillState.Gradient
+    readonly property int kind: pageFill.kind
 
     Layout.fillWidth: true
     horizontalPadding: 8

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Drovik.Design
+import Drovik.Views
 
 // The two ends of a gradient, with a handle under each that chooses it for editing: 0 the start, 1 the end.
 ColumnLayout {
@@ -14,23 +15,12 @@ ColumnLayout {
 
     spacing: 4
 
-    Rectangle {
+    GradientSwatch {
         Layout.fillWidth: true
         implicitHeight: 18
         radius: 6
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-
-            GradientStop { position: 0; color: CssHex.color(stops.from, "black") }
-            GradientStop { position: 1; color: CssHex.color(stops.to, "white") }
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 6
-            color: "transparent"
-            border.color: Colors.hairline
-        }
+        horizontal: true
+        colors: [CssHex.color(stops.from, "black"), CssHex.color(stops.to, "white")]
     }
 
     RowLayout {

@@ -1,19 +1,16 @@
 import QtQuick
 import Drovik.Design
+import Drovik.Views
 
-// Three CSS hex colours, from top to bottom.
-Rectangle {
+// A sample of a fill, with an edge that sets a pale one off. Unless given `colors` it runs through three CSS hex ones.
+GradientFill {
     id: swatch
 
     property string from
     property string via
     property string to
 
-    gradient: Gradient {
-        GradientStop { position: 0; color: CssHex.color(swatch.from, "black") }
-        GradientStop { position: 0.5; color: CssHex.color(swatch.via, "black") }
-        GradientStop { position: 1; color: CssHex.color(swatch.to, "black") }
-    }
+    colors: [from, via, to].map(hex => CssHex.color(hex, "black"))
 
     Rectangle {
         anchors.fill: parent

@@ -67,6 +67,8 @@ FieldRow {
         font: Typo.numeric
         text: entry.text
         onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll)
+        // The keyboard leaves, so that Undo takes back the edit and not just the typing.
+        onAccepted: row.forceActiveFocus()
         onEditingFinished: {
             entry.enter(text);
             row.showValue();
@@ -77,7 +79,7 @@ FieldRow {
         Keys.onDownPressed: event => row.stepBy(-1, event)
         Keys.onEscapePressed: {
             row.showValue();
-            focus = false;
+            row.forceActiveFocus();
         }
     }
 }

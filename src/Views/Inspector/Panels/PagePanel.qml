@@ -22,7 +22,7 @@ InspectorPanel {
         FillRow { id: fill; services: view.services }
 
         NumberField {
-            visible: fill.isGradient
+            visible: fill.kind === FillState.Gradient
             label: "Angle"
             field: style.field("gradAngle")
             to: 360
@@ -61,6 +61,12 @@ InspectorPanel {
 
     InspectorSection {
         title: "Examples"
+
+        Caption {
+            visible: fill.kind === FillState.Image
+            text: "The background image covers an example’s gradient."
+            color: Colors.tertiary
+        }
 
         GridLayout {
             Layout.margins: -3

@@ -7,8 +7,9 @@ GridView {
 
     property int columns
 
-    anchors.fill: parent
-    cellWidth: Math.floor(width / columns)
+    // The scroll bar stands beside the cells, in the padding of the popover.
+    anchors { fill: parent; rightMargin: -8 }
+    cellWidth: Math.floor(parent.width / columns)
     cellHeight: cellWidth
     clip: true
     boundsBehavior: Flickable.StopAtBounds

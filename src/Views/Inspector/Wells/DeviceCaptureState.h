@@ -35,7 +35,8 @@ private:
     QCoro::Task<> run(DeviceCapture::Device device);
 
     QList<DeviceCapture::Device> m_devices;
-    bool m_isLooking = false;
+    /// From the first: a layout misses what is shown or hidden while its view is being completed.
+    bool m_isLooking = true;
     bool m_isCapturing = false;
     QString m_error;
 };
