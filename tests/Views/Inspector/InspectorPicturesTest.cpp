@@ -3,6 +3,9 @@
 #include "Support/Files.h"
 #include "support/TestPictures.h"
 
+#include <QMimeData>
+#include <QQuickWindow>
+
 using testing::ElementsAre;
 
 namespace {
@@ -55,6 +58,23 @@ TEST_F(InspectorPictures, TheWellTakesTheFirstFileAndKeepsItsPictureWhenGivenNon
     EXPECT_TRUE(eventually([&] { return screen("de") == blue; }));
     ui::click("Remove");
     EXPECT_TRUE(ui::appears("Choose…"));
+}
+
+TEST_F(InspectorPictures, TheWellTakesAPictureDraggedOutOfABrowser)
+{
+    openPhonePanel();
+    ui::settle();
+    QMimeData data;
+    data.setUrls({QUrl("https://example.invalid/blue.jpg")});
+    data.setData("image/jpeg", blue);
+    const QPoint point = ui::item("well")->mapToScene({50, 50}).toPoint();
+
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window(), &enter);
+    EXPECT_TRUE(ui::isShown("Drop to upload"));
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window(), &drop);
+    EXPECT_TRUE(eventually([&] { return screen() == blue; }));
 }
 
 TEST_F(InspectorPictures, TheWellActsOnALanguagesOwnScreenWhenThatIsOnShow)

@@ -244,13 +244,13 @@ TEST_F(Panels, ABuiltInScreenOffersItsTextsInsteadOfAScreenshot)
     const QList<ScreenTextEntry> entries = editor().screenTexts().value().entries;
     const auto [key, designed] = entries.last();
 
+    ui::savePicture("inspector-screen-texts");
     ui::fill("Filter", designed.toUpper());
     EXPECT_FALSE(ui::isShown("screenText:" + entries.first().key));
     EXPECT_FALSE(ui::isShown("Drag an image, or click"));
     ui::fill("screenText:" + key, "Mine");
     await(editor().flushSaves());
     EXPECT_EQ(jsonOf(get("/api/texts?set=" + set))["home"]["en"]["screen"][key], "Mine");
-    ui::savePicture("inspector-screen-texts");
 
     ui::click("Bring back the designed texts");
     EXPECT_EQ(ui::text("screenText:" + key), designed);

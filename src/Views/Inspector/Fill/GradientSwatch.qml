@@ -10,7 +10,7 @@ GradientFill {
     property string via
     property string to
 
-    colors: [from, via, to].map(hex => CssHex.color(hex, "black"))
+    colors: [CssHex.color(from, "black"), CssHex.color(via, "black"), CssHex.color(to, "black")]
 
     Rectangle {
         anchors.fill: parent

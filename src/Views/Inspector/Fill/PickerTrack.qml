@@ -21,7 +21,11 @@ MouseArea {
 
     activeFocusOnTab: true
     preventStealing: true
-    onPressed: mouse => moved(mouse.x / width, mouse.y / height)
+    onPressed: mouse => {
+        // From the hex field, which would keep Undo to itself.
+        parent.forceActiveFocus();
+        moved(mouse.x / width, mouse.y / height);
+    }
     onPositionChanged: mouse => moved(mouse.x / width, mouse.y / height)
 
     Accessible.role: Accessible.Slider
