@@ -1,5 +1,7 @@
 #include "Design/Tokens/Typo.h"
 
+#include <QFontInfo>
+
 namespace {
 
 QFont inFamily(const QString& family, QFont font)
@@ -42,5 +44,6 @@ QFont Typo::numeric()
 
 QFont Typo::mono()
 {
-    return inFamily("monospace", font(11));
+    // In a list of families a generic name matches nothing, so the desktop's choice is looked up first.
+    return inFamily(QFontInfo(QFont("monospace")).family(), font(11));
 }
