@@ -47,7 +47,8 @@ def rename(font, weight):
     """Gives each weight a family of its own, so that no font matcher can pick a neighbour."""
     names = {
         FAMILY: f"Nunito W{weight}",
-        STYLE: "Regular",
+        # Qt looks for this style in the fonts that stand in for missing letters: "Regular" would make them thin.
+        STYLE: f"W{weight}",
         UNIQUE_ID: f"Nunito-W{weight}",
         FULL_NAME: f"Nunito W{weight}",
         POSTSCRIPT_NAME: f"Nunito-W{weight}",

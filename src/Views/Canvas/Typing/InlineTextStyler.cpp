@@ -23,6 +23,9 @@ void InlineTextStyler::restyle(const InlineTextLook& look, const TextFonts& font
     if (const QString arabic = fonts.arabicFamily(); look.rtl && !arabic.isEmpty()) {
         m_previewFont.setFamilies({arabic});
         font.setFamilies(font.families() << arabic);
+        // The spaces between Arabic words still come from the first family.
+        const auto space = [](const QFont& of) { return QFontMetricsF(of).horizontalAdvance(u' '); };
+        font.setWordSpacing(space(m_previewFont) - space(font));
     }
     font.setHintingPreference(QFont::PreferNoHinting);
     // Coloured edges would show on the transparent ground.
