@@ -120,4 +120,21 @@ TEST_F(CanvasEditing, TheInspectorKeepsTheWidthThatItIsDraggedTo)
     EXPECT_EQ(settings.number("inspector.width"), 370);
 }
 
+TEST_F(CanvasEditing, TheStoresSetIsLockedAndOffersOneOfTheAppsOwn)
+{
+    const QJsonValue listing = R"({"name": "Food & Drink", "screenshots": ["drovik://local/shot.png"]})"_json;
+    await(app().addListedApp("123", listing.toObject(), {}));
+    const KesmoSet own = app().activeSetSummary().value();
+    app().setActiveSet(appStoreSetId);
+    app().setWorkspace(Workspace::editor);
+    launch();
+
+    EXPECT_TRUE(ui::appears("The App Store set can’t be edited"));
+    EXPECT_FALSE(ui::isShown("canvas") || ui::isShown("inspectorColumn"));
+    ui::savePicture("canvas-locked");
+    ui::click("Open “" + own.name + "”");
+    EXPECT_EQ(app().activeSet(), own.id);
+    boxOf(CanvasSelection::phone());
+}
+
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(CanvasTyping, ATitleIsTypedWithAHighlightAndSaved)
     ASSERT_TRUE(eventually([&] { return !editor().rects().title; }));
     ui::type("Cook\nmuch faster");
     ui::press("Ctrl+Shift+Left");
-    ui::click("Highlight");
+    ui::click({"Highlight", ui::item("canvas")});
     EXPECT_EQ(editor().title(), "Cook\nmuch *faster*");
     ui::savePicture("canvas-typing");
 

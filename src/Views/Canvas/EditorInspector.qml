@@ -16,9 +16,9 @@ ColumnLayout {
         id: column
 
         services: view.services
+        onPanelOutdated: panel.isOutdated = true
         onPanelReplaced: {
-            panel.active = false;
-            panel.active = true;
+            panel.isOutdated = false;
             (design.contentItem as Flickable).contentY = 0;
             panelArrival.restart();
         }
@@ -80,8 +80,11 @@ ColumnLayout {
                 Loader {
                     id: panel
 
+                    property bool isOutdated: false
+
                     Layout.fillWidth: true
                     objectName: "designPanel"
+                    active: !isOutdated && (column.showsDesign || design.visible)
                     sourceComponent: view.panels[column.panel]
 
                     Animate { id: panelArrival; target: panel; property: "opacity"; from: 0; to: 1 }

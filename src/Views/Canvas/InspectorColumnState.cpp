@@ -13,6 +13,7 @@ void InspectorColumnState::start()
 
 void InspectorColumnState::followSelection()
 {
+    emit panelOutdated();
     if (editor().selection())
         setShowsDesign(true);
     emit changed();

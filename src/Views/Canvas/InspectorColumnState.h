@@ -25,7 +25,8 @@ public:
     static QStringList suggestions();
 
 signals:
-    /// Another object is selected, whose panel must start afresh even if it is of the same kind.
+    // Before and after the properties follow a new selection, whose panel starts afresh even if it is of the same kind.
+    void panelOutdated();
     void panelReplaced();
 
 private:
