@@ -16,6 +16,23 @@ export function showHtml(id, html) {
   return true;
 }
 
+/** As `showHtml`, but children that stay as they are keep their place, so that the engine does not paint them again. */
+export function showChangedChildren(id, html) {
+  const target = element(id);
+  const wanted = document.createElement("template");
+  wanted.innerHTML = html;
+  const shown = [...target.children];
+  const count = wanted.content.children.length;
+  [...wanted.content.children].forEach((child, index) => {
+    const old = shown[index];
+    if (old && shownHtml.get(old) === child.outerHTML) return;
+    shownHtml.set(child, child.outerHTML);
+    if (old) old.replaceWith(child);
+    else target.append(child);
+  });
+  while (target.children.length > count) target.lastElementChild.remove();
+}
+
 /** A query string in which a blank is %20: the backend keeps "+" as it is. */
 export function query(parameters) {
   return Object.entries(parameters)

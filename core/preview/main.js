@@ -10,7 +10,7 @@ import { splitTitleLines, textDirection } from "../layout/text.js";
 import { titleHtml } from "../layout/title.js";
 import { css, escHtml, px } from "../layout/values.js";
 import { requestDecor, showDecor } from "./decor.js";
-import { element, query, showHtml } from "./dom.js";
+import { element, query, showChangedChildren, showHtml } from "./dom.js";
 import { connect } from "./host.js";
 import { reportLayout, reportRects } from "./rects.js";
 import { drawScreen } from "./screen.js";
@@ -47,8 +47,8 @@ function drawLayers({ set, locale }, style) {
     idAttribute: "data-layer",
     assetUrl: (asset) => escHtml(`/api/layer-asset?${query({ set, asset })}`),
   };
-  showHtml("layersBack", layersHtml(style.layers, "back", page));
-  showHtml("layersFront", layersHtml(style.layers, "front", page));
+  showChangedChildren("layersBack", layersHtml(style.layers, "back", page));
+  showChangedChildren("layersFront", layersHtml(style.layers, "front", page));
 }
 
 /** The editor draws the text that is being typed itself. Ours keeps its place, and is still reported. */

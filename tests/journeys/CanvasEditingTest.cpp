@@ -122,9 +122,10 @@ TEST_F(CanvasEditing, TheInspectorKeepsTheWidthThatItIsDraggedTo)
 
 TEST_F(CanvasEditing, TheStoresSetIsLockedAndOffersOneOfTheAppsOwn)
 {
-    const QJsonValue listing = R"({"name": "Food & Drink", "screenshots": ["drovik://local/shot.png"]})"_json;
+    const QJsonValue listing = R"({"name": "Food & Drink", "screenshotUrls": ["drovik://local/shot.png"]})"_json;
     await(app().addListedApp("123", listing.toObject(), {}));
-    const KesmoSet own = app().activeSetSummary().value();
+    const QString own = openSet({"home"}, {"en"}, "123");
+    app().selectApp("123");
     app().setActiveSet(appStoreSetId);
     app().setWorkspace(Workspace::editor);
     launch();
@@ -132,8 +133,8 @@ TEST_F(CanvasEditing, TheStoresSetIsLockedAndOffersOneOfTheAppsOwn)
     EXPECT_TRUE(ui::appears("The App Store set can’t be edited"));
     EXPECT_FALSE(ui::isShown("canvas") || ui::isShown("inspectorColumn"));
     ui::savePicture("canvas-locked");
-    ui::click("Open “" + own.name + "”");
-    EXPECT_EQ(app().activeSet(), own.id);
+    ui::click("Open “Launch”");
+    EXPECT_EQ(app().activeSet(), own);
     boxOf(CanvasSelection::phone());
 }
 

@@ -6,7 +6,12 @@ using namespace std::chrono_literals;
 
 BenchWindow::BenchWindow(LocalBackend& backend)
     : LocalURLProtocol(backend)
-    , m_application({.backend = backend, .carrier = *this, .settings = m_settings, .dialogs = m_dialogs, .updates = {}})
+    , m_application({.backend = backend,
+                     .carrier = *this,
+                     .settings = m_settings,
+                     .dialogs = m_dialogs,
+                     .toolPlaces = {},
+                     .updates = {}})
 {
 }
 
