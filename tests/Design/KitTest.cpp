@@ -162,6 +162,20 @@ TEST_F(Kit, EscClosesOnlyTheTopmostPopupAndASheetShieldsWhatIsBehindIt)
     EXPECT_EQ(log(), "dismissed ");
 }
 
+TEST_F(Kit, OnlyTheLeftMouseButtonClicks)
+{
+    show(R"(
+        Column {
+            PushButton { text: "Delete"; onClicked: window.log += "button " }
+            CheckBox { text: "Keep"; onToggled: window.log += "box " }
+        })");
+    for (const char* control : {"Delete", "Keep"}) {
+        ui::rightClick(control);
+        ui::click(control);
+    }
+    EXPECT_EQ(log(), "button box ");
+}
+
 TEST_F(Kit, AFieldsMenuActsOnItsSelection)
 {
     show("TextArea { objectName: 'area'; text: 'Food & <b>Drink</b>' }");

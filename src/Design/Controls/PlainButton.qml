@@ -82,5 +82,10 @@ T.Button {
         Behavior on color { AnimateColor {} }
     }
 
-    Tip { text: control.tip }
+    // On an item of its own: a pointer handler on the button would make every mouse button click it.
+    Item {
+        anchors.fill: parent
+
+        Tip { text: control.tip }
+    }
 }

@@ -13,9 +13,10 @@ T.ScrollView {
     // Scrolls just far enough to show the item, which lies in the content.
     function reveal(item: Item) {
         const flickable = contentItem as Flickable;
-        const top = item.mapToItem(flickable.contentItem, 0, 0).y;
-        if (item.height <= flickable.height)
-            flickable.contentY = Math.min(top, Math.max(flickable.contentY, top + item.height - flickable.height));
+        const top = Math.max(0, item.mapToItem(flickable.contentItem, 0, -8).y);
+        const bottom = Math.min(flickable.contentHeight, top + item.height + 16);
+        if (bottom - top <= flickable.height)
+            flickable.contentY = Math.min(top, Math.max(flickable.contentY, bottom - flickable.height));
     }
 
     implicitWidth: leftPadding + rightPadding

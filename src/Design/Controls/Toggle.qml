@@ -29,5 +29,10 @@ T.AbstractButton {
         Accessible.ignored: true
     }
 
-    Tip { text: toggle.tip }
+    // On an item of its own, as in `PlainButton`.
+    Item {
+        anchors.fill: parent
+
+        Tip { text: toggle.tip }
+    }
 }

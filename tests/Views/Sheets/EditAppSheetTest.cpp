@@ -104,6 +104,8 @@ TEST_F(EditAppSheet, ForgetsTheFolderOnlyWhenTheUserRemovesItAndSaves)
     QDir().mkdir(code);
 
     open();
+    ui::savePicture("edit-app-connected");
+    EXPECT_GT(ui::item("Remove")->x(), ui::item("disk")->width());
     ui::click("Remove");
     ui::press("Esc");
     EXPECT_EQ(app().codeFolder(appId), code);

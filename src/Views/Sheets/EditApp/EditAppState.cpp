@@ -41,9 +41,17 @@ QStringList appIds(const AppModel& app)
 
 void EditAppState::start()
 {
-    m_appId = m_requestedId;
     follow(app(), &AppModel::configChanged);
+}
+
+// Not left to `start`: the sheet is laid out by then, and Qt 6.4 misplaces a button that appears before it opens.
+void EditAppState::open(const QString& appId)
+{
+    if (!m_appId.isEmpty())
+        return;
+    m_appId = appId;
     load();
+    emit changed();
 }
 
 std::optional<AppSummary> EditAppState::summary() const

@@ -9,8 +9,8 @@
 class EditAppState : public AppFormState {
     Q_OBJECT
     QML_ELEMENT
-    /// Read once, at the start: linking gives the app another id.
-    Q_PROPERTY(QString appId MEMBER m_requestedId REQUIRED)
+    /// Can be set once. Linking gives the app another id.
+    Q_PROPERTY(QString appId READ appId WRITE open NOTIFY changed REQUIRED)
     Q_PROPERTY(QString developer MEMBER m_developer NOTIFY changed)
     /// Only an unlisted app has a name, a developer and an icon of its own, and can be linked.
     Q_PROPERTY(bool isUnlisted READ isUnlisted NOTIFY changed)
@@ -29,6 +29,8 @@ class EditAppState : public AppFormState {
     Q_PROPERTY(QString deleteWithSetsText READ deleteWithSetsText NOTIFY changed)
 
 public:
+    QString appId() const { return m_appId; }
+    void open(const QString& appId);
     bool isUnlisted() const;
     QString title() const;
     QString initial() const;
@@ -63,7 +65,6 @@ private:
     QCoro::Task<> askForIcon();
     QCoro::Task<> link();
 
-    QString m_requestedId;
     QString m_appId;
     QString m_developer;
     std::optional<AppIcon> m_newIcon;
