@@ -74,6 +74,7 @@ TEST_F(AddAppSheet, CollectsEveryStepAndHandsOverToGeneration)
     ui::type(" Keeps notes");
     ui::press("Shift+Return");
     ui::type("tidy ");
+    ui::savePicture("wizard-about");
     ui::fill("Families on a budget", "  ");
     ui::click("category");
     ui::savePicture("wizard-4");

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Drovik.Design
 import Drovik.Views
 
@@ -19,27 +20,17 @@ FormCard {
     FormRow {
         label: "What it does"
 
-        // Not a ScrollView: the software scene graph draws its further clips outside a sheet that has scrolled it away.
+        // The area clips itself. With a clip here too, the software scene graph draws it outside a scrolled sheet.
         Flickable {
-            id: viewport
-
             Layout.fillWidth: true
             Layout.topMargin: 8
             Layout.bottomMargin: 8
             Layout.preferredHeight: Math.ceil(about.implicitHeight * Math.min(1, 3 / about.lineCount))
-            contentHeight: about.implicitHeight
             interactive: about.lineCount > 3
             boundsBehavior: Flickable.StopAtBounds
-            clip: true
 
-            TextArea {
+            T.TextArea.flickable: TextArea {
                 id: about
-
-                function followCursor() {
-                    const lowest = cursorRectangle.bottom - viewport.height;
-                    viewport.contentY = Math.max(0, lowest, Math.min(viewport.contentY, cursorRectangle.top));
-                    viewport.returnToBounds();
-                }
 
                 function handleReturn(event) {
                     if (!(event.modifiers & Qt.ShiftModifier)) {
@@ -50,12 +41,10 @@ FormCard {
                     insert(cursorPosition, "\n");
                 }
 
-                width: viewport.width
                 plain: true
                 placeholderText: "Plans cheap, healthy dinners"
                 text: card.form.about
                 onTextChanged: card.form.about = text
-                onCursorRectangleChanged: Qt.callLater(followCursor)
 
                 Accessible.name: "What it does"
                 Keys.onReturnPressed: event => handleReturn(event)
