@@ -53,8 +53,6 @@ public:
     void setStyle(StyleField field, const std::optional<JSONValue>& value);
     /// Writes whatever the scope and saves at once. Takes no checkpoint.
     void setStyleFields(const StyleChanges& fields, StyleTarget target);
-    /// An edit from the inspector: `checkpointIfIdle`, then `setStyle` with a number rounded to two decimals.
-    void editStyle(StyleField field, const std::optional<JSONValue>& value);
     void copyBackgroundToAllPages(const QString& sourcePage);
 
     // Undo covers styles and layers, not texts.

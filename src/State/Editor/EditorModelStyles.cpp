@@ -80,15 +80,6 @@ void EditorModel::setStyleFields(const StyleChanges& fields, StyleTarget target)
     saveStylesNow();
 }
 
-void EditorModel::editStyle(StyleField field, const std::optional<JSONValue>& value)
-{
-    checkpointIfIdle();
-    if (value && value->isDouble())
-        setStyle(field, std::round(value->toDouble() * 100) / 100);
-    else
-        setStyle(field, value);
-}
-
 void EditorModel::copyBackgroundToAllPages(const QString& sourcePage)
 {
     if (!holdsActiveStyles())

@@ -89,12 +89,14 @@ TEST_F(EditorStyles, OneDragInTheInspectorIsOneUndoStep)
 {
     EditBurst::Time now;
     editor.setClock([&] { return now; });
-    for (const double scale : {1.1, 1.2, 1.23456}) {
+    for (const double scale : {1.1, 1.2, 1.23}) {
         now += 800ms;
-        editor.editStyle(StyleField::phoneScale, scale);
+        editor.checkpointIfIdle();
+        editor.setStyle(StyleField::phoneScale, scale);
     }
     now += 801ms;
-    editor.editStyle(StyleField::phoneScale, 2);
+    editor.checkpointIfIdle();
+    editor.setStyle(StyleField::phoneScale, 2);
 
     editor.undo();
     EXPECT_EQ(editor.resolved().phoneScale, 1.23);

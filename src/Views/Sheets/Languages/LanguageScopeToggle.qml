@@ -13,7 +13,7 @@ Card {
     horizontalPadding: 10
     verticalPadding: 7
     radius: 8
-    color: scope.isShared ? Qt.alpha(Colors.primary, 0.06) : Qt.alpha(Colors.accent, 0.14)
+    color: scope.isShared ? Field.fill : Qt.alpha(Colors.accent, 0.14)
     borderColor: Qt.alpha(Colors.accent, scope.isShared ? 0 : 0.5)
 
     Behavior on color { AnimateColor {} }
