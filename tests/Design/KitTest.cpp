@@ -16,8 +16,9 @@ protected:
     void show(const QByteArray& content)
     {
         engine.addImportPath(":/qt/qml");
-        engine.loadData("import QtQuick; import QtQuick.Layouts; import Drovik.Design\n"
-                        "Window { id: window; width: 400; height: 300; visible: true; color: 'white'\n"
+        // The application's kind of window: a plain one does not give the keyboard back when a popup closes.
+        engine.loadData("import QtQuick; import QtQuick.Layouts; import QtQuick.Templates as T; import Drovik.Design\n"
+                        "T.ApplicationWindow { id: window; width: 400; height: 300; visible: true; color: 'white'\n"
                         "property string log\n"
                             + content + "}",
                         QUrl("qrc:/Example.qml"));
@@ -128,6 +129,7 @@ TEST_F(Kit, ChoicesWorkFromTheKeyboardAndFollowTheirOptions)
     for (const char* key : {"Tab", "Tab", "Space", "Tab", "Down", "Down", "Down", "Return"})
         ui::press(key);
     EXPECT_EQ(log(), "2b");
+    EXPECT_FALSE(ui::isShown("b2b"));
     ui::press("Space");
     ui::click("a2b");
     EXPECT_EQ(log(), "2ba");

@@ -59,7 +59,11 @@ PlainButton {
                 systemImage: modelData.systemImage ?? ""
                 enabled: modelData.enabled ?? true
                 checked: modelData.value === control.selection
-                onTriggered: control.chosen(modelData.value)
+                onTriggered: {
+                    // First, because new options replace this item, and one that has left its menu cannot close it.
+                    menu.close();
+                    control.chosen(modelData.value);
+                }
             }
         }
     }
