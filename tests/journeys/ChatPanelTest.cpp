@@ -144,6 +144,17 @@ TEST_F(ChatPanel, IsClosedWithoutATool)
     EXPECT_TRUE(ui::isEnabled("chatDraft"));
 }
 
+TEST_F(ChatPanel, IsClosedWithoutAPage)
+{
+    launch();
+    ASSERT_TRUE(ui::appears("Ask for a change…"));
+    app().setActivePage(std::nullopt);
+    EXPECT_TRUE(ui::appears("Pick a page to start"));
+    EXPECT_FALSE(ui::isEnabled(suggestion));
+    EXPECT_FALSE(ui::isEnabled("chatDraft"));
+    ui::savePicture("chat-no-page");
+}
+
 TEST_F(ChatPanel, TheDeveloperSwitchSendsTheFirstRequest)
 {
     tool.script(R"([{"reply": "Hello."}])"_json);

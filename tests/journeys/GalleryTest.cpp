@@ -161,6 +161,21 @@ TEST_F(Gallery, TheLightboxAndTheScrollPositionSurviveTheEditor)
     EXPECT_EQ(list->property("contentY"), scrollPosition);
 }
 
+TEST_F(Gallery, TheLightboxTriesAFailedPictureAgain)
+{
+    addScreen(openSet({"home"}), "home", Qt::green);
+    wire().fail("GET /composite");
+    launch();
+    ui::click(cell("en", "home"));
+    ASSERT_TRUE(ui::appears("Can’t show this picture"));
+    ui::savePicture("lightbox-failed");
+
+    wire().mend("GET /composite");
+    ui::click("Try Again");
+    EXPECT_TRUE(comesToShow("lightboxPicture", Qt::green));
+    EXPECT_FALSE(ui::isShown("Try Again"));
+}
+
 TEST_F(Gallery, ALongRowIsReorderedPastItsEdgeAndFromTheKeyboard)
 {
     const QStringList pages = QString("a b c d e f g h i j").split(u' ');

@@ -4,6 +4,7 @@
 #include "State/Library/AppModel.h"
 #include "State/Library/GalleryModel.h"
 #include "Support/Async.h"
+#include "Support/Text.h"
 
 GalleryState::~GalleryState()
 {
@@ -138,7 +139,7 @@ void GalleryState::followProgress()
 {
     // The last count stays, so that the pill does not say 0 while it leaves.
     if (const int count = m_model->pendingCount(); count > 0)
-        m_progress = count == 1 ? QString("Rendering 1 page…") : QString("Rendering %1 pages…").arg(count);
+        m_progress = "Rendering " + text::counted(count, "page") + "…";
     emit changed();
 }
 

@@ -27,7 +27,7 @@ QVariantList SidebarState::sets() const
             {"name", set.name},
             {"appId", set.appId.value_or("")},
             {"languageCount", count},
-            {"languageTip", QString::number(count) + (count == 1 ? " language" : " languages")},
+            {"languageTip", text::counted(count, "language")},
         });
     }
     return rows;
