@@ -7,13 +7,12 @@ export function element(id) {
   return document.getElementById(id);
 }
 
-/** Replaces an element's content unless it already shows this HTML; tells whether it did. */
+/** Replaces an element's content unless it already shows this HTML. */
 export function showHtml(id, html) {
   const target = element(id);
-  if (shownHtml.get(target) === html) return false;
+  if (shownHtml.get(target) === html) return;
   shownHtml.set(target, html);
   target.innerHTML = html;
-  return true;
 }
 
 /** As `showHtml`, but children that stay as they are keep their place, so that the engine does not paint them again. */

@@ -1,3 +1,4 @@
+#include "Local/Storage/SqliteConnection.h"
 #include "support/TestPictures.h"
 #include "support/window/CanvasTest.h"
 
@@ -108,6 +109,20 @@ TEST_F(CanvasEditing, AChosenImageBecomesALayerAndAFailureIsShown)
     ASSERT_TRUE(eventually([&] { return editor().status().isError; }));
     EXPECT_TRUE(ui::appears(editor().status().text));
     EXPECT_EQ(editor().layers().size(), 1);
+}
+
+TEST_F(CanvasEditing, ALibraryThatCannotBeWrittenShowsItsErrorAndTheEditIsSavedWithTheNext)
+{
+    open("Plan your week", withTextLayers);
+    // Permissions would not stop root.
+    SqliteConnection database(options.library.databaseFile(), SqliteConnection::Access::readWrite);
+    database.exec("CREATE TRIGGER refuse BEFORE INSERT ON set_styles BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    ui::click("Add text");
+    EXPECT_TRUE(ui::appears("Database error: read-only"));
+
+    database.exec("DROP TRIGGER refuse");
+    ui::click("Behind");
+    EXPECT_TRUE(eventually([&] { return get("/api/styles?set=" + set).body.contains("Your text"); }));
 }
 
 TEST_F(CanvasEditing, TheInspectorKeepsTheWidthThatItIsDraggedTo)
