@@ -1,4 +1,5 @@
 #include "Local/WebEngineSetup.h"
+#include "support/QmlWarnings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -7,15 +8,6 @@
 namespace {
 
 QtMessageHandler defaultHandler = nullptr;
-
-bool isAboutQml(const QMessageLogContext& context, const QString& message)
-{
-    // Qt 6.4 says this of three of its own types when QtWebEngine is first imported.
-    if (message.startsWith(u"QWebEngine") && message.endsWith(u"You should not use it as a QML type."))
-        return false;
-    return QByteArrayView(context.file).endsWith(".qml") || QByteArrayView(context.category) == "qml"
-        || message.contains(u".qml") || message.contains(u"QML");
-}
 
 /// Any QML warning fails the test that caused it.
 void failOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)

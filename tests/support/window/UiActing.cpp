@@ -1,7 +1,8 @@
 #include "support/window/Ui.h"
 
+#include "support/window/Items.h"
+
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -13,22 +14,6 @@ struct Spot {
     QQuickWindow* window;
     QPoint point;
 };
-
-void scrollIntoView(QQuickItem* item, QPointF point)
-{
-    for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
-        if (!view->inherits("QQuickFlickable"))
-            continue;
-        const auto reveal = [&](const char* offset, double position, double length) {
-            const double beyond = position < 0 ? position - 8 : position >= length ? position - length + 8 : 0;
-            if (beyond != 0)
-                view->setProperty(offset, view->property(offset).toDouble() + beyond);
-        };
-        const QPointF position = item->mapToItem(view, point);
-        reveal("contentX", position.x(), view->width());
-        reveal("contentY", position.y(), view->height());
-    }
-}
 
 void activate(QWindow* window)
 {
@@ -49,7 +34,7 @@ Spot reach(const Target& target, std::optional<QPointF> point = {})
 
     QQuickItem* const found = item(target);
     const QPointF local = point.value_or(QPointF(found->width() / 2, found->height() / 2));
-    scrollIntoView(found, local);
+    items::scrollIntoView(found, local);
     return {found->window(), found->mapToScene(local).toPoint()};
 }
 
@@ -140,17 +125,7 @@ void scroll(const Target& target, int steps)
 void dropFiles(const Target& target, const QStringList& paths)
 {
     const Spot spot = reach(target);
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls.append(QUrl::fromLocalFile(path));
-    QMimeData data;
-    data.setUrls(urls);
-
-    QDragEnterEvent enter(spot.point, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QDragMoveEvent move(spot.point, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QDropEvent drop(spot.point, Qt::CopyAction, &data, Qt::LeftButton, {});
-    for (QEvent* event : std::array<QEvent*, 3>{&enter, &move, &drop})
-        QCoreApplication::sendEvent(spot.window, event);
+    items::dropFiles(spot.window, spot.point, paths);
 }
 
 void chooseMenu(const QStringList& titles)

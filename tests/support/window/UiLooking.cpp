@@ -1,7 +1,7 @@
 #include "support/window/Ui.h"
 
-#include <QGuiApplication>
-#include <QQmlEngine>
+#include "support/window/Items.h"
+
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,70 +9,11 @@
 namespace ui {
 namespace {
 
-/// The active one first.
-QList<QQuickWindow*> openWindows()
-{
-    QList<QQuickWindow*> windows;
-    for (QWindow* candidate : QGuiApplication::topLevelWindows()) {
-        auto* const window = qobject_cast<QQuickWindow*>(candidate);
-        if (window && window->isVisible() && qmlEngine(window))
-            windows.insert(window == QGuiApplication::focusWindow() ? 0 : windows.size(), window);
-    }
-    return windows;
-}
-
-/// Visits the visible items from front to back, each before its children, for as long as `visit` asks for them.
-void walk(QQuickItem* item, const std::function<bool(QQuickItem*)>& visit)
-{
-    if (!item->isVisible() || item->opacity() == 0 || !visit(item))
-        return;
-    std::multimap<double, QQuickItem*> backToFront;
-    for (QQuickItem* child : item->childItems())
-        backToFront.emplace(child->z(), child);
-    for (auto child = backToFront.crbegin(); child != backToFront.crend(); ++child)
-        walk(child->second, visit);
-}
-
-void walkWindows(const std::function<bool(QQuickItem*)>& visit)
-{
-    for (QQuickWindow* window : openWindows())
-        walk(window->contentItem(), visit);
-}
-
-bool isCalled(const QQuickItem* item, const QString& name)
-{
-    return std::ranges::any_of(std::array{"objectName", "text", "placeholderText", "tip"},
-                               [&](const char* property) { return item->property(property).toString() == name; });
-}
-
-std::string shownTexts()
-{
-    QStringList texts;
-    walkWindows([&](QQuickItem* item) {
-        texts << item->objectName() << item->property("text").toString();
-        return true;
-    });
-    texts.removeAll(QString());
-    texts.removeDuplicates();
-    return texts.join(" | ").toStdString();
-}
-
-size_t lookOfWindows()
-{
-    size_t look = 0;
-    walkWindows([&](QQuickItem* item) {
-        look = qHashMulti(look, item->x(), item->y(), item->width(), item->height(), item->opacity(), item->scale(),
-                          item->property("color").value<QColor>().rgba());
-        return true;
-    });
-    return look;
-}
-
 /// Layouts and animations only advance with a frame.
 void awaitFrame()
 {
     QTest::qWait(17);
-    const QList<QQuickWindow*> windows = openWindows();
+    const QList<QQuickWindow*> windows = items::openWindows();
     for (const QPointer<QQuickWindow>& window : QList<QPointer<QQuickWindow>>(windows.begin(), windows.end())) {
         if (!window)
             continue;
@@ -102,18 +43,7 @@ Target::Target(QQuickItem* item)
 
 QList<QQuickItem*> findAll(const Target& target)
 {
-    QList<QQuickItem*> found;
-    const auto collect = [&](QQuickItem* item) {
-        const bool matches = target.name.isEmpty() ? item == target.root : isCalled(item, target.name);
-        if (matches)
-            found.append(item);
-        return !matches;
-    };
-    if (target.root)
-        walk(target.root, collect);
-    else
-        walkWindows(collect);
-    return found;
+    return items::called(target.name, target.root);
 }
 
 QQuickItem* find(const Target& target)
@@ -130,7 +60,8 @@ testing::AssertionResult appears(const Target& target)
 {
     if (eventually([&] { return isShown(target); }, std::chrono::seconds(30)))
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << '"' << target.name.toStdString() << "\" is not among: " << shownTexts();
+    return testing::AssertionFailure() << '"' << target.name.toStdString()
+                                       << "\" is not among: " << items::shownTexts().toStdString();
 }
 
 testing::AssertionResult disappears(const Target& target)
@@ -161,10 +92,10 @@ void settle()
 {
     // What never rests, such as a pulsing dot, must not hold a test up for long.
     const QDeadlineTimer limit(std::chrono::seconds(3));
-    size_t look = lookOfWindows();
+    size_t look = items::lookOfWindows();
     for (int stillFrames = 0; stillFrames < 2 && !limit.hasExpired();) {
         awaitFrame();
-        const size_t previous = std::exchange(look, lookOfWindows());
+        const size_t previous = std::exchange(look, items::lookOfWindows());
         stillFrames = look == previous ? stillFrames + 1 : 0;
     }
 }
@@ -172,7 +103,7 @@ void settle()
 QImage picture()
 {
     settle();
-    const QList<QQuickWindow*> windows = openWindows();
+    const QList<QQuickWindow*> windows = items::openWindows();
     return windows.isEmpty() ? QImage() : windows.first()->grabWindow();
 }
 
