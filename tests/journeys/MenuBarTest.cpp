@@ -60,6 +60,25 @@ TEST_F(MenuBar, InsertsArrangesAndUndoesLayers)
     EXPECT_EQ(layerCount(), 1);
 }
 
+TEST_F(MenuBar, ShortcutsChangeNothingBehindASheet)
+{
+    ui::press("Ctrl+Alt+T");
+    ui::click("Add Page");
+    ui::fill("Gift promo", "Home");
+    ui::press("Ctrl+Z");
+    EXPECT_EQ(ui::text("Gift promo"), "");
+
+    for (const char* keys : {"Ctrl+D", "Ctrl+N", "Ctrl+1", "Tab", "Ctrl+Z"})
+        ui::press(keys);
+    ui::settle();
+    EXPECT_EQ(layerCount(), 1);
+    EXPECT_FALSE(app().isCreatingSet());
+    EXPECT_EQ(app().workspace(), Workspace::editor);
+
+    ui::press("Ctrl+,");
+    EXPECT_TRUE(ui::appears("libraryPath"));
+}
+
 TEST_F(MenuBar, LayerCommandsNeedTheEditorAndALayer)
 {
     ui::press("Ctrl+Alt+T");

@@ -62,6 +62,8 @@ T.Popup {
 
         Accessible.role: Accessible.Dialog
         Accessible.name: sheet.title
+        // A modal popup does not hold back the shortcuts of closed menus. Only Quit and Settings may pass.
+        Keys.onShortcutOverride: event => event.accepted = event.key !== Qt.Key_Q && event.key !== Qt.Key_Comma
         Keys.onReturnPressed: sheet.clickDefaultButton()
         Keys.onEnterPressed: sheet.clickDefaultButton()
         Keys.onEscapePressed: {
@@ -148,6 +150,13 @@ T.Popup {
                 visible: children.length > 0
                 spacing: 8
             }
+        }
+
+        // The edge at which scrolled content leaves.
+        Divider {
+            y: scroller.y
+            width: parent.width
+            visible: headerColumn.visible && (scroller.contentItem as Flickable).contentY > 0
         }
 
         IconButton {

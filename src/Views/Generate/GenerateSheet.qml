@@ -36,7 +36,7 @@ Sheet {
 
     header: SheetHero {
         Layout.topMargin: 8
-        Layout.bottomMargin: 6
+        Layout.bottomMargin: 10
         Layout.leftMargin: 50
         Layout.rightMargin: 50
         title: generateFlow.title
