@@ -30,6 +30,21 @@ TEST_F(MainWindow, SaysWhyTheLibraryDoesNotOpenAndTriesAgain)
     EXPECT_TRUE(ui::isEnabled("Editor"));
 }
 
+TEST_F(MainWindow, OffersNoWorkOnASetThatDoesNotExist)
+{
+    launch();
+    EXPECT_EQ(ui::text("windowTitle"), "Drovik");
+    EXPECT_FALSE(ui::isEnabled("Export All"));
+    ui::click("Editor");
+    EXPECT_FALSE(ui::isShown("Add Page"));
+
+    await(app().createBlankSet("Spring"));
+    EXPECT_TRUE(ui::appears("Add Page"));
+    EXPECT_EQ(ui::text("windowTitle"), "Spring");
+    ui::click("Gallery");
+    EXPECT_TRUE(ui::isEnabled("Export All"));
+}
+
 TEST_F(MainWindow, TheToolbarsChoicesSurviveARestart)
 {
     openSet();

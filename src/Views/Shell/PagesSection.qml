@@ -60,7 +60,7 @@ ColumnLayout {
     }
 
     WideActionButton {
-        visible: !section.sidebar.isShowingAppStore
+        visible: section.sidebar.canAddPage
         text: "Add Page"
         systemImage: "plus"
         tip: section.sidebar.addPageTip

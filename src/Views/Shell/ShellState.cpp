@@ -59,7 +59,9 @@ void ShellState::reconnect()
 
 QString ShellState::title() const
 {
-    return app().activeSetName();
+    // Without a set the selection still holds an id, which names nothing that the user has made.
+    const bool lacksSet = app().config() && !app().activeSetSummary() && !app().isShowingAppStore();
+    return lacksSet ? "Drovik" : app().activeSetName();
 }
 
 QString ShellState::subtitle() const

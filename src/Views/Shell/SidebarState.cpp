@@ -101,6 +101,11 @@ QString SidebarState::newSetTip() const
     return "New set in " + (summary ? summary->name : "Unassigned") + "  " + wording::commandKey + "+N";
 }
 
+bool SidebarState::canAddPage() const
+{
+    return app().activeSetSummary().has_value();
+}
+
 QString SidebarState::addPageTip() const
 {
     return "Add a page to “" + app().activeSetName() + "”";

@@ -21,6 +21,8 @@ class SidebarState : public ViewState {
     Q_PROPERTY(bool showsPages READ showsPages NOTIFY changed)
     Q_PROPERTY(bool showsLayers READ showsLayers NOTIFY changed)
     Q_PROPERTY(QString newSetTip READ newSetTip NOTIFY changed)
+    /// Only to a set of the library: a page stored under any other id could not be found again.
+    Q_PROPERTY(bool canAddPage READ canAddPage NOTIFY changed)
     Q_PROPERTY(QString addPageTip READ addPageTip NOTIFY changed)
     Q_PROPERTY(bool canUpdateFromCode READ canUpdateFromCode NOTIFY changed)
     Q_PROPERTY(bool canShareBackground READ canShareBackground NOTIFY changed)
@@ -39,6 +41,7 @@ public:
     bool showsPages() const;
     bool showsLayers() const;
     QString newSetTip() const;
+    bool canAddPage() const;
     QString addPageTip() const;
     bool canUpdateFromCode() const;
     bool canShareBackground() const;

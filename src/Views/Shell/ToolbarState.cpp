@@ -7,7 +7,7 @@
 void ToolbarState::start()
 {
     follow(app(), &AppModel::connectionChanged, &AppModel::workspaceChanged, &AppModel::activeSetChanged,
-           &AppModel::activePageChanged);
+           &AppModel::activePageChanged, &AppModel::configChanged);
     follow(editor(), &EditorModel::isDownloadingChanged);
     follow(services().gallery, &GalleryModel::exportingChanged, &GalleryModel::regeneratingChanged);
 }
@@ -31,7 +31,7 @@ bool ToolbarState::canExport() const
 {
     if (app().isShowingAppStore() || isExporting())
         return false;
-    return inEditor() ? app().activePage().has_value() : app().connection().isOnline();
+    return inEditor() ? app().activePage().has_value() : app().connection().isOnline() && app().activeSetSummary();
 }
 
 bool ToolbarState::canRegenerate() const
