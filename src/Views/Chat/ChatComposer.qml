@@ -50,6 +50,8 @@ Item {
                 // Room for the scroll bar.
                 rightPadding: 10
                 enabled: composer.chat.canCompose
+                // The placeholder says why the field is closed, and is faint enough as it is.
+                opacity: enabled || length === 0 ? 1 : Colors.disabledOpacity
                 placeholderText: composer.chat.hasPage ? "Ask for a change…" : "Pick a page to start"
                 text: composer.chat.draft
                 onTextChanged: composer.chat.draft = text

@@ -5,6 +5,7 @@
 #include "State/Library/GalleryModel.h"
 #include "Support/Async.h"
 #include "Support/Text.h"
+#include "Views/Common/LanguageLists.h"
 
 GalleryState::~GalleryState()
 {
@@ -105,15 +106,7 @@ GalleryState::Kind GalleryState::currentKind() const
 
 QVariantList GalleryState::languages() const
 {
-    QVariantList rows;
-    for (const LocaleRef& locale : m_content.locales) {
-        const QString englishName = locale.englishName.value_or(locale.nativeName);
-        rows.append(QVariantMap{{"code", locale.code},
-                                {"flag", locale.flag},
-                                {"name", locale.nativeName},
-                                {"englishName", englishName == locale.nativeName ? QString() : englishName}});
-    }
-    return rows;
+    return languages::rows(m_content.locales);
 }
 
 QVariantList GalleryState::pages() const

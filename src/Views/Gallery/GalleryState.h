@@ -12,7 +12,7 @@ class GalleryState : public ViewState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Kind kind READ kind NOTIFY changed)
-    /// `{code, flag, name, englishName}` for each row.
+    /// As `languages::rows`.
     Q_PROPERTY(QVariantList languages READ languages NOTIFY languagesChanged)
     /// `{id, label}` in the set's own order.
     Q_PROPERTY(QVariantList pages READ pages NOTIFY pagesChanged)

@@ -43,7 +43,7 @@ Item {
         }
 
         Label {
-            text: view.language.name
+            text: view.language.nativeName
             font: Typo.title
         }
 
@@ -69,7 +69,7 @@ Item {
                 (exportMenu.item as Menu).openBelow(exportButton);
             }
 
-            Accessible.name: `Export ${view.language.name}`
+            Accessible.name: `Export ${view.language.nativeName}`
 
             // Made on first use: rows come and go as the gallery scrolls.
             Loader {

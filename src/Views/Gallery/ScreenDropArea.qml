@@ -28,7 +28,7 @@ DropArea {
             anchors.fill: parent
             symbol: "photo.badge.plus"
             title: "Drop screenshots or folders"
-            message: "Files find their page and language by name, such as home-de.png or de/home.png."
+            message: "Files find their page and language by name,\nsuch as home-de.png or de/home.png."
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "Views/Sheets/Languages/LanguagePickerState.h"
 
 #include "State/Library/AppModel.h"
-#include "Views/Sheets/Languages/LanguageLists.h"
+#include "Views/Common/LanguageLists.h"
 
 void LanguagePickerState::start()
 {

@@ -2,7 +2,7 @@
 
 #include "State/Editor/EditorModel.h"
 #include "State/Library/AppModel.h"
-#include "Views/Sheets/Languages/LanguageLists.h"
+#include "Views/Common/LanguageLists.h"
 
 void LanguageScopeState::start()
 {

@@ -3,7 +3,7 @@
 #include "State/Library/AppModel.h"
 #include "Support/Async.h"
 #include "Support/Text.h"
-#include "Views/Sheets/Languages/LanguageLists.h"
+#include "Views/Common/LanguageLists.h"
 
 namespace {
 

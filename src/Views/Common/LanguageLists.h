@@ -6,7 +6,7 @@
 
 class AppModel;
 
-/// The lists of languages that the picker, the strip and the scope toggle show.
+/// The lists of languages that the gallery, the picker, the strip and the scope toggle show.
 namespace languages {
 
 /// Those that a set can have.

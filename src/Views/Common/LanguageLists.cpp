@@ -1,4 +1,4 @@
-#include "Views/Sheets/Languages/LanguageLists.h"
+#include "Views/Common/LanguageLists.h"
 
 #include "State/Library/AppModel.h"
 #include "Support/Text.h"
