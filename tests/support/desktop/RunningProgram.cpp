@@ -134,8 +134,10 @@ QJsonObject RunningProgram::ask(const QJsonObject& question)
     m_process.write(json::serialize(question) + '\n');
     std::ignore
         = eventually([&] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; }, patience);
-    if (!m_process.canReadLine())
-        throw Error(m_process.state() == QProcess::NotRunning ? "The program has ended" : "The program hangs");
+    if (!m_process.canReadLine()) {
+        const QString fault = m_process.state() == QProcess::NotRunning ? "has ended" : "hangs";
+        throw Error("The program " + fault + ". Its log:\n" + m_process.readAllStandardError());
+    }
     return json::parse(m_process.readLine()).value().toObject();
 }
 
