@@ -126,13 +126,16 @@ TEST_F(Preview, NoStoredValueAddsAnAttributeARuleOrAnElement)
               0);
 }
 
-TEST_F(Preview, ShowsAScreenThatWasStoredFromOutsideTheEditor)
+TEST_F(Preview, ShowsEachScreenThatIsStoredFromOutsideTheEditor)
 {
     open("Plan your week");
     const QPoint screen = centerOf(CanvasSelection::phone()).toPoint();
-    await(client().uploadScreen(set, "home", DeviceOS::ios, {}, {}, testPicture(Qt::red), "image/png"));
-    app().bumpRenderVersion();
-    EXPECT_TRUE(eventually([&] { return canvasPicture().pixelColor(screen) == Qt::red; }));
+    for (const QColor color : {Qt::red, Qt::green, Qt::blue}) {
+        await(client().uploadScreen(set, "home", DeviceOS::ios, {}, {}, testPicture(color), "image/png"));
+        app().bumpRenderVersion();
+        ASSERT_TRUE(eventually([&] { return canvasPicture().pixelColor(screen) == color; }))
+            << color.name().toStdString();
+    }
 }
 
 } // namespace

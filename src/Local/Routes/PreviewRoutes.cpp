@@ -15,13 +15,18 @@ QString address(const QString& path, const QList<std::pair<QString, QString>>& q
     return path + u'?' + items.join(u'&');
 }
 
-std::optional<QString> storedScreenHtml(Context& context, const PageVariant& variant, const QString& label)
+std::optional<QString> storedScreenHtml(Context& context, const PageVariant& variant, const QString& label,
+                                        const QString& version)
 {
     const auto& [set, page, os, theme, locale] = variant;
     QJsonValue imageUrl;
     if (findScreen(context.library, variant.screenKey())) {
-        imageUrl = address("/api/screen",
-                           {{"set", set}, {"page", page}, {"os", os}, {"locale", locale}, {"appearance", theme}});
+        QList<std::pair<QString, QString>> query{
+            {"set", set}, {"page", page}, {"os", os}, {"locale", locale}, {"appearance", theme}};
+        // The web engine keeps a picture by its address, and would go on showing a screen that has been replaced.
+        if (!version.isEmpty())
+            query.append({"v", version});
+        imageUrl = address("/api/screen", query);
     }
     return context.core.string("uploadPreviewHtml", {{"label", label}, {"theme", theme}, {"imageUrl", imageUrl}});
 }
@@ -51,8 +56,9 @@ Response preview(Context& context, const Request& request)
     if (!row)
         return Response::notFound();
 
-    const std::optional<QString> html = row->isBuiltin() ? PageScript(context, variant, *row).previewHtml()
-                                                         : storedScreenHtml(context, variant, row->label);
+    const std::optional<QString> html = row->isBuiltin()
+        ? PageScript(context, variant, *row).previewHtml()
+        : storedScreenHtml(context, variant, row->label, request.query.value("v"));
     if (!html)
         return Response::notFound();
     return {.mime = "text/html; charset=utf-8", .body = html->toUtf8()};
