@@ -27,6 +27,7 @@ T.Button {
     focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : Colors.disabledOpacity
 
+    onPressed: tooltip.isDismissed = tooltip.hovered
     Accessible.name: text || tip
     Accessible.description: tip
     Keys.onReturnPressed: clicked()
@@ -86,6 +87,6 @@ T.Button {
     Item {
         anchors.fill: parent
 
-        Tip { text: control.tip }
+        Tip { id: tooltip; text: control.tip }
     }
 }

@@ -57,7 +57,7 @@ PlainButton {
 
     background: SidebarRowPill {
         fill: row.active ? Colors.accent
-            : row.down ? Qt.alpha(row.hoverFill, row.hoverFill.a * 1.6)
+            : row.down ? Qt.alpha(row.hoverFill, Math.min(row.hoverFill.a * 1.6, 1))
             : Qt.alpha(row.hoverFill, row.hovered ? row.hoverFill.a : 0)
 
         FocusRing {

@@ -9,9 +9,11 @@ HoverHandler {
     property string text
     // For a large item: the bubble stands under the pointer rather than under the item.
     property bool atPointer: false
+    // From a press until the pointer leaves: the bubble would only cover what the press brought up.
+    property bool isDismissed: false
 
     readonly property Instantiator bubble: Instantiator {
-        active: tip.hovered && tip.text !== ""
+        active: tip.hovered && !tip.isDismissed && tip.text !== ""
 
         T.ToolTip {
             id: bubble
@@ -45,4 +47,6 @@ HoverHandler {
             }
         }
     }
+
+    onHoveredChanged: if (!hovered) isDismissed = false
 }
