@@ -57,6 +57,19 @@ TEST_F(Fill, AGradientStaysOneWhileItsEndsMeet)
     EXPECT_THAT(colours(), ElementsAre("#000000", "#004A7F", "#0093fd"));
 }
 
+TEST_F(Fill, AResetTakesBackAllThreeColoursInTheLanguageScope)
+{
+    openInspector(R"({"home": {"gradTo": "#FF0000", "gradAngle": 90}, "home@en": {"gradVia": "#00FF00"}})"_json);
+    ui::click("Reset Fill");
+    EXPECT_EQ(storedStyles(), R"({"home": {"gradAngle": 90}, "home@en": {"gradVia": "#00FF00"}})"_json);
+    EXPECT_TRUE(ui::disappears("Reset Fill"));
+
+    editor().setStyleScope(StyleScope::locale);
+    ui::click("Reset Fill");
+    EXPECT_EQ(colours().at(1), ResolvedStyle::resolve({}, {}).gradVia);
+    EXPECT_EQ(editor().undoStack().size(), 2);
+}
+
 TEST_F(Fill, APictureTakesTheColoursPlaceUntilAnotherKindIsPicked)
 {
     openInspector(red);

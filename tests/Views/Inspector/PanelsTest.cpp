@@ -212,7 +212,9 @@ TEST_F(Panels, EditsAndResetsKeepToTheLanguageScope)
     ui::click("Reset Size");
     EXPECT_EQ(editor().resolved().titleSize, 50);
     ui::savePicture("inspector-masked");
-    ui::click("Use Shared");
+    EXPECT_TRUE(ui::isShown("This language has a value of its own."));
+    editor().setStyleScope(StyleScope::locale);
+    ui::click("Reset Size");
     EXPECT_EQ(editor().resolved().titleSize, 66);
 }
 

@@ -30,8 +30,6 @@ public:
     /// An undo step of its own.
     Q_INVOKABLE void choose(const QVariant& value);
     Q_INVOKABLE void reset();
-    /// Lets the language on show follow the shared value again.
-    Q_INVOKABLE virtual void unmask() { }
 
 signals:
     void changed();

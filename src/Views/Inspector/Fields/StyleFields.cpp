@@ -17,12 +17,6 @@ public:
     bool isOverridden() const override { return (isShared() ? shared() : languagesOwn())[m_field].has_value(); }
     bool isMasked() const override { return isShared() && languagesOwn()[m_field]; }
 
-    void unmask() override
-    {
-        editor().checkpoint();
-        editor().setStyleFields({{m_field, std::nullopt}}, EditorModel::StyleTarget::locale);
-    }
-
 private:
     /// A masked control shows the value that it changes; with the language's own it would not move.
     QJsonValue read() const override

@@ -9,6 +9,11 @@ PlainButton {
 
     required property Services services
     readonly property int kind: pageFill.kind
+    readonly property bool canReset: pageFill.canReset
+
+    function reset() {
+        pageFill.reset();
+    }
 
     Layout.fillWidth: true
     horizontalPadding: 8

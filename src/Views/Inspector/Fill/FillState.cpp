@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr StyleField colorFields[]{StyleField::gradFrom, StyleField::gradVia, StyleField::gradTo};
+
 /// A neighbouring hue, clearly darker or lighter, so that a new gradient is seen to be one.
 QString endColorFor(const QString& start)
 {
@@ -20,7 +22,7 @@ QString endColorFor(const QString& start)
 
 void FillState::start()
 {
-    follow(editor(), &EditorModel::stylesChanged, &EditorModel::picturesChanged);
+    follow(editor(), &EditorModel::stylesChanged, &EditorModel::picturesChanged, &EditorModel::styleScopeChanged);
     follow(app(), &AppModel::activePageChanged, &AppModel::activeLocaleChanged);
     if (services().settings.flag("debug.fill"))
         QTimer::singleShot(std::chrono::seconds(1), this, &FillState::openRequested);
@@ -67,6 +69,15 @@ double FillState::angle() const
     return editor().resolved().gradAngle;
 }
 
+bool FillState::canReset() const
+{
+    const QString page = app().activePage().value_or("");
+    const KesmoStyle own = editor().styleScope() == StyleScope::all ? editor().pageStyle(page)
+                                                                    : editor().localeStyle(page, app().activeLocale());
+    return kind() != Image
+        && std::ranges::any_of(colorFields, [&](StyleField field) { return own[field].has_value(); });
+}
+
 void FillState::switchTo(FillKind wanted)
 {
     const FillKind current = kind();
@@ -88,7 +99,7 @@ void FillState::switchTo(FillKind wanted)
 void FillState::setSolid(const QString& color)
 {
     editor().checkpointIfIdle();
-    for (const StyleField field : {StyleField::gradFrom, StyleField::gradVia, StyleField::gradTo})
+    for (const StyleField field : colorFields)
         editor().setStyle(field, color);
 }
 
@@ -111,6 +122,13 @@ void FillState::swap()
 {
     editor().checkpoint();
     setGradient(to(), from());
+}
+
+void FillState::reset()
+{
+    editor().checkpoint();
+    for (const StyleField field : colorFields)
+        editor().setStyle(field, std::nullopt);
 }
 
 void FillState::setGradient(const QString& start, const QString& end)

@@ -12,6 +12,8 @@ class FillState : public ViewState {
     Q_PROPERTY(QString via READ via NOTIFY changed)
     Q_PROPERTY(QString to READ to NOTIFY changed)
     Q_PROPERTY(double angle READ angle NOTIFY changed)
+    /// Whether the colours are on show, and `reset` has one of them to take back.
+    Q_PROPERTY(bool canReset READ canReset NOTIFY changed)
 
 public:
     enum FillKind { Solid, Gradient, Image };
@@ -23,6 +25,7 @@ public:
     QString via() const;
     QString to() const;
     double angle() const;
+    bool canReset() const;
 
     /// Makes the fill one of this kind, as far as that needs no further choice: a picture is still to be picked.
     Q_INVOKABLE void switchTo(FillState::FillKind wanted);
@@ -31,6 +34,7 @@ public:
     Q_INVOKABLE void setStop(int stop, const QString& color);
     Q_INVOKABLE void setAngle(double degrees);
     Q_INVOKABLE void swap();
+    Q_INVOKABLE void reset();
 
 signals:
     /// The developer switch "debug.fill" wants the popover open.

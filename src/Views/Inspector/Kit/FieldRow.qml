@@ -33,35 +33,16 @@ ColumnLayout {
             spacing: 8
         }
 
-        IconButton {
-            Layout.rightMargin: -4
-            implicitWidth: 20
-            // It keeps its place, so that the controls do not jump.
+        ResetButton {
+            subject: row.label
             enabled: row.field.isOverridden
-            opacity: enabled ? 1 : 0
-            systemImage: "arrow.counterclockwise"
-            iconSize: 10
-            tip: "Reset " + row.label
             onClicked: row.field.reset()
         }
     }
 
-    Loader {
-        Layout.fillWidth: true
-        visible: active
-        active: row.field.isMasked
-
-        sourceComponent: RowLayout {
-            Caption {
-                text: "This language has a value of its own."
-                color: Colors.warning
-            }
-
-            QuietButton {
-                text: "Use Shared"
-                tip: "Let this language follow the value above"
-                onClicked: row.field.unmask()
-            }
-        }
+    Caption {
+        visible: row.field.isMasked
+        text: "This language has a value of its own."
+        color: Colors.warning
     }
 }

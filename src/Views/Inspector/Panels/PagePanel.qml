@@ -19,7 +19,12 @@ InspectorPanel {
     InspectorSection {
         title: "Fill"
 
-        FillRow { id: fill; services: view.services }
+        RowLayout {
+            spacing: 4
+
+            FillRow { id: fill; services: view.services }
+            ResetButton { subject: "Fill"; enabled: fill.canReset; onClicked: fill.reset() }
+        }
 
         NumberField {
             visible: fill.kind === FillState.Gradient

@@ -1,6 +1,7 @@
 #include "Views/Inspector/Panels/PatternSwatch.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 
 PatternSwatch::PatternSwatch(QQuickItem* parent)
     : QQuickPaintedItem(parent)
@@ -14,9 +15,11 @@ void PatternSwatch::paint(QPainter* painter)
     if (m_tile.isNull())
         return;
     // The page is seen at about half its size, and so is its texture.
-    const QSize size = (m_tileSize / 2).toSize();
+    const double ratio = window()->effectiveDevicePixelRatio();
+    QBrush texture(m_tile.scaled((m_tileSize / 2 * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    texture.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter->setPen(Qt::NoPen);
-    painter->setBrush(m_tile.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter->setBrush(texture);
     painter->drawRoundedRect(boundingRect(), m_radius, m_radius);
     painter->setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter->fillRect(boundingRect(), m_color);
