@@ -4,6 +4,8 @@
 
 #include <QQmlEngine>
 
+#include <csignal>
+
 namespace {
 
 class Preview : public CanvasTest {
@@ -136,6 +138,22 @@ TEST_F(Preview, ShowsEachScreenThatIsStoredFromOutsideTheEditor)
         ASSERT_TRUE(eventually([&] { return canvasPicture().pixelColor(screen) == color; }))
             << color.name().toStdString();
     }
+}
+
+TEST_F(Preview, ComesBackWithItsRoundCornersAfterItsProcessDied)
+{
+    open("Plan your week");
+    const QColor corner = canvasPicture().pixelColor(1, 1);
+    const pid_t process = ui::item("preview")->property("renderProcessPid").toInt();
+    ASSERT_GT(process, 0);
+    ::kill(process, SIGKILL);
+
+    for (const StyleField field : {StyleField::gradFrom, StyleField::gradVia, StyleField::gradTo})
+        editor().setStyle(field, "#FF0000");
+    EXPECT_TRUE(eventually([&] {
+        const QImage picture = canvasPicture();
+        return picture.pixelColor(30, 10) == Qt::red && picture.pixelColor(1, 1) == corner;
+    }));
 }
 
 } // namespace

@@ -65,6 +65,10 @@ TEST(CanvasGeometry, TheContextBarStaysOnTheCanvas)
     EXPECT_EQ(canvasGeometry::contextBarCenter({143, 300, 100, 40}, title, canvas), QPointF(143, 220));
     EXPECT_EQ(canvasGeometry::contextBarCenter({10, 120, 100, 40}, textLayer, canvas), QPointF(120, 222));
     EXPECT_EQ(canvasGeometry::contextBarCenter({280, 300, 300, 700}, phone, canvas), QPointF(166, 602));
+
+    // In the smallest window the widest bar only just fits.
+    EXPECT_EQ(canvasGeometry::contextBarCenter({10, 120, 100, 40}, textLayer, {196, 424}).x(), 98);
+    EXPECT_EQ(canvasGeometry::editingBarCenter({10, 120}, 40, {150, 324}).x(), 75);
 }
 
 TEST(CanvasKeys, AKeyMeansSomethingOnlyForWhatItSuits)

@@ -43,8 +43,10 @@ Item {
         onPositionChanged: mouse => {
             editing.move(Qt.point(mouse.x, mouse.y));
             pointerMoving.restart();
+            tooltip.isDismissed = false;
         }
         onReleased: {
+            tooltip.isDismissed = true;
             editing.release();
             if (!containsMouse)
                 editing.leave();
@@ -54,7 +56,7 @@ Item {
         onDoubleClicked: mouse => editing.doubleClick(Qt.point(mouse.x, mouse.y))
 
         Timer { id: pointerMoving; interval: 400 }
-        Tip { text: pointerMoving.running ? "" : editing.tip; atPointer: true }
+        Tip { id: tooltip; text: pointerMoving.running ? "" : editing.tip; atPointer: true }
     }
 
     CanvasChrome {

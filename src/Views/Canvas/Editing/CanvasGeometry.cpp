@@ -37,6 +37,13 @@ QList<CanvasSelection> frontToBack(const QList<KesmoLayer>& layers)
     return objects;
 }
 
+/// Keeps a bar's centre `room` away from both sides, or in the middle of a canvas too narrow for that.
+double clearOfSides(double x, double room, QSizeF canvas)
+{
+    const double margin = std::min(room, canvas.width() / 2);
+    return std::clamp(x, margin, canvas.width() - margin);
+}
+
 } // namespace
 
 QTransform frameOf(const CanvasBox& box)
@@ -96,15 +103,14 @@ QPointF contextBarCenter(const CanvasBox& box, ObjectKind kind, QSizeF canvas)
     // The longer side, so that the bar clears the object and its knob however it is turned.
     const double distance = (kind == ObjectKind::title ? 8 : 30) + std::max(box.w, box.h) / 2 + 22;
     const double above = box.cy - distance;
-    return {std::min(canvas.width() - sideRoom, std::max(box.cx, sideRoom)),
+    return {clearOfSides(box.cx, sideRoom, canvas),
             above > edgeRoom ? above : std::min(box.cy + distance, canvas.height() - edgeRoom)};
 }
 
 QPointF editingBarCenter(QPointF textCenter, double textHeight, QSizeF canvas)
 {
     constexpr double sideRoom = 90;
-    return {std::min(canvas.width() - sideRoom, std::max(textCenter.x(), sideRoom)),
-            std::max(textCenter.y() - textHeight / 2 - 34, 16.0)};
+    return {clearOfSides(textCenter.x(), sideRoom, canvas), std::max(textCenter.y() - textHeight / 2 - 34, 16.0)};
 }
 
 } // namespace canvasGeometry

@@ -17,6 +17,13 @@ WebEngineView {
     profile: WebEngineProfile { offTheRecord: true }
     webChannel: WebChannel {}
     settings { javascriptCanOpenWindows: false; showScrollBars: false; errorPageEnabled: false }
+    onLoadingChanged: {
+        if (loading)
+            return;
+        // A process that replaces a dead one paints a white ground until the colour changes.
+        backgroundColor = "#01000000";
+        backgroundColor = "transparent";
+    }
     onRenderProcessTerminated: revival.start()
     Component.onCompleted: {
         coordinator.serve(profile, webChannel);

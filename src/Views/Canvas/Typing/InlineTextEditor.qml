@@ -64,6 +64,14 @@ Item {
             border.color: Colors.accent
             antialiasing: column.rotation !== 0
 
+            // A pale edge keeps the frame visible on a page of the accent's own colour.
+            Rectangle {
+                anchors { fill: parent; margins: -1 }
+                color: "transparent"
+                border.color: Qt.alpha("white", 0.45)
+                antialiasing: parent.antialiasing
+            }
+
             MouseArea {
                 anchors.fill: parent
                 hoverEnabled: true

@@ -23,9 +23,15 @@ QColor accentColor(const ResolvedStyle& style)
     return colorFromCssHex(style.accentColor).value_or(Qt::yellow);
 }
 
-bool isRightToLeft(const QString& locale)
+bool usesArabicScript(const QString& locale)
 {
     return locale == "fa" || locale == "ar";
+}
+
+/// As in the preview, where Hebrew keeps the page's font but runs from the right as well.
+Qt::LayoutDirection directionOf(const QString& locale)
+{
+    return usesArabicScript(locale) || locale == "he" ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 } // namespace
@@ -42,7 +48,8 @@ InlineTextLook InlineTextLook::ofTitle(const ResolvedStyle& style, const QString
         .align = alignment(style.titleAlign),
         .lineHeight = style.titleLineHeight,
         .letterSpacing = style.titleLetterSpacing,
-        .rtl = isRightToLeft(locale),
+        .rtl = usesArabicScript(locale),
+        .direction = directionOf(locale),
         .columnWidth = metrics.titleColumnWidth(style) * scale,
         .center = metrics.titleBandCenter(style) * scale,
     };
@@ -61,7 +68,8 @@ InlineTextLook InlineTextLook::ofLayer(const KesmoLayer& layer, const ResolvedSt
         .align = alignment(layer.align.value_or("center")),
         .lineHeight = layer.lineHeight.value_or(1.1),
         .letterSpacing = layer.letterSpacing.value_or(-0.02),
-        .rtl = isRightToLeft(locale),
+        .rtl = usesArabicScript(locale),
+        .direction = directionOf(locale),
         .columnWidth = layer.w * scale,
         .center = QPointF(layer.x, layer.y) * scale,
         .rotation = layer.rotate,

@@ -18,7 +18,9 @@ struct InlineTextLook {
     // As multiples of the size.
     double lineHeight = 1;
     double letterSpacing = 0;
+    /// Lettered in the Arabic-script face, which takes no letter spacing.
     bool rtl = false;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
 
     double columnWidth = 0;
     QPointF center;

@@ -40,7 +40,7 @@ void InlineTextStyler::restyleParagraphs()
 {
     QTextBlockFormat format;
     format.setAlignment(m_look.align);
-    format.setLayoutDirection(m_look.rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    format.setLayoutDirection(m_look.direction);
     format.setLineHeight(m_look.lineHeight * em, QTextBlockFormat::FixedHeight);
     if (document()->firstBlock().blockFormat() == format)
         return;
