@@ -46,6 +46,7 @@ QImage averagedDown(const QImage& source, Box box)
         const uchar* const below = row(y + box.radius + 1);
         uchar* const out = result.scanLine(y);
         for (qsizetype i = 0; i < length; ++i) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is not vectorised.
             out[i] = uchar((float(sum[i]) + box.edge * float(above[i] + below[i])) * share + 0.5F);
             sum[i] += below[i] - leaving[i];
         }

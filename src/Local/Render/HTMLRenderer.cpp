@@ -68,12 +68,19 @@ QCoro::Task<PhoneShots> shootPhoneAndHero(Slot& slot, double scale, std::optiona
     co_return shots;
 }
 
+QCoro::Task<QImage> captureFlattened(Slot& slot, QSizeF canvas)
+{
+    co_await Effects::flatten(slot, canvas);
+    co_return co_await slot.capture(Effects::canvasInView(canvas));
+}
+
 } // namespace
 
 template <typename Work>
 std::invoke_result_t<Work, Slot&> HTMLRenderer::withPage(const QString& html, QSizeF size, double scale,
                                                          bool background, Work work)
 {
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): runOn keeps it until its task has ended.
     return runOn(this, [=, this, html = html.toUtf8()]() -> std::invoke_result_t<Work, Slot&> {
         const SlotPool::Lease slot = co_await pool().acquire(background);
         co_await slot->load(html, size, scale);
@@ -113,10 +120,7 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
 {
     const double scale = std::max(outputs.pngScale.value_or(0), outputs.thumbnailWidth.value_or(0) / canvas.width());
     const QImage page = co_await withPage(html, Effects::viewAround(canvas).size(), scale, background,
-                                          [canvas](Slot& slot) -> QCoro::Task<QImage> {
-                                              co_await Effects::flatten(slot, canvas);
-                                              co_return co_await slot.capture(Effects::canvasInView(canvas));
-                                          });
+                                          [=](Slot& slot) { return captureFlattened(slot, canvas); });
     co_return co_await inBackground([page, canvas, outputs] {
         PagePictures pictures;
         if (outputs.pngScale)

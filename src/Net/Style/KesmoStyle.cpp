@@ -8,7 +8,7 @@ std::optional<JSONValue> KesmoStyle::operator[](StyleField field) const
     switch (field) {
 #define FIELD(name, Type, fallback)                                                                                    \
     case StyleField::name:                                                                                             \
-        return name ? std::optional<JSONValue>(*name) : std::nullopt;
+        return name;
         DROVIK_STYLE_FIELDS(FIELD)
 #undef FIELD
     }

@@ -85,10 +85,12 @@ void EditorChat::changeAnswer(const std::function<void(Message&)>& change)
     const auto answer = std::ranges::find(m_messages, m_answerId, &Message::id);
     if (answer == m_messages.end())
         return;
-    const Message before = *answer;
-    change(*answer);
-    if (*answer != before)
-        emit messagesChanged();
+    Message changed = *answer;
+    change(changed);
+    if (changed == *answer)
+        return;
+    *answer = std::move(changed);
+    emit messagesChanged();
 }
 
 bool EditorChat::answerHasText() const

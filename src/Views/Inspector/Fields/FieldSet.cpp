@@ -17,7 +17,10 @@ QSizeF FieldSet::canvas() const
 InspectorField* FieldSet::field(const QString& key)
 {
     InspectorField*& field = m_fields[key];
-    if (!field && (field = makeField(key)))
+    if (field)
+        return field;
+    field = makeField(key);
+    if (field)
         connect(this, &ViewState::changed, field, &InspectorField::changed);
     return field;
 }
