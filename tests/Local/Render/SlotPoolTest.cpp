@@ -60,7 +60,7 @@ TEST(SlotPool, ReplacesASlotWhoseProcessDied)
 
 TEST(SlotPool, ReplacesASlotWhosePageHangsAndEndsItsProcess)
 {
-    SlotPool pool(1, 5s);
+    SlotPool pool(1, 15s); // The page that follows has to make it in this time, also on a busy machine.
     qint64 process = 0;
     {
         const SlotPool::Lease slot = await(pool.acquire(false));

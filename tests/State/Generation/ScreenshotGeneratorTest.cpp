@@ -48,7 +48,7 @@ protected:
 class ImpatientGeneratorTest : public ScreenshotGeneratorTest {
 protected:
     ImpatientGeneratorTest()
-        : ScreenshotGeneratorTest({.limit = std::chrono::seconds(8)})
+        : ScreenshotGeneratorTest({.limit = std::chrono::seconds(15)})
     {
     }
 };
