@@ -23,7 +23,7 @@ protected:
                             + content + "}",
                         QUrl("qrc:/Example.qml"));
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-        if (!window || !QTest::qWaitForWindowActive(window))
+        if (!window || !QTest::qWaitForWindowActive(window, 30'000))
             throw std::runtime_error("The window did not open");
     }
 

@@ -4,6 +4,29 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <ctime>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Unlike the clock, this does not depend on what else the machine is doing.
+std::chrono::nanoseconds processorTimeOfThread()
+{
+    timespec time{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// A render takes hundreds of turns of the event loop, and would starve if a search of the whole window followed each.
+/// A cheap condition is still asked after every turn, so that it misses no passing state.
+std::chrono::nanoseconds pauseAfterCondition(std::chrono::nanoseconds cost)
+{
+    return cost < 2ms ? 0ns : std::min<std::chrono::nanoseconds>(8 * cost, 500ms);
+}
+
+} // namespace
+
 void PrintTo(const QString& value, std::ostream* out)
 {
     *out << '"' << value.toStdString() << '"';
@@ -41,11 +64,16 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
     QTimer poll;
     poll.start(20);
     const QDeadlineTimer deadline(limit);
-    while (!condition()) {
+    for (;;) {
+        const std::chrono::nanoseconds before = processorTimeOfThread();
+        if (condition())
+            return true;
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QDeadlineTimer pause(pauseAfterCondition(processorTimeOfThread() - before), Qt::PreciseTimer);
+        do {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } while (!pause.hasExpired());
     }
-    return true;
 }

@@ -27,7 +27,7 @@ void activate(QWindow* window)
 Spot reach(const Target& target, std::optional<QPointF> point = {})
 {
     item(target);
-    if (!eventually([&] { return find(target) && find(target)->isEnabled(); }, std::chrono::seconds(30)))
+    if (!eventually([&] { return find(target) && find(target)->isEnabled(); }))
         throw std::runtime_error('"' + target.name.toStdString() + "\" is disabled");
     activate(item(target)->window());
     settle();
@@ -64,7 +64,7 @@ void dragBetween(const Spot& from, QPoint to, Qt::KeyboardModifiers modifiers,
 
 QWindow* activeWindow()
 {
-    if (!eventually([] { return QGuiApplication::focusWindow() != nullptr; }, std::chrono::seconds(10)))
+    if (!eventually([] { return QGuiApplication::focusWindow() != nullptr; }))
         throw std::runtime_error("No window has the keyboard");
     return QGuiApplication::focusWindow();
 }

@@ -58,7 +58,7 @@ bool isShown(const Target& target)
 
 testing::AssertionResult appears(const Target& target)
 {
-    if (eventually([&] { return isShown(target); }, std::chrono::seconds(30)))
+    if (eventually([&] { return isShown(target); }))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << '"' << target.name.toStdString()
                                        << "\" is not among: " << items::shownTexts().toStdString();
@@ -66,7 +66,7 @@ testing::AssertionResult appears(const Target& target)
 
 testing::AssertionResult disappears(const Target& target)
 {
-    if (eventually([&] { return !isShown(target); }, std::chrono::seconds(30)))
+    if (eventually([&] { return !isShown(target); }))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << '"' << target.name.toStdString() << "\" is still shown";
 }
