@@ -1,28 +1,18 @@
 #include "support/Testing.h"
 
+#include "Support/ProcessorTime.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
 
-#include <ctime>
-
-using namespace std::chrono_literals;
-
 namespace {
-
-/// Unlike the clock, this does not depend on what else the machine is doing.
-std::chrono::nanoseconds processorTimeOfThread()
-{
-    timespec time{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
 
 /// A render takes hundreds of turns of the event loop, and would starve if a search of the whole window followed each.
 /// A cheap condition is still asked after every turn, so that it misses no passing state.
-std::chrono::nanoseconds pauseAfterCondition(std::chrono::nanoseconds cost)
+std::chrono::milliseconds pauseAfterCondition(double costInMilliseconds)
 {
-    return cost < 2ms ? 0ns : std::min<std::chrono::nanoseconds>(8 * cost, 500ms);
+    return std::chrono::milliseconds(costInMilliseconds < 2 ? 0 : std::min(int(8 * costInMilliseconds), 500));
 }
 
 } // namespace
@@ -65,7 +55,7 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
     poll.start(20);
     const QDeadlineTimer deadline(limit);
     for (;;) {
-        const std::chrono::nanoseconds before = processorTimeOfThread();
+        const double before = processorTimeOfThread();
         if (condition())
             return true;
         if (deadline.hasExpired())

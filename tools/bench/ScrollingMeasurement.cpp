@@ -2,6 +2,7 @@
 #include "Measurements.h"
 #include "Report.h"
 #include "Support/Async.h"
+#include "Support/ProcessorTime.h"
 #include "Timing.h"
 #include "Workbench.h"
 

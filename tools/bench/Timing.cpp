@@ -1,18 +1,11 @@
 #include "Timing.h"
 
-#include <ctime>
+#include "Support/ProcessorTime.h"
 
 double percentile(QList<double> values, int percent)
 {
     std::ranges::sort(values);
     return values.at(values.size() * percent / 100);
-}
-
-double processorTimeOfThread()
-{
-    timespec time{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
 QCoro::Task<double> timeOf(Work work)

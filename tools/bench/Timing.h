@@ -11,9 +11,6 @@ using Work = std::function<QCoro::Task<>()>;
 /// The value that `percent` of the values, which is less than 100, do not exceed.
 double percentile(QList<double> values, int percent);
 
-/// In milliseconds since the thread began. Unlike the clock it does not depend on what else the machine is doing.
-double processorTimeOfThread();
-
 /// How long `work` takes, in milliseconds.
 QCoro::Task<double> timeOf(Work work);
 
