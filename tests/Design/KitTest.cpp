@@ -170,12 +170,13 @@ TEST_F(Kit, OnlyTheLeftMouseButtonClicks)
         Column {
             PushButton { text: "Delete"; onClicked: window.log += "button " }
             CheckBox { text: "Keep"; onToggled: window.log += "box " }
+            SidebarRow { text: "Launch"; onClicked: window.log += "row "; onMenuRequested: window.log += "menu " }
         })");
-    for (const char* control : {"Delete", "Keep"}) {
+    for (const char* control : {"Delete", "Keep", "Launch"}) {
         ui::rightClick(control);
         ui::click(control);
     }
-    EXPECT_EQ(log(), "button box ");
+    EXPECT_EQ(log(), "button box menu row ");
 }
 
 TEST_F(Kit, AFieldsMenuActsOnItsSelection)

@@ -67,8 +67,9 @@ PlainButton {
         }
     }
 
-    TapHandler {
+    MouseArea {
+        anchors.fill: parent
         acceptedButtons: Qt.RightButton
-        onTapped: row.menuRequested(point.position)
+        onClicked: mouse => row.menuRequested(Qt.point(mouse.x, mouse.y))
     }
 }
