@@ -117,7 +117,7 @@ std::optional<QString> appId(const QString& link)
     return isListed(trimmed) ? std::optional(trimmed) : std::nullopt;
 }
 
-QCoro::Task<std::optional<QJsonObject>> info(QUrl address, QString appId)
+QCoro::Task<std::optional<QJsonObject>> info(QUrl address, std::chrono::milliseconds limit, QString appId)
 {
     if (address.path().isEmpty() || address.path() == u"/")
         address.setPath("/lookup");
@@ -125,7 +125,12 @@ QCoro::Task<std::optional<QJsonObject>> info(QUrl address, QString appId)
     if (!address.isValid())
         co_return std::nullopt;
 
-    const Response reply = co_await http::get(address);
+    Response reply;
+    try {
+        reply = co_await http::get(address, limit);
+    } catch (const http::TimedOut&) {
+        throw Error("The App Store didn’t answer.");
+    }
     if (!reply.isSuccess())
         throw Error(QString("The App Store lookup failed (HTTP %1).").arg(reply.status));
 

@@ -7,6 +7,8 @@
 
 #include <QUrl>
 
+#include <chrono>
+
 class HTMLRenderer;
 
 /// What a started backend lends to its handlers. Every member may be used from any of the backend's threads.
@@ -15,6 +17,7 @@ struct Context {
     LocalDatabase& database;
     CoreJS& core;
     const QUrl& lookupAddress;
+    std::chrono::milliseconds lookupLimit;
     HTMLRenderer& renderer;
     Warmups warmups;
 };

@@ -4,6 +4,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 namespace http {
 
@@ -11,10 +12,12 @@ namespace {
 
 constexpr int idleLimitMs = 60'000;
 
-QString reasonOfFailure(const QNetworkReply& reply)
+std::exception_ptr failureOf(const QNetworkReply& reply)
 {
-    // Nothing here aborts a transfer but its time limit.
-    return reply.error() == QNetworkReply::OperationCanceledError ? "The request timed out." : reply.errorString();
+    // Nothing here aborts a transfer but its time limits.
+    if (reply.error() == QNetworkReply::OperationCanceledError)
+        return std::make_exception_ptr(TimedOut());
+    return std::make_exception_ptr(Error(reply.errorString()));
 }
 
 } // namespace
@@ -31,7 +34,7 @@ QCoro::Task<Response> get(QNetworkAccessManager& network, const QUrl& address)
                                 .body = reply->isOpen() ? reply->readAll() : QByteArray()};
         // Qt counts a refusal as an error too, but there the status and the body say more.
         if (reply->error() != QNetworkReply::NoError && response.status < 300)
-            result.reject(std::make_exception_ptr(Error(reasonOfFailure(*reply))));
+            result.reject(failureOf(*reply));
         else
             result.resolve(response);
         reply->deleteLater();
@@ -39,10 +42,19 @@ QCoro::Task<Response> get(QNetworkAccessManager& network, const QUrl& address)
     return result.wait();
 }
 
-QCoro::Task<Response> get(QUrl address)
+QCoro::Task<Response> get(QUrl address, std::optional<std::chrono::milliseconds> limit)
 {
     QNetworkAccessManager network;
     network.setTransferTimeout(idleLimitMs);
+    // The manager's own limit restarts with every byte that arrives.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.callOnTimeout([&network] {
+        for (QNetworkReply* reply : network.findChildren<QNetworkReply*>())
+            reply->abort();
+    });
+    if (limit)
+        deadline.start(*limit);
     co_return co_await get(network, address);
 }
 

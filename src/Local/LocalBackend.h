@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -26,6 +27,9 @@ public:
         LocalLibrary library = LocalLibrary::standard();
         /// The App Store's lookup service.
         QUrl lookupAddress{qEnvironmentVariable("DROVIK_LOOKUP_URL", "https://itunes.apple.com/lookup")};
+        /// How long the service may take. Well inside the minute for which a client waits for a reply, so that the
+        /// user hears that the store is silent rather than that the library is.
+        std::chrono::milliseconds lookupLimit = std::chrono::seconds(20);
         /// Holds `core.js` and its `assets`.
         QString coreFolder = files::dataFolder();
         /// A new library imports an older checkout that lies in one of the folders above this path.

@@ -2,6 +2,9 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <cctype>
+
 namespace json {
 
 namespace {
@@ -21,6 +24,87 @@ std::optional<QList<T>> listOf(const QJsonValue& value, std::optional<T> (*read)
     return list;
 }
 
+bool isDigit(QByteArrayView text, qsizetype at)
+{
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+/// Moves past a number written as the standard has it: "-0.5e+3" but not ".5", "1." or "1.e3".
+bool skipNumber(QByteArrayView text, qsizetype& at)
+{
+    const auto digits = [&] {
+        const qsizetype from = at;
+        while (isDigit(text, at))
+            ++at;
+        return at > from;
+    };
+    if (at < text.size() && text[at] == '-')
+        ++at;
+    if (at < text.size() && text[at] == '0')
+        ++at;
+    else if (!digits())
+        return false;
+    if (at < text.size() && text[at] == '.' && (++at, !digits()))
+        return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        return digits();
+    }
+    return true;
+}
+
+/// Moves past a string from its opening quote: no control characters, only the standard's escapes.
+bool skipString(QByteArrayView text, qsizetype& at)
+{
+    constexpr QByteArrayView escapes("\"\\/bfnrt");
+    for (++at; at < text.size(); ++at) {
+        const uchar c = text[at];
+        if (c == '"') {
+            ++at;
+            return true;
+        }
+        if (c < 0x20)
+            return false;
+        if (c != '\\')
+            continue;
+        if (++at == text.size())
+            return false;
+        if (text[at] == 'u') {
+            const QByteArrayView hex = text.sliced(at + 1, std::min<qsizetype>(4, text.size() - at - 1));
+            if (hex.size() < 4 || !std::all_of(hex.begin(), hex.end(), [](char h) { return std::isxdigit(uchar(h)); }))
+                return false;
+            at += 4;
+        } else if (!escapes.contains(text[at])) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Qt's reader also takes numbers such as ".5" and "1.", any letter after a backslash and raw control
+// characters in strings, all of which JavaScript's JSON.parse refuses. Their forms are checked here; the
+// structure is left to Qt.
+bool hasStandardTokens(QByteArrayView text)
+{
+    for (qsizetype at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '"') {
+            if (!skipString(text, at))
+                return false;
+        } else if (c == '-' || isDigit(text, at)) {
+            if (!skipNumber(text, at))
+                return false;
+        } else if (c == '.' || c == '+') {
+            return false;
+        } else {
+            ++at;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // QJsonDocument holds only objects and arrays, so a value travels inside an array of one.
@@ -29,6 +113,8 @@ std::optional<QJsonValue> parse(const QByteArray& text)
 {
     constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
     const QByteArray content = text.startsWith(byteOrderMark) ? text.sliced(byteOrderMark.size()) : text;
+    if (!hasStandardTokens(content))
+        return std::nullopt;
     const QJsonArray wrapper = QJsonDocument::fromJson('[' + content + ']').array();
     if (wrapper.size() != 1)
         return std::nullopt;

@@ -9,6 +9,7 @@ TEST(CssHex, ReadsThreeOrSixDigitsAfterTheHash)
     for (const auto& [text, rgb] : cases)
         EXPECT_EQ(colorFromCssHex(text), QColor(rgb)) << text;
 
-    for (const char* text : {"1a2b3c", "##1a2b3c", "#1a2b3c\n", "#", "#abcd", "#abcde", "#1a2b3c4d", "#1a2b3g", "red"})
+    for (const char* text : {"1a2b3c", "##1a2b3c", "#1a2b3c\n", "\r#1a2b3c", "\u00a0#1a2b3c", "#abc\u2009", "#",
+                             "#abcd", "#abcde", "#1a2b3c4d", "#1a2b3g", "red"})
         EXPECT_FALSE(colorFromCssHex(text)) << text;
 }

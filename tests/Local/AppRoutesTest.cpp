@@ -72,6 +72,16 @@ TEST_F(AppRoutes, LookupTellsAnUnknownAppFromAFailingStore)
     EXPECT_EQ(lookUp().body, "Connection refused");
 }
 
+TEST_F(AppRoutes, GivesUpOnASilentStoreAtItsOwnLimit)
+{
+    options.lookupLimit = std::chrono::milliseconds(200);
+    prepareLink();
+    store.server.pause();
+    EXPECT_EQ(call("lookup", R"({"url": "7"})").body, "The App Store didn’t answer.");
+    EXPECT_EQ(call("apps/link", link).body, "The App Store didn’t answer.");
+    EXPECT_EQ(apps()[0]["appId"], "u");
+}
+
 TEST_F(AppRoutes, SavedAppsAreSummarisedInTheOrderOfTheirFirstSave)
 {
     database().saveApp({.appId = "7", .savedAt = 5});

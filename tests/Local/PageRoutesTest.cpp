@@ -61,7 +61,8 @@ TEST_F(PageRoutes, DocumentsAreKeptByteForByte)
     for (const QString& route : routes) {
         EXPECT_EQ(get(route).body, "{}");
         send("POST", route, documentOf(route));
-        EXPECT_TRUE(isRefusal(send("POST", route, "{"), 400, "Bad JSON body"));
+        for (const QByteArray body : {"{", R"({"z": .5})", "{\"\t\": 1}"})
+            EXPECT_TRUE(isRefusal(send("POST", route, body), 400, "Bad JSON body")) << body.toStdString();
     }
     restart();
     for (const QString& route : routes)

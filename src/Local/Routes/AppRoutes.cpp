@@ -80,7 +80,8 @@ QCoro::Task<Response> lookupApp(Context& context, Request request)
     const std::optional<QString> storeId = AppStoreLookup::appId(jsonObject(request.body).value("url").toString());
     if (!storeId)
         throw Failure::refusal(400, "Could not parse App ID from URL — expected …/id<number>");
-    const std::optional<QJsonObject> listing = co_await AppStoreLookup::info(context.lookupAddress, *storeId);
+    const std::optional<QJsonObject> listing
+        = co_await AppStoreLookup::info(context.lookupAddress, context.lookupLimit, *storeId);
     if (!listing)
         throw Failure::refusal(404, "No App Store app with id " + *storeId);
     co_return Response::json(QJsonObject{{"appId", *storeId}, {"info", *listing}});
@@ -135,7 +136,8 @@ QCoro::Task<Response> linkApp(Context& context, Request request)
         throw Failure::refusal(400, "That doesn’t look like an App Store link — expected …/id<number>");
     requireLinkable(database, appId, *storeId);
 
-    std::optional<QJsonObject> listing = co_await AppStoreLookup::info(context.lookupAddress, *storeId);
+    std::optional<QJsonObject> listing
+        = co_await AppStoreLookup::info(context.lookupAddress, context.lookupLimit, *storeId);
     if (!listing)
         throw Failure::refusal(502, "Couldn’t load that app from the App Store");
 

@@ -1,4 +1,5 @@
 #include "Net/APIClient.h"
+#include "Net/WebAddress.h"
 #include "State/Library/AppModel.h"
 #include "Support/Async.h"
 #include "Support/Settings.h"
@@ -26,9 +27,9 @@ QList<QUrl> AppModel::appStoreScreenshots(int width, const QString& format) cons
                                          QRegularExpression::CaseInsensitiveOption);
     QList<QUrl> urls;
     for (QString address : activeAppSummary().value_or(AppSummary()).screenshots) {
-        const QUrl url(address.replace(size, "/" + QString::number(width) + "x0w." + format));
-        if (url.isValid())
-            urls.append(url);
+        if (const std::optional<QUrl> url
+            = webAddress(address.replace(size, "/" + QString::number(width) + "x0w." + format)))
+            urls.append(*url);
     }
     return urls;
 }
@@ -36,8 +37,7 @@ QList<QUrl> AppModel::appStoreScreenshots(int width, const QString& format) cons
 QUrl AppModel::iconURL(const std::optional<AppSummary>& summary)
 {
     const QString icon = summary ? summary->icon : QString();
-    const QUrl url = icon.startsWith(u'/') ? APIClient::url(icon) : QUrl(icon);
-    return url.isValid() ? url : QUrl();
+    return icon.startsWith(u'/') ? APIClient::url(icon) : webAddress(icon).value_or(QUrl());
 }
 
 QCoro::Task<> AppModel::openNewApp(QString appId, QString name)

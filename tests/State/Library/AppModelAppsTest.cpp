@@ -22,7 +22,8 @@ TEST_F(AppModelAppsTest, ANewAppGetsItsFirstSetOnce)
 TEST_F(AppModelAppsTest, AListedAppOffersItsStorePicturesAtAnySize)
 {
     const QJsonValue info = R"({"name": "Recipes", "icon": "https://store.test/icon.png", "screenshotUrls":
-                               ["https://store.test/a/1290X2796BB.PNG", "https://store.test/plain.png"]})"_json;
+                               ["https://store.test/a/1290X2796BB.PNG", "not an address", "https://store.test/plain.png",
+                                "javascript:void 0", "//store.test/x.png", "https://"]})"_json;
     await(app().addListedApp("123", info.toObject(), {{"about", "Cooking"}}));
 
     EXPECT_EQ(app().activeAppSummary().value().about, "Cooking");
@@ -30,7 +31,8 @@ TEST_F(AppModelAppsTest, AListedAppOffersItsStorePicturesAtAnySize)
               (QStringList{"https://store.test/a/600x0w.jpg", "https://store.test/plain.png"}));
     EXPECT_EQ(AppModel::iconURL(app().activeAppSummary()).toString(), "https://store.test/icon.png");
     EXPECT_EQ(AppModel::iconURL(AppSummary{.icon = "/icon/a.png"}).toString(), "drovik://local/icon/a.png");
-    EXPECT_TRUE(AppModel::iconURL(AppSummary()).isEmpty());
+    for (const QString icon : {"", "not an address", "icon.png", "file:///etc/icon.png", "https:icon.png"})
+        EXPECT_TRUE(AppModel::iconURL(AppSummary{.icon = icon}).isEmpty()) << icon.toStdString();
 
     app().setActiveSet(appStoreSetId);
     await(app().refreshConfig());

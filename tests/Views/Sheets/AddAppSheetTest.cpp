@@ -56,6 +56,9 @@ TEST_F(AddAppSheet, CollectsEveryStepAndHandsOverToGeneration)
     ui::press("Return");
 
     ui::item("Connect the app’s code");
+    // The tool sends what it reads to its maker.
+    EXPECT_TRUE(ui::isShown("Only the AI you choose reads the folder, under your own plan"));
+    EXPECT_FALSE(ui::isShown("Stays on this computer — never uploaded"));
     ui::savePicture("wizard-3");
     offerFolder("wrong");
     ui::click("Choose the app’s folder…");

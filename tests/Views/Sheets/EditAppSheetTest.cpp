@@ -142,6 +142,28 @@ TEST_F(EditAppSheet, LinksToTheStoreAndGoesOnWithTheListedApp)
     EXPECT_EQ(app().codeFolder("123"), code);
 }
 
+class EditAppSheetOnASilentStore : public EditAppSheet {
+protected:
+    EditAppSheetOnASilentStore() { options.lookupLimit = std::chrono::milliseconds(300); }
+};
+
+TEST_F(EditAppSheetOnASilentStore, TellsThatTheStoreIsSilentBeforeTheClientGivesUp)
+{
+    // Else the client's own "timed out" would hide why.
+    EXPECT_LT(LocalBackend::Options().lookupLimit, APIClient::standardLimit.value());
+    const QString link = store.addApp("123", "Harbor");
+    store.server.pause();
+    launchSmall();
+    open();
+    ui::fill("Paste its link once released", link);
+    ui::click("Link");
+    EXPECT_TRUE(ui::appears("Linking…"));
+    ASSERT_TRUE(ui::appears("The App Store didn’t answer."));
+    ui::savePicture("edit-app-silent-store");
+    EXPECT_TRUE(ui::isEnabled("Link"));
+    EXPECT_EQ(app().activeApp(), appId);
+}
+
 TEST_F(EditAppSheet, DeletesTheAppWithOrWithoutItsSets)
 {
     const QString other = makeApp("Other");

@@ -43,10 +43,11 @@ ColumnLayout {
     FormCard {
         Benefit { symbol: "sparkles"; title: "Real screens"; detail: "Built from your layouts, colours and copy" }
         Benefit { symbol: "globe"; title: "Every language"; detail: "Drawn from the app’s own translations" }
+        // The tool sends what it reads to its maker, so only Drovik's own part can be promised.
         Benefit {
             symbol: "lock.fill"
-            title: "Private"
-            detail: `Stays on ${Wording.thisComputer} — never uploaded`
+            title: "Nothing uploaded by Drovik"
+            detail: "Only the AI you choose reads the folder, under your own plan"
             last: true
         }
     }

@@ -1,6 +1,7 @@
 #include "Views/Sheets/EditApp/EditAppState.h"
 
 #include "Net/APIClient.h"
+#include "Net/WebAddress.h"
 #include "State/FileDialogs.h"
 #include "State/Library/AppModel.h"
 #include "Support/Async.h"
@@ -115,11 +116,9 @@ void EditAppState::editIcon(const std::optional<AppIcon>& icon, bool removes)
     emit changed();
 }
 
-// The address comes from outside, and the desktop would open any scheme with whatever program handles it.
 QUrl EditAppState::listingUrl() const
 {
-    const QUrl url(summary().value_or(AppSummary()).storeUrl.value_or(""));
-    return url.isValid() && (url.scheme() == "https" || url.scheme() == "http") ? url : QUrl();
+    return webAddress(summary().value_or(AppSummary()).storeUrl.value_or("")).value_or(QUrl());
 }
 
 void EditAppState::openListing()
