@@ -234,6 +234,26 @@ TEST_F(Gallery, TakesDroppedScreenshotsAndPointsToTheirPlatform)
     EXPECT_FALSE(ui::isShown("Switch to Android"));
 }
 
+TEST_F(Gallery, ADropWhileTheChosenSetOpensGoesToThatSet)
+{
+    const QString first = openSet({"home", "list"});
+    const QString second = makeSet({"intro", "detail"});
+    await(client().updateSet(second, {.name = "Summer"}));
+    launch();
+
+    const auto pages = wire().hold("GET /api/pages");
+    ui::click("set:Summer");
+    ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
+    ui::dropFiles("gallery", {writeFile("detail.png", testPicture(Qt::blue))});
+    EXPECT_TRUE(ui::appears("Added 1 screen for Android"));
+    ui::savePicture("gallery-drop-while-set-opens");
+    pages.release();
+    EXPECT_TRUE(comesToShow(thumbnail("en", "detail"), Qt::blue));
+    ui::savePicture("gallery-drop-during-switch");
+    EXPECT_THAT(await(client().screenSlots(second)), ElementsAre(ScreenSlot{"detail", "android"}));
+    EXPECT_THAT(await(client().screenSlots(first)), testing::IsEmpty());
+}
+
 TEST_F(Gallery, ShowsAFailureUntilItIsDismissed)
 {
     openSet({"home"});

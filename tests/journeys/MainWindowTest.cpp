@@ -34,7 +34,8 @@ TEST_F(MainWindow, OffersNoWorkOnASetThatDoesNotExist)
 {
     launch();
     EXPECT_EQ(ui::text("windowTitle"), "Drovik");
-    EXPECT_FALSE(ui::isEnabled("Export All"));
+    for (const char* action : {"Export All", "Regenerate"})
+        EXPECT_FALSE(ui::isEnabled(action)) << action;
     ui::click("Editor");
     EXPECT_FALSE(ui::isShown("Add Page"));
 
@@ -42,7 +43,8 @@ TEST_F(MainWindow, OffersNoWorkOnASetThatDoesNotExist)
     EXPECT_TRUE(ui::appears("Add Page"));
     EXPECT_EQ(ui::text("windowTitle"), "Spring");
     ui::click("Gallery");
-    EXPECT_TRUE(ui::isEnabled("Export All"));
+    for (const char* action : {"Export All", "Regenerate"})
+        EXPECT_TRUE(ui::isEnabled(action)) << action;
 }
 
 TEST_F(MainWindow, TheToolbarsChoicesSurviveARestart)

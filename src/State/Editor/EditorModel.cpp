@@ -40,10 +40,18 @@ void EditorModel::notify()
     announce(&EditorState::isImportingImage, &EditorModel::isImportingImageChanged);
 }
 
-void EditorModel::setStatus(const StatusLine& status)
+void EditorModel::setStatus(const StatusLine& status, std::optional<std::chrono::milliseconds> clearAfter)
 {
     m_statusTimer.stop();
+    m_statusPage = pageOnShow();
     assign(m_state.status, status);
+    if (clearAfter)
+        m_statusTimer.start(*clearAfter);
+}
+
+std::pair<QString, std::optional<QString>> EditorModel::pageOnShow() const
+{
+    return {m_app.activeSet(), m_app.activePage()};
 }
 
 void EditorModel::showError(const std::exception& error)

@@ -122,8 +122,10 @@ public:
 
     // What the editor shows around the canvas
     const StatusLine& status() const { return m_state.status; }
-    /// Stays until the next message or the next load of a set.
-    void setStatus(const StatusLine& status);
+    /// Belongs to the page on show and to the action that it reports. It stays until the next message, until
+    /// `clearAfter` if given, or until the user moves on: to another page, to another action on the page's pictures or
+    /// to an export, or to another set.
+    void setStatus(const StatusLine& status, std::optional<std::chrono::milliseconds> clearAfter = {});
     InspectorMode inspectorMode() const { return m_state.inspectorMode; }
     void setInspectorMode(InspectorMode mode) { assign(m_state.inspectorMode, mode); }
     bool isShowingStickers() const { return m_state.isShowingStickers; }
@@ -165,6 +167,10 @@ private:
     }
 
     void showError(const std::exception& error);
+    /// The set and page that a message is about.
+    std::pair<QString, std::optional<QString>> pageOnShow() const;
+    /// A new action makes the message of an earlier one stale.
+    void beginAction() { setStatus({}); }
     QSizeF canvasSize() const;
 
     bool holdsActiveStyles() const;
@@ -212,4 +218,5 @@ private:
     DocumentSaver<TextsDocument> m_textSaver;
     EditBurst m_inspectorEdits;
     QTimer m_statusTimer;
+    std::pair<QString, std::optional<QString>> m_statusPage;
 };

@@ -98,6 +98,7 @@ void EditorModel::place(const QString& asset, bool sticker, const std::optional<
 QCoro::Task<> EditorModel::placeUploaded(QString set, QCoro::Task<QString> upload, bool sticker,
                                          std::optional<QString> name)
 {
+    beginAction();
     try {
         const QString asset = co_await whileAlive(this, std::move(upload));
         co_await whileAlive(this, loaded());
@@ -124,6 +125,7 @@ QCoro::Task<> EditorModel::addPicture(QByteArray data, bool sticker, std::option
 QCoro::Task<> EditorModel::replacePicture(QString id, QByteArray data)
 {
     const std::optional<PageTarget> target = PageTarget::active(m_app);
+    beginAction();
     try {
         const QString asset = co_await whileAlive(this, uploadLayerAsset(m_app.activeSet(), data));
         co_await whileAlive(this, loaded());

@@ -56,6 +56,8 @@ QCoro::Task<> EditorModel::loadSet()
 
 QCoro::Task<> EditorModel::loadPage()
 {
+    if (m_statusPage != pageOnShow())
+        setStatus({});
     const std::optional<PageTarget> target = PageTarget::active(m_app);
     if (!target)
         co_return;

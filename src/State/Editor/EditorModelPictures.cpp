@@ -23,6 +23,7 @@ QCoro::Task<> EditorModel::setScreen(QByteArray data, bool localeOnly, std::opti
 QCoro::Task<> EditorModel::storeScreen(PageTarget target, QByteArray data, bool localeOnly,
                                        std::optional<ThemeName> appearance)
 {
+    beginAction();
     try {
         const Picture picture = co_await whileAlive(this, pictures::fromBytes(data));
         co_await whileAlive(this,
@@ -40,6 +41,7 @@ QCoro::Task<> EditorModel::removeScreen(bool localeOnly)
     const std::optional<PageTarget> target = PageTarget::active(m_app);
     if (!target)
         co_return;
+    beginAction();
     const auto& [set, page, os, theme, locale] = *target;
     APIClient& client = m_app.client();
     std::optional<QString> failure;
@@ -71,6 +73,7 @@ QCoro::Task<> EditorModel::setBackground(QByteArray data)
     const std::optional<PageTarget> target = PageTarget::active(m_app);
     if (!target)
         co_return;
+    beginAction();
     try {
         const Picture picture = co_await whileAlive(this, pictures::fromBytes(data));
         co_await whileAlive(
@@ -86,6 +89,7 @@ QCoro::Task<> EditorModel::removeBackground()
     const std::optional<PageTarget> target = PageTarget::active(m_app);
     if (!target)
         co_return;
+    beginAction();
     try {
         co_await whileAlive(this, m_app.client().deleteBackground(target->set, target->page, target->os));
         noteBackgroundChange(*target, false);
@@ -110,6 +114,7 @@ QCoro::Task<> EditorModel::downloadPNG()
         co_return;
     const QString base = m_state.pictures.hasBackground ? "composite" : target->page;
     const QString name = QStringList{base, rawValue(target->os), rawValue(target->theme), target->locale}.join('-');
+    beginAction();
     assign(m_state.isDownloading, true);
     try {
         // The backend draws what is stored, so the last edits go first.

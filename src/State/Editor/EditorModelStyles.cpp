@@ -11,6 +11,9 @@ constexpr StyleField backgroundFields[] = {
     StyleField::bgPattern, StyleField::bgPatternOpacity, StyleField::bgPatternScale, StyleField::bgPatternColor,
 };
 
+/// How long a note on an edit that went well stays.
+constexpr std::chrono::milliseconds noteTime(3000);
+
 } // namespace
 
 bool EditorModel::holdsActiveStyles() const
@@ -93,7 +96,7 @@ void EditorModel::copyBackgroundToAllPages(const QString& sourcePage)
             (*m_state.styles)[page.id].set(field, source[field]);
     }
     saveStylesNow();
-    setStatus({"Background used on " + text::counted(m_app.pages().size() - 1, "other page")});
+    setStatus({"Background used on " + text::counted(m_app.pages().size() - 1, "other page")}, noteTime);
 }
 
 void EditorModel::saveStylesNow()

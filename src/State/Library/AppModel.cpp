@@ -133,6 +133,7 @@ QCoro::Task<> AppModel::loadPages()
     if (set != activeSet() || !m_pageReads.accept(read))
         co_return;
 
+    m_pagesSet = set;
     const bool havePagesChanged = change(m_pages, reply.value_or(QList<SetPage>()));
     const bool hasSetChanged = assign(clamped(m_selection));
     if (havePagesChanged)

@@ -137,6 +137,9 @@ private:
     /// Takes a deleted set out of the configuration at once, so that no clamp selects it before the next read.
     void forgetSet(const QString& id);
     QCoro::Task<> removeApp(QString appId, QList<KesmoSet> sets, bool withSets);
+    /// The set's pages: those on show when they are the set's, else read from the library, since during a change of
+    /// set `m_pages` still holds the previous set's. Empty when they cannot be read.
+    QCoro::Task<QList<SetPage>> pagesOf(QString set);
 
     APIClient& m_client;
     ImageStore& m_images;
@@ -145,6 +148,8 @@ private:
     ConnectionState m_connection;
     std::optional<AppConfig> m_config;
     QList<SetPage> m_pages;
+    /// The set that `m_pages` belongs to; nothing before the first load.
+    std::optional<QString> m_pagesSet;
     Workspace m_workspace = Workspace::gallery;
     DeviceOS m_os = DeviceOS::android;
     ThemeName m_theme = ThemeName::dark;

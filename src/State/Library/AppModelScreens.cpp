@@ -19,12 +19,19 @@ QString importReport(qsizetype added, DeviceOS os, qsizetype failed, qsizetype u
 
 } // namespace
 
+QCoro::Task<QList<SetPage>> AppModel::pagesOf(QString set)
+{
+    if (m_pagesSet == set)
+        co_return std::as_const(m_pages);
+    co_return (co_await whileAlive(this, attempt(m_client.pages(set)))).value_or(QList<SetPage>());
+}
+
 QCoro::Task<QString> AppModel::importScreens(QList<QUrl> urls)
 {
     const QString set = activeSet();
     const DeviceOS os = m_os;
-    const QList<SetPage> pages = uploadPages(m_pages);
     const QStringList codes = codesOf(activeSetLocales());
+    const QList<SetPage> pages = uploadPages(co_await pagesOf(set));
     if (pages.isEmpty())
         co_return "This set's pages are all built in — add an uploaded page first.";
 
@@ -51,10 +58,10 @@ QCoro::Task<std::optional<DeviceOS>> AppModel::platformWithScreensElsewhere()
     const QString set = activeSet();
     const DeviceOS shown = m_os;
     const ThemeName theme = m_theme;
-    const QList<SetPage> pages = uploadPages(m_pages);
     const QStringList codes = codesOf(activeSetLocales());
     if (codes.isEmpty())
         co_return std::nullopt;
+    const QList<SetPage> pages = uploadPages(co_await pagesOf(set));
 
     for (const DeviceOS os : {shown, other(shown)}) {
         for (const SetPage& page : pages) {

@@ -36,7 +36,8 @@ bool ToolbarState::canExport() const
 
 bool ToolbarState::canRegenerate() const
 {
-    return canSwitchPreview() && !services().gallery.regenerating();
+    // Without a set there is nothing to render again.
+    return canSwitchPreview() && app().activeSetSummary() && !services().gallery.regenerating();
 }
 
 bool ToolbarState::canToggleInspector() const

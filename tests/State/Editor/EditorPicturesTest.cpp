@@ -73,3 +73,25 @@ TEST_F(EditorPictures, ExportsTheWholePageWithItsLatestEdit)
     EXPECT_EQ(editor.status(), StatusLine()) << "dismissing the dialog is no failure";
     EXPECT_FALSE(editor.isDownloading());
 }
+
+TEST_F(EditorPictures, AMessageGoesWhenTheUserMovesOn)
+{
+    const StatusLine notAPicture{"That file isn’t an image.", true};
+    await(editor.setScreen("no picture"));
+    EXPECT_EQ(editor.status(), notAPicture);
+    showPage("home", "de");
+    EXPECT_EQ(editor.status(), notAPicture) << "the same page in another language";
+    showPage("list");
+    EXPECT_EQ(editor.status(), StatusLine());
+
+    await(editor.setBackground("no picture"));
+    EXPECT_EQ(editor.status(), notAPicture);
+    dialogs.answers = {folder.filePath("page.png")};
+    await(editor.downloadPNG());
+    ASSERT_TRUE(QFile::exists(folder.filePath("page.png")));
+    EXPECT_EQ(editor.status(), StatusLine());
+
+    editor.copyBackgroundToAllPages("list");
+    EXPECT_EQ(editor.status().text, "Background used on 1 other page");
+    EXPECT_TRUE(eventually([&] { return editor.status() == StatusLine(); }));
+}

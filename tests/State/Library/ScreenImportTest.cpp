@@ -81,6 +81,21 @@ TEST_F(ScreenImportTest, UploadsToTheSetAndPlatformOfTheDrop)
     EXPECT_EQ(app().renderVersion(), 1);
 }
 
+TEST_F(ScreenImportTest, ADropWhileTheNextSetsPagesLoadGoesToThosePages)
+{
+    const QString first = openSet({"home", "list"});
+    const QString second = makeSet({"intro", "detail"});
+    const auto pages = wire().hold("GET /api/pages");
+    app().setActiveSet(second);
+    ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
+    ASSERT_EQ(app().pages().first().id, "home");
+
+    EXPECT_EQ(await(app().importScreens({file("detail.png")})), "Added 1 screen for Android");
+    EXPECT_THAT(await(client().screenSlots(second)), ElementsAre(ScreenSlot{"detail", "android"}));
+    EXPECT_THAT(await(client().screenSlots(first)), testing::IsEmpty());
+    pages.release();
+}
+
 TEST_F(ScreenImportTest, ReportsWhatWasNotImported)
 {
     const QString set = openSet();
