@@ -147,6 +147,13 @@ TEST_F(CanvasTyping, ABalancedTitleIsTypedExactlyWhereItIsDrawn)
     expectTypedOverDrawn(CanvasSelection::title());
 }
 
+TEST_F(CanvasTyping, ATitleWithoutBlanksIsTypedBrokenBetweenTheWordsWhereItIsDrawn)
+{
+    // Qt finds other places to break Thai than the web engine does.
+    open("บันทึกทุกนิสัยไว้ในที่เดียว", R"({"titleColor": "#00ff00", "decor": "none"})"_json);
+    expectTypedOverDrawn(CanvasSelection::title());
+}
+
 TEST_F(CanvasTyping, ATurnedLayerIsTypedExactlyWhereItIsDrawn)
 {
     open("", R"({"layers": [{"id": "a", "kind": "text", "text": "Cook faster today and every day", "color": "#00ff00",
