@@ -74,6 +74,18 @@ TEST_F(CanvasTyping, ATitleIsTypedWithAHighlightAndSaved)
     EXPECT_TRUE(ui::item("canvas")->hasActiveFocus());
 }
 
+TEST_F(CanvasTyping, AsterisksTypedOverAHighlightedTitleAreStoredAsThePageWillShowThem)
+{
+    open("*すべてのランを*記録");
+    typeInto(CanvasSelection::title());
+    ui::press("Ctrl+End");
+    ui::type("**");
+    EXPECT_EQ(editor().title(), "*すべてのランを*記録");
+    ui::press("Left");
+    ui::type("今日");
+    EXPECT_EQ(editor().title(), "*すべてのランを*記録*今日*");
+}
+
 TEST_F(CanvasTyping, LeavingThePageLanguageOrSetEndsTypingAndKeepsTheText)
 {
     const QString otherSet = makeSet();

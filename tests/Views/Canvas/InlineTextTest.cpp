@@ -30,6 +30,31 @@ TEST(InlineMarkup, IsReadAndWrittenBack)
     }
 }
 
+TEST(InlineMarkup, AsterisksTypedAsTextAreStoredAsTheyWillBeRead)
+{
+    // A text as typed, the part of it that is highlighted, and what is stored.
+    const std::tuple<QString, int, int, QString> cases[]{
+        {"すべてのランを記録**", 0, 7, "*すべてのランを*記録"},
+        {"すべてのランを*記録*", 0, 8, "*すべてのランを記録*"},
+        {"a *b* c", 5, 7, "a *b c*"},
+        {"a*b", 0, 0, "a*b"},
+        {"5*3", 0, 3, "*5*3*"},
+        {"a*", 0, 1, "*a**"},
+    };
+    for (const auto& [typed, start, end, stored] : cases) {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        cursor.insertText(typed);
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        inlineMarkup::toggleHighlight(cursor);
+        EXPECT_EQ(inlineMarkup::serialize(document), stored);
+        // It reads back as itself.
+        inlineMarkup::read(document, stored);
+        EXPECT_EQ(inlineMarkup::serialize(document), stored);
+    }
+}
+
 TEST(InlineMarkup, AMixedSelectionIsHighlightedBeforeItIsCleared)
 {
     QTextDocument document;
