@@ -15,6 +15,12 @@ import { connect } from "./host.js";
 import { reportLayout, reportRects } from "./rects.js";
 import { drawScreen } from "./screen.js";
 
+const wordSegmenter = new Intl.Segmenter("en", { granularity: "word" });
+
+function segmentWords(text) {
+  return Array.from(wordSegmenter.segment(text), ({ segment, isWordLike }) => ({ segment, isWordLike }));
+}
+
 function drawFrame(state, { platform, style, compScale }, lineCount) {
   const tileUrl = (file) => `/pattern/${file}`;
   const styles = sceneStyles({ platform, style, locale: state.locale, lineCount, tileUrl });
@@ -59,16 +65,22 @@ function hideEdited(editing) {
   }
 }
 
-/** After how many words the title was balanced, so that the editor can break the typed text there too. */
+/**
+ * How many characters, blanks and highlight markers not counted, stand on the first line of a balanced title, so that
+ * the editor can break the typed text there too. Of an odd number of asterisks the last is a character.
+ */
 function titleBreak(title, lines) {
-  return lines.length === 2 && !/[\r\n]/.test(title) ? lines[0].split(" ").length : 0;
+  if (lines.length !== 2 || /[\r\n]/.test(title)) return 0;
+  const markers = title.split("*").length - 1;
+  const markersBefore = Math.min(lines[0].split("*").length - 1, markers - (markers % 2));
+  return lines[0].replace(/\s/g, "").length - markersBefore;
 }
 
 function apply(state) {
   const platform = platformOf(state.os);
   const style = drawableStyle(state.style);
   const layout = { platform, style, compScale: state.boxHeight / platform.canvas.height };
-  const lines = splitTitleLines(state.title);
+  const lines = splitTitleLines(state.title, segmentWords);
 
   document.documentElement.lang = state.locale;
   drawFrame(state, layout, lines.length);

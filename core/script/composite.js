@@ -14,6 +14,11 @@ import { pageStyle, pageText } from "./documents.js";
 import { htmlDocument } from "./page.js";
 import { PLACEHOLDER_CSS, placeholderHtml } from "./upload.js";
 
+/** QJSEngine has no word segmentation of its own: the host lends the one that the web engine uses too. */
+function segmentWords(text) {
+  return __drovikHost.words(text);
+}
+
 function pictureHtml(picture) {
   return picture ? `<img alt="" src="${dataUri(picture)}">` : "";
 }
@@ -32,7 +37,7 @@ export function compositeHtml(request) {
   const platform = platformOf(os);
   const style = drawableStyle(pageStyle(request).style);
   const { title } = pageText(request);
-  const lines = splitTitleLines(title);
+  const lines = splitTitleLines(title, segmentWords);
 
   const liftedHero = hero && hero.image ? { rect: hero.rect, url: dataUri(hero.image) } : null;
   const { behind, front } = decoration(platform, style, lines.length, liftedHero);

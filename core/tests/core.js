@@ -18,7 +18,13 @@ function read(path, encoding) {
   return existsSync(file) ? readFileSync(file, encoding) : null;
 }
 
-const context = createContext({ __drovikHost: { read } });
+// The backend lends the script the web engine's word segmentation, which node has as well.
+const segmenter = new Intl.Segmenter("en", { granularity: "word" });
+function words(text) {
+  return Array.from(segmenter.segment(text), ({ segment, isWordLike }) => ({ segment, isWordLike }));
+}
+
+const context = createContext({ __drovikHost: { read, words } });
 runInContext(REMOVE_NEWER_LIBRARY, context);
 runInContext(readFileSync(join(dataFolder, "core.js"), "utf8"), context);
 

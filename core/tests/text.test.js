@@ -17,6 +17,21 @@ test("a title keeps its own lines, or is balanced over two without cutting a hig
   for (const [title, lines] of cases) assert.deepEqual(splitTitleLines(title), lines, title);
 });
 
+test("a title in a script without blanks is balanced between its words", () => {
+  const segmenter = new Intl.Segmenter("en", { granularity: "word" });
+  const segment = (text) => Array.from(segmenter.segment(text));
+  const cases = [
+    ["*すべてのランを*記録", ["*すべてのランを*", "記録"]],
+    ["すべての習慣をひとつの場所で", ["すべての習慣を", "ひとつの場所で"]],
+    ["把所有习惯记录在同一个地方", ["把所有习惯记录", "在同一个地方"]],
+    ["บันทึกทุกนิสัยไว้ในที่เดียว", ["บันทึกทุกนิสัย", "ไว้ในที่เดียว"]],
+    ["「記録」を、ひとつに。", ["「記録」を、", "ひとつに。"]],
+    ["Track every habit", ["Track", "every habit"]],
+    ["e-mail everyone", ["e-mail", "everyone"]],
+  ];
+  for (const [title, lines] of cases) assert.deepEqual(splitTitleLines(title, segment), lines, title);
+});
+
 test("only a run between two asterisks is highlighted, and all text is escaped", () => {
   const cases = [
     ["<b> & *it's*", '&lt;b&gt; &amp; <span style="color:red">it&#39;s</span>'],

@@ -4,7 +4,10 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
+#include <unicode/brkiter.h>
+
 #include <cmath>
+#include <memory>
 
 namespace text {
 
@@ -82,6 +85,26 @@ QString fill(const QString& pattern, const QMap<QString, QString>& values)
         copied = match.capturedEnd();
     }
     return result + pattern.sliced(copied);
+}
+
+QList<WordSegment> wordSegments(const QString& text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    // The web engine's segmenter is made for "en", whose word rules are the root's.
+    const std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createWordInstance(icu::Locale("en"), status));
+    if (U_FAILURE(status))
+        return {{text, true}};
+    const icu::UnicodeString unicode(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
+    breaks->setText(unicode);
+
+    QList<WordSegment> segments;
+    for (int32_t start = breaks->first(), end = breaks->next(); end != icu::BreakIterator::DONE;
+         start = end, end = breaks->next()) {
+        // As the engine tells a word: a number, a letter, kana or an ideograph.
+        const int32_t rule = breaks->getRuleStatus();
+        segments.append({text.sliced(start, end - start), rule >= UBRK_WORD_NUMBER && rule < UBRK_WORD_IDEO_LIMIT});
+    }
+    return segments;
 }
 
 } // namespace text

@@ -21,6 +21,15 @@ QString prefix(const QString& text, qsizetype count);
 /// The first grapheme, in upper case.
 QString initial(const QString& text);
 
+/// A piece of text between two word boundaries, as the web engine's `Intl.Segmenter` finds them: the same library
+/// with the same dictionaries, so that a script without blanks breaks alike in both engines.
+struct WordSegment {
+    QString text;
+    /// A word, a number or an ideograph; not blanks or punctuation.
+    bool isWordLike = false;
+};
+QList<WordSegment> wordSegments(const QString& text);
+
 /// A finite decimal number that is the whole text, whatever the user's locale: no blanks, no "nan", no "inf".
 std::optional<double> toNumber(const QString& text);
 /// The shortest decimal text that reads back as `value`; a whole number has no point.

@@ -74,6 +74,18 @@ TEST_F(CanvasTyping, ATitleIsTypedWithAHighlightAndSaved)
     EXPECT_TRUE(ui::item("canvas")->hasActiveFocus());
 }
 
+TEST_F(CanvasTyping, AsterisksTypedOverAHighlightedTitleAreStoredAsThePageWillShowThem)
+{
+    open("*すべてのランを*記録");
+    typeInto(CanvasSelection::title());
+    ui::press("Ctrl+End");
+    ui::type("**");
+    EXPECT_EQ(editor().title(), "*すべてのランを*記録");
+    ui::press("Left");
+    ui::type("今日");
+    EXPECT_EQ(editor().title(), "*すべてのランを*記録*今日*");
+}
+
 TEST_F(CanvasTyping, LeavingThePageLanguageOrSetEndsTypingAndKeepsTheText)
 {
     const QString otherSet = makeSet();
@@ -144,6 +156,13 @@ TEST_F(CanvasTyping, ABalancedTitleIsTypedExactlyWhereItIsDrawn)
     open(
         "Track every habit",
         R"({"titleColor": "#00ff00", "titleSize": 58.5, "titleOffsetX": 20, "titleOffsetY": 33, "decor": "none"})"_json);
+    expectTypedOverDrawn(CanvasSelection::title());
+}
+
+TEST_F(CanvasTyping, ATitleWithoutBlanksIsTypedBrokenBetweenTheWordsWhereItIsDrawn)
+{
+    // Qt finds other places to break Thai than the web engine does.
+    open("บันทึกทุกนิสัยไว้ในที่เดียว", R"({"titleColor": "#00ff00", "decor": "none"})"_json);
     expectTypedOverDrawn(CanvasSelection::title());
 }
 

@@ -1,6 +1,7 @@
 #include "Local/Script/ScriptHost.h"
 
 #include "Support/Files.h"
+#include "Support/Text.h"
 
 #include <QFileInfo>
 
@@ -22,6 +23,14 @@ bool ScriptHost::exists(const QString& path) const
 {
     const std::optional<QString> file = local(path);
     return file && QFileInfo::exists(*file);
+}
+
+QVariantList ScriptHost::words(const QString& text) const
+{
+    QVariantList segments;
+    for (const auto& [segment, isWordLike] : text::wordSegments(text))
+        segments.append(QVariantMap{{"segment", segment}, {"isWordLike", isWordLike}});
+    return segments;
 }
 
 std::optional<QString> ScriptHost::local(const QString& path) const

@@ -70,3 +70,18 @@ TEST_F(MeasuringTest, NamesEveryFaultOfTheTitleAndThenOfTheTexts)
                                      "Widen the box (w) or shorten the word."};
     EXPECT_EQ(issuesOf(report), expected);
 }
+
+TEST_F(MeasuringTest, FindsTheWordsOfScriptsWithoutBlanks)
+{
+    // Each line fits its column, and the words are far narrower still.
+    const QString title = R"(<div style="width:%1px"><div data-kesmo-title style="font-size:60px">%2</div></div>)";
+    for (const char* text :
+         {"すべての習慣を<br>ひとつの場所で", "把所有习惯<br>记录在同一个地方", "บันทึกทุก<br>นิสัยไว้ในที่เดียว"})
+        EXPECT_EQ(issuesOf(measure(title.arg(600).arg(text))), QStringList()) << text;
+
+    // A word that is wider than the column is still found, and named alone.
+    const QStringList narrow = issuesOf(measure(title.arg(120).arg("ひとつの場所")));
+    EXPECT_EQ(narrow.filter("title word"),
+              QStringList("The title word \"ひとつ\" is Npx wide but the title column is 100px, so it breaks in the "
+                          "middle. Use a shorter word or a smaller titleSize."));
+}

@@ -1,8 +1,11 @@
 #include "Views/Canvas/Typing/InlineMarkup.h"
+#include "Views/Canvas/Typing/InlineTextStyler.h"
 #include "Views/Canvas/Typing/TextFonts.h"
 #include "support/state/StateTest.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -24,6 +27,31 @@ TEST(InlineMarkup, IsReadAndWrittenBack)
         inlineMarkup::read(document, markup);
         EXPECT_EQ(document.toPlainText(), shown);
         EXPECT_EQ(inlineMarkup::serialize(document), written);
+    }
+}
+
+TEST(InlineMarkup, AsterisksTypedAsTextAreStoredAsTheyWillBeRead)
+{
+    // A text as typed, the part of it that is highlighted, and what is stored.
+    const std::tuple<QString, int, int, QString> cases[]{
+        {"すべてのランを記録**", 0, 7, "*すべてのランを*記録"},
+        {"すべてのランを*記録*", 0, 8, "*すべてのランを記録*"},
+        {"a *b* c", 5, 7, "a *b c*"},
+        {"a*b", 0, 0, "a*b"},
+        {"5*3", 0, 3, "*5*3*"},
+        {"a*", 0, 1, "*a**"},
+    };
+    for (const auto& [typed, start, end, stored] : cases) {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        cursor.insertText(typed);
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        inlineMarkup::toggleHighlight(cursor);
+        EXPECT_EQ(inlineMarkup::serialize(document), stored);
+        // It reads back as itself.
+        inlineMarkup::read(document, stored);
+        EXPECT_EQ(inlineMarkup::serialize(document), stored);
     }
 }
 
@@ -72,3 +100,44 @@ TEST_F(CanvasFonts, TheNearestFaceThatLoadedIsChosen)
 }
 
 } // namespace
+
+namespace {
+
+/// The lines that the typed text is laid out in, when the preview has balanced it after `breakAfter` characters.
+QStringList typedLines(const QString& text, int breakAfter, Qt::Alignment align, TextFonts& fonts)
+{
+    QTextDocument document;
+    inlineMarkup::read(document, text);
+    InlineTextStyler styler(&document);
+    const InlineTextLook look{
+        .size = 30, .align = align, .lineHeight = 1.1, .letterSpacing = -0.03, .columnWidth = 270};
+    document.setTextWidth(look.columnWidth / look.size * InlineTextStyler::em);
+    styler.restyle(look, fonts, breakAfter);
+
+    QStringList lines;
+    document.size(); // Lays it out.
+    const QTextBlock block = document.firstBlock();
+    for (int index = 0; index < block.layout()->lineCount(); ++index) {
+        const QTextLine line = block.layout()->lineAt(index);
+        lines.append(block.text().mid(line.textStart(), line.textLength()).trimmed());
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST_F(CanvasFonts, TypedTitlesBreakWhereThePreviewBalancedThem)
+{
+    TextFonts fonts(client());
+    await(fonts.load());
+    const std::tuple<QString, int, QStringList> cases[]{
+        {"Track  every *habit*", 5, {"Track", "every habit"}},
+        {"*すべてのランを*記録", 7, {"すべてのランを", "記録"}},
+        {"把所有习惯记录在同一个地方", 7, {"把所有习惯记录", "在同一个地方"}},
+        {"บันทึกทุกนิสัยไว้ในที่เดียว", 14, {"บันทึกทุกนิสัย", "ไว้ในที่เดียว"}},
+    };
+    for (const Qt::Alignment align : {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight}) {
+        for (const auto& [text, breakAfter, lines] : cases)
+            EXPECT_EQ(typedLines(text, breakAfter, align, fonts), lines) << text.toStdString() << align;
+    }
+}

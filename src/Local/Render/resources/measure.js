@@ -48,11 +48,23 @@ function widthOf(word, style) {
   return width;
 }
 
+// Scripts written without blanks, in which the engine's dictionaries find the words.
+const UNSPACED = /[\p{sc=Han}\p{sc=Hiragana}\p{sc=Katakana}\p{sc=Thai}\p{sc=Lao}\p{sc=Khmer}\p{sc=Myanmar}]/u;
+const segmenter = new Intl.Segmenter("en", { granularity: "word" });
+
+/** The words of a text: runs between blanks, and in a script without blanks the words within them. */
+function wordsOf(text) {
+  const runs = text.split(/\s+/).filter(Boolean);
+  const words = (run) =>
+    [...segmenter.segment(run)].filter(({ isWordLike }) => isWordLike).map(({ segment }) => segment);
+  return [].concat(...runs.map((run) => (UNSPACED.test(run) ? words(run) : [run])));
+}
+
 /** The widest of the words that do not fit the column, or null. */
 function tooWideWord(el, column) {
   const style = getComputedStyle(el);
   let widest = null;
-  for (const word of el.innerText.split(/\s+/).filter(Boolean)) {
+  for (const word of wordsOf(el.innerText)) {
     const width = widthOf(word, style);
     if (width > (widest?.width ?? column + 1)) widest = { word, width };
   }

@@ -60,6 +60,7 @@ void InlineEditorController::restyle()
 
     m_styler->restyle(m_look, services().fonts, isTitle ? editor().rects().titleBreak : 0);
     m_baselineShift = m_styler->baselineShift() * textScale();
+    m_wrapsAnywhere = m_styler->wrapsAnywhere();
     emit changed();
 }
 

@@ -23,6 +23,8 @@ class InlineEditorController : public ViewState {
     Q_PROPERTY(double columnWidth READ columnWidth NOTIFY changed)
     Q_PROPERTY(double lineHeight READ lineHeight NOTIFY changed)
     Q_PROPERTY(double baselineShift MEMBER m_baselineShift NOTIFY changed)
+    /// While the title breaks between two letters, where only the widths can place the break.
+    Q_PROPERTY(bool wrapsAnywhere MEMBER m_wrapsAnywhere NOTIFY changed)
     Q_PROPERTY(double rotation READ rotation NOTIFY changed)
     /// Preview points per unit of the `TextEdit`.
     Q_PROPERTY(double textScale READ textScale NOTIFY changed)
@@ -62,6 +64,7 @@ private:
     std::optional<CanvasBox> m_box;
     InlineTextLook m_look;
     double m_baselineShift = 0;
+    bool m_wrapsAnywhere = false;
     QPointer<InlineTextStyler> m_styler;
     /// What the document held when it was last read, which tells an edit from a change of look.
     QString m_markup;

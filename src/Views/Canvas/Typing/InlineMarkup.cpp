@@ -36,6 +36,14 @@ QString serialize(const QTextBlock& block)
     return isOpen ? markup + marker : markup;
 }
 
+QString written(const QTextDocument& document)
+{
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines.append(serialize(block));
+    return lines.join(u'\n');
+}
+
 bool isAllHighlighted(const QTextCursor& selection)
 {
     QTextCursor walker(selection.document());
@@ -68,10 +76,11 @@ void read(QTextDocument& document, const QString& markup)
 
 QString serialize(const QTextDocument& document)
 {
-    QStringList lines;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        lines.append(serialize(block));
-    return lines.join(u'\n');
+    // Asterisks typed as text pair up with the markers when the mark-up is read again, and a pair with nothing
+    // between them would show as two asterisks on the page: so the mark-up is written as it will be read.
+    QTextDocument reading;
+    read(reading, written(document));
+    return written(reading);
 }
 
 bool isHighlighted(const QTextCharFormat& format)

@@ -7,7 +7,8 @@ namespace inlineMarkup {
 
 /// Replaces the document's text. Of an odd number of asterisks the last is an ordinary character.
 void read(QTextDocument& document, const QString& markup);
-/// Each line of a highlighted run gets a pair of asterisks of its own.
+/// Each line of a highlighted run gets a pair of asterisks of its own. Typed asterisks are written as they will be
+/// read, so that what is stored reads back alike here and on the page.
 QString serialize(const QTextDocument& document);
 
 bool isHighlighted(const QTextCharFormat& format);

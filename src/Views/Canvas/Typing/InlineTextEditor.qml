@@ -102,7 +102,7 @@ Item {
             transformOrigin: Item.TopLeft
             opacity: 0
             textFormat: TextEdit.PlainText
-            wrapMode: TextEdit.Wrap
+            wrapMode: controller.wrapsAnywhere ? TextEdit.WrapAnywhere : TextEdit.Wrap
             horizontalAlignment: TextEdit.AlignLeft
             selectByMouse: true
             persistentSelection: true
