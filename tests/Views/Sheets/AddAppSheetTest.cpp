@@ -57,7 +57,7 @@ TEST_F(AddAppSheet, CollectsEveryStepAndHandsOverToGeneration)
 
     ui::item("Connect the app’s code");
     // The tool sends what it reads to its maker.
-    EXPECT_TRUE(ui::isShown("Only the AI you choose reads the folder, under your own plan"));
+    EXPECT_TRUE(ui::appears("Only the AI you choose reads the folder, under your own plan"));
     EXPECT_FALSE(ui::isShown("Stays on this computer — never uploaded"));
     ui::savePicture("wizard-3");
     offerFolder("wrong");
