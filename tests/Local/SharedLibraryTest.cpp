@@ -54,4 +54,43 @@ TEST_F(SharedLibrary, ANewDatabaseThatProcessesOpenAtOnceOpensInEach)
     EXPECT_EQ(failures, 0);
 }
 
+TEST_F(SharedLibrary, NewThingsTakeNoIdThatAnotherProcessHasGiven)
+{
+    // What another process made of the name "Race", at every millisecond of the next few seconds.
+    database().savePages("s", {{"p", "P", "upload"}});
+    addFile("library/backgrounds/s-p-ios.png");
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QStringList times;
+    for (qint64 time = now; time < now + 3000; ++time)
+        times.append(QString::number(time));
+    database().transaction([&] {
+        for (const QString& time : times) {
+            database().insertSet({"race-" + time, "Theirs"});
+            database().saveApp({"unlisted-race-" + time, {{"name", "Theirs"}}});
+        }
+    });
+    for (const QString& time : times) {
+        QFile picture(options.library.backgrounds() + "/race-" + time + "-p-ios.png");
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly) && picture.write("theirs") == 6);
+    }
+    ASSERT_LT(QDateTime::currentMSecsSinceEpoch(), now + 2000) << "The machine is too slow for this test";
+
+    const Response set = post("/api/sets", QJsonObject{{"name", "Race"}});
+    const Response copy = post("/api/sets/duplicate", QJsonObject{{"from", "s"}, {"name", "Race"}});
+    const Response app = post("/api/tarnel/apps/unlisted", QJsonObject{{"name", "Race"}});
+    for (const Response& reply : {set, copy, app})
+        EXPECT_EQ(reply.status, 200) << reply.body.toStdString();
+    for (const QString& id : {jsonOf(set)["id"].toString(), jsonOf(copy)["id"].toString()})
+        EXPECT_FALSE(times.contains(id.sliced(std::min(id.size(), qsizetype(5))))) << id.toStdString();
+    EXPECT_FALSE(times.contains(jsonOf(app)["appId"].toString().sliced(14)));
+
+    EXPECT_EQ(database().loadSets().size(), times.size() + 3);
+    int theirPictures = 0;
+    for (const QString& time : times) {
+        EXPECT_EQ(database().app("unlisted-race-" + time)->info["name"].toString(), "Theirs");
+        theirPictures += files::read(options.library.backgrounds() + "/race-" + time + "-p-ios.png") == "theirs";
+    }
+    EXPECT_EQ(theirPictures, times.size());
+}
+
 } // namespace
