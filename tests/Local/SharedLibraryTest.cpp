@@ -1,6 +1,8 @@
 #include "Local/LibraryTest.h"
 #include "Support/Files.h"
 
+#include <QProcess>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +54,40 @@ TEST_F(SharedLibrary, ANewDatabaseThatProcessesOpenAtOnceOpensInEach)
         EXPECT_EQ(database.run("PRAGMA journal_mode").value(0).value(0).text(), "wal");
     }
     EXPECT_EQ(failures, 0);
+}
+
+TEST_F(SharedLibrary, ALibraryThatAnotherProcessHoldsIsRefusedUntilItLetsGo)
+{
+    options.library.root = folder.filePath("Drovik");
+    EXPECT_EQ(get("/api/config").status, 200);
+    const QString inUse
+        = QString("The library is open in %1 (process %2). Quit it there, then try again.")
+              .arg(QCoreApplication::applicationName(), QString::number(QCoreApplication::applicationPid()));
+
+    QProcess request;
+    request.start("env",
+                  {"XDG_DATA_HOME=" + folder.path(), QCoreApplication::applicationDirPath() + "/drovik-request"});
+    request.write(R"({"url": "/api/config"})"
+                  "\n");
+    request.closeWriteChannel();
+    ASSERT_TRUE(request.waitForFinished(60'000));
+    EXPECT_EQ(request.exitCode(), 1);
+    EXPECT_EQ(request.readAllStandardOutput(), "");
+    EXPECT_EQ(QString::fromUtf8(request.readAllStandardError()).trimmed(), inUse);
+
+    LocalBackend second(options);
+    LocalURLProtocol carrier(second);
+    const auto config
+        = [&] { return await(carrier.send(Request::fromUrl(QUrl("drovik://local/api/config"), "GET", {}, {}))); };
+    EXPECT_EQ(failureOf(carrier.open()), inUse);
+    EXPECT_EQ(config().body, inUse);
+    EXPECT_EQ(config().status, 500);
+
+    // Requests still get the failure; opening again finds the library free.
+    restart();
+    EXPECT_EQ(config().body, inUse);
+    await(carrier.open());
+    EXPECT_EQ(config().status, 200);
 }
 
 TEST_F(SharedLibrary, NewThingsTakeNoIdThatAnotherProcessHasGiven)
