@@ -1,5 +1,6 @@
 #include "App/LaunchHandOver.h"
 
+#include "Support/Error.h"
 #include "Support/Files.h"
 
 #include <QCryptographicHash>
@@ -18,7 +19,12 @@ QString addressOf(const QString& libraryRoot)
 {
     const QByteArray path = QDir::cleanPath(QDir(libraryRoot).absolutePath()).toUtf8();
     const QByteArray name = QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(20);
-    return files::privateTemporaryFolder() + "/launch-" + QString::fromLatin1(name);
+    try {
+        return files::privateTemporaryFolder() + "/launch-" + QString::fromLatin1(name);
+    } catch (const Error&) {
+        // Without a folder of our own, launches simply do not meet; the library's lock still keeps them apart.
+        return {};
+    }
 }
 
 } // namespace
@@ -26,6 +32,8 @@ QString addressOf(const QString& libraryRoot)
 LaunchHandOver::LaunchHandOver(const QString& libraryRoot)
     : m_address(addressOf(libraryRoot))
 {
+    if (m_address.isEmpty())
+        return;
     // Two launches at the same moment must not both find no one and both listen.
     QLockFile turn(m_address + ".lock");
     turn.setStaleLockTime(0);
