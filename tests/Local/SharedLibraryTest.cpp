@@ -92,41 +92,59 @@ TEST_F(SharedLibrary, ALibraryThatAnotherProcessHoldsIsRefusedUntilItLetsGo)
 
 TEST_F(SharedLibrary, NewThingsTakeNoIdThatAnotherProcessHasGiven)
 {
-    // What another process made of the name "Race", at every millisecond of the next few seconds.
     database().savePages("s", {{"p", "P", "upload"}});
     addFile("library/backgrounds/s-p-ios.png");
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    QStringList times;
-    for (qint64 time = now; time < now + 3000; ++time)
-        times.append(QString::number(time));
-    database().transaction([&] {
-        for (const QString& time : times) {
-            database().insertSet({"race-" + time, "Theirs"});
-            database().saveApp({"unlisted-race-" + time, {{"name", "Theirs"}}});
-        }
-    });
-    for (const QString& time : times) {
-        QFile picture(options.library.backgrounds() + "/race-" + time + "-p-ios.png");
+    const auto addSet = [&](const QString& id) {
+        database().insertSet({id, "Theirs"});
+        QFile picture(options.library.backgrounds() + u'/' + id + "-p-ios.png");
         ASSERT_TRUE(picture.open(QIODevice::WriteOnly) && picture.write("theirs") == 6);
-    }
-    ASSERT_LT(QDateTime::currentMSecsSinceEpoch(), now + 2000) << "The machine is too slow for this test";
+    };
+    const auto addApp = [&](const QString& id) { database().saveApp({id, {{"name", "Theirs"}}}); };
 
-    const Response set = post("/api/sets", QJsonObject{{"name", "Race"}});
-    const Response copy = post("/api/sets/duplicate", QJsonObject{{"from", "s"}, {"name", "Race"}});
-    const Response app = post("/api/tarnel/apps/unlisted", QJsonObject{{"name", "Race"}});
-    for (const Response& reply : {set, copy, app})
-        EXPECT_EQ(reply.status, 200) << reply.body.toStdString();
-    for (const QString& id : {jsonOf(set)["id"].toString(), jsonOf(copy)["id"].toString()})
-        EXPECT_FALSE(times.contains(id.sliced(std::min(id.size(), qsizetype(5))))) << id.toStdString();
-    EXPECT_FALSE(times.contains(jsonOf(app)["appId"].toString().sliced(14)));
+    // What another process made of a name, at every millisecond from now until a second past the ids that the route
+    // before may have skipped to.
+    qint64 windowEnd = 0;
+    const auto takeTheNextIds = [&](const QString& prefix, const std::function<void(const QString&)>& add) {
+        QStringList ids;
+        qint64 time = QDateTime::currentMSecsSinceEpoch();
+        while (time < std::max(QDateTime::currentMSecsSinceEpoch(), windowEnd) + 1000) {
+            database().transaction([&] {
+                for (int count = 0; count < 500; ++count, ++time)
+                    add(ids.emplaceBack(prefix + QString::number(time)));
+            });
+        }
+        windowEnd = time;
+        return ids;
+    };
 
-    EXPECT_EQ(database().loadSets().size(), times.size() + 3);
-    int theirPictures = 0;
-    for (const QString& time : times) {
-        EXPECT_EQ(database().app("unlisted-race-" + time)->info["name"].toString(), "Theirs");
-        theirPictures += files::read(options.library.backgrounds() + "/race-" + time + "-p-ios.png") == "theirs";
+    const struct {
+        QString prefix;
+        std::function<void(const QString&)> add;
+        QString address;
+        QJsonObject body;
+        QString idKey;
+    } routes[] = {
+        {"race-", addSet, "/api/sets", {{"name", "Race"}}, "id"},
+        {"twin-", addSet, "/api/sets/duplicate", {{"from", "s"}, {"name", "Twin"}}, "id"},
+        {"unlisted-same-", addApp, "/api/tarnel/apps/unlisted", {{"name", "Same"}}, "appId"},
+    };
+    QStringList theirs;
+    for (const auto& route : routes) {
+        const QStringList taken = takeTheNextIds(route.prefix, route.add);
+        const Response reply = post(route.address, route.body);
+        EXPECT_EQ(reply.status, 200) << route.address.toStdString() << ": " << reply.body.toStdString();
+        EXPECT_FALSE(taken.contains(jsonOf(reply)[route.idKey].toString())) << route.address.toStdString();
+        theirs += taken;
     }
-    EXPECT_EQ(theirPictures, times.size());
+
+    int changed = 0;
+    for (const QString& id : theirs) {
+        if (id.startsWith(u"unlisted-"))
+            changed += database().app(id)->info["name"] != "Theirs";
+        else
+            changed += files::read(options.library.backgrounds() + u'/' + id + "-p-ios.png") != "theirs";
+    }
+    EXPECT_EQ(changed, 0) << "of " << theirs.size();
 }
 
 } // namespace
