@@ -1,5 +1,6 @@
 #include "App/Application.h"
 #include "App/DesktopDialogs.h"
+#include "App/LaunchHandOver.h"
 #include "App/StartLog.h"
 #include "Local/LocalBackend.h"
 #include "Local/LocalURLProtocol.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QQuickWindow>
 
 int main(int argc, char** argv)
 {
@@ -21,7 +23,12 @@ int main(int argc, char** argv)
     // Closing the main window quits; a file dialog that closes does not.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    LocalBackend backend({});
+    const LocalBackend::Options options;
+    LaunchHandOver handOver(options.library.root);
+    if (handOver.handedOver())
+        return EXIT_SUCCESS;
+
+    LocalBackend backend(options);
     LocalURLProtocol carrier(backend);
     Settings settings;
     DesktopDialogs dialogs;
@@ -30,6 +37,7 @@ int main(int argc, char** argv)
     if (!window)
         return EXIT_FAILURE;
     logWhenUsable(*window, application.services().app);
+    handOver.showOnLaunch(*window);
 
     const int status = QApplication::exec();
     QCoro::waitFor(application.shutDown());

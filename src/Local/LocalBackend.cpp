@@ -24,7 +24,7 @@ LocalBackend::~LocalBackend()
 
 QCoro::Task<> LocalBackend::open()
 {
-    return m_workers->run([this] { start(); });
+    return m_workers->run([this] { start(AfterFailure::retry); });
 }
 
 QCoro::Task<Response> LocalBackend::handle(Request request)
@@ -38,17 +38,20 @@ QCoro::Task<Response> LocalBackend::handle(Request request)
     }
 }
 
-Context& LocalBackend::start()
+Context& LocalBackend::start(AfterFailure afterFailure)
 {
     const std::scoped_lock lock(m_startLock);
     if (m_context)
         return *m_context;
-    if (m_startupError)
+    if (m_startupError && afterFailure == AfterFailure::remember)
         std::rethrow_exception(m_startupError);
     try {
         openLibrary();
+        m_startupError = nullptr;
     } catch (...) {
         m_startupError = std::current_exception();
+        // Another process may open it meanwhile.
+        m_libraryLock.reset();
         throw;
     }
 
@@ -61,8 +64,10 @@ Context& LocalBackend::start()
 
 void LocalBackend::openLibrary()
 {
-    const bool isNew = !QFileInfo::exists(library().databaseFile());
     library().prepare();
+    if (!m_libraryLock)
+        m_libraryLock.emplace(library());
+    const bool isNew = !QFileInfo::exists(library().databaseFile());
     if (const std::optional<QString> repo = isNew ? findRepo(m_options.checkoutSearchStart) : std::nullopt)
         importRepo(*repo, library());
     m_database = std::make_unique<LocalDatabase>(library().databaseFile());

@@ -3,6 +3,7 @@
 #include "Local/Render/HTMLRenderer.h"
 #include "Local/Request.h"
 #include "Local/Response.h"
+#include "Local/Storage/LibraryLock.h"
 #include "Local/Storage/LocalLibrary.h"
 #include "Support/Files.h"
 
@@ -44,20 +45,25 @@ public:
 
     const LocalLibrary& library() const { return m_options.library; }
 
-    /// Starts the backend off the calling thread, and throws why it cannot.
+    /// Starts the backend off the calling thread, and throws why it cannot. After a failure it tries afresh: the
+    /// library may have been mended, or let go by another process, since.
     QCoro::Task<> open();
 
     /// Answers the request off the calling thread. Never throws: every failure becomes a reply.
     QCoro::Task<Response> handle(Request request);
 
 private:
-    /// Brings the backend up once; a failure to open the library is remembered and thrown to every later caller.
-    Context& start();
+    enum class AfterFailure { remember, retry };
+
+    /// Brings the backend up once; a failure to open the library is remembered and thrown to every later caller,
+    /// until one tries again.
+    Context& start(AfterFailure afterFailure = AfterFailure::remember);
     void openLibrary();
     QCoro::Task<Response> route(Request request);
 
     const Options m_options;
     std::unique_ptr<CoreJS> m_core;
+    std::optional<LibraryLock> m_libraryLock;
     std::unique_ptr<LocalDatabase> m_database;
     std::mutex m_startLock;
     std::exception_ptr m_startupError;

@@ -145,4 +145,22 @@ TEST_F(EndToEnd, ANewUserMakesASetQuitsComesBackAndExportsIt)
     checkArchive();
 }
 
+TEST_F(EndToEnd, ASecondLaunchHandsOverToTheFirstWhoseWindowComesForward)
+{
+    start();
+    drovik->see({"Add Your App…"});
+    desktop.send({"getactivewindow", "windowminimize"});
+    drovik->seeKeyboard(false);
+
+    QProcess second;
+    second.setProcessEnvironment(desktop.environment());
+    second.start(QCoreApplication::applicationDirPath() + "/drovik", {});
+    ASSERT_TRUE(second.waitForFinished(60'000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    drovik->seeKeyboard(true);
+    drovik->see({"Add Your App…"});
+    drovik->quitWith("ctrl+q");
+}
+
 } // namespace

@@ -23,13 +23,15 @@ TEST_F(Dispatch, MatchesMethodAndPathExactly)
     }
 }
 
-TEST_F(Dispatch, AFailedStartIsFinal)
+TEST_F(Dispatch, AFailedStartIsFinalForRequestsAndOpeningStartsAfresh)
 {
     files::write(options.library.root, "a file where the folder should be");
     const Response first = get("/health");
     EXPECT_EQ(first.status, 500);
+    EXPECT_EQ(failureOf(carrier().open()), QString::fromUtf8(first.body));
 
     files::remove(options.library.root);
     EXPECT_EQ(get("/health").body, first.body);
-    EXPECT_EQ(failureOf(carrier().open()), QString::fromUtf8(first.body));
+    await(carrier().open());
+    EXPECT_EQ(get("/health").status, 200);
 }

@@ -1,4 +1,6 @@
+#include "Local/LocalURLProtocol.h"
 #include "State/Generation/GenerationModel.h"
+#include "Support/Files.h"
 #include "Views/Shell/ShellState.h"
 #include "support/state/StandInTool.h"
 #include "support/window/WindowTest.h"
@@ -26,6 +28,33 @@ TEST_F(MainWindow, SaysWhyTheLibraryDoesNotOpenAndTriesAgain)
     ui::click("Try Again");
     EXPECT_TRUE(ui::appears("Opening the library…"));
     config.release();
+    EXPECT_TRUE(ui::appears("galleryWorkspace"));
+    EXPECT_TRUE(ui::isEnabled("Editor"));
+}
+
+TEST_F(MainWindow, TriesAgainUntilTheLibraryOpens)
+{
+    // A file where the library's folder belongs.
+    files::write(options.library.root, "");
+    launch();
+    ASSERT_TRUE(ui::appears("Can’t open the library"));
+    const QString notAFolder = app().connection().message;
+    EXPECT_EQ(notAFolder, "Couldn’t create the folder “library”: File exists");
+    EXPECT_TRUE(ui::isShown(notAFolder));
+
+    // Then a folder, but another process has it open.
+    files::remove(options.library.root);
+    std::optional<LocalBackend> other(std::in_place, options);
+    await(LocalURLProtocol(*other).open());
+    ui::click("Try Again");
+    const QString inUse
+        = QString("The library is open in %1 (process %2). Quit it there, then try again.")
+              .arg(QCoreApplication::applicationName(), QString::number(QCoreApplication::applicationPid()));
+    EXPECT_TRUE(ui::appears(inUse));
+    EXPECT_FALSE(ui::isShown(notAFolder));
+
+    other.reset();
+    ui::click("Try Again");
     EXPECT_TRUE(ui::appears("galleryWorkspace"));
     EXPECT_TRUE(ui::isEnabled("Editor"));
 }

@@ -67,6 +67,15 @@ QCoro::Task<QJsonObject> answer(Carrier& carrier, QJsonObject order)
 
 QCoro::Task<> serve(Carrier& carrier)
 {
+    // Another process's library is not ours to touch. Any other failure is every reply's to report.
+    try {
+        co_await carrier.open();
+    } catch (const LibraryInUse& refusal) {
+        std::cerr << describe(refusal).toStdString() << std::endl;
+        QCoreApplication::exit(EXIT_FAILURE);
+        co_return;
+    } catch (const std::exception&) {
+    }
     // Reading in the background keeps the main thread free for renders that an earlier request started.
     while (const std::optional<QByteArray> line = co_await inBackground(readLine)) {
         if (line->trimmed().isEmpty())

@@ -104,10 +104,15 @@ Response addUnlisted(Context& context, const Request& request)
     if (name.isEmpty())
         throw Failure::refusal(400, "Missing name");
 
-    const QString appId = "unlisted-" + newId(name, "app");
     QJsonObject info{{"name", name}, {"developer", text::trimSpaces(body["developer"].toString())}, {"unlisted", true}};
     info.insert("profile", cleanProfile(body["profile"]));
-    context.database.saveApp(savedNow(appId, info));
+    QString appId;
+    // A save of a stored id would replace that app's info.
+    context.database.transaction([&] {
+        const auto isTaken = [&](const QString& id) { return context.database.app("unlisted-" + id).has_value(); };
+        appId = "unlisted-" + newId(name, "app", isTaken);
+        context.database.saveApp(savedNow(appId, info));
+    });
     return Response::ok({{"appId", appId}, {"info", info}});
 }
 

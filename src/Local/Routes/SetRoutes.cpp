@@ -9,9 +9,10 @@
 
 namespace {
 
-QString newSetId(const QString& name)
+/// Call it in the transaction that stores the set.
+QString newSetId(LocalDatabase& database, const QString& name)
 {
-    return newId(name, "set");
+    return newId(name, "set", [&](const QString& id) { return database.set(id).has_value(); });
 }
 
 } // namespace
@@ -25,11 +26,13 @@ Response createSet(Context& context, const Request& request)
 {
     const QJsonObject body = jsonObject(request.body);
     const QString name = body["name"].toString("Untitled");
-    const SetRow set{.id = newSetId(name),
-                     .name = name,
-                     .appId = json::string(body["appId"]),
-                     .locales = Catalog(context.core.catalog()).normaliseLocales(body["locales"])};
-    context.database.insertSet(set);
+    SetRow set{.name = name,
+               .appId = json::string(body["appId"]),
+               .locales = Catalog(context.core.catalog()).normaliseLocales(body["locales"])};
+    context.database.transaction([&] {
+        set.id = newSetId(context.database, name);
+        context.database.insertSet(set);
+    });
     return Response::json(set.toJson());
 }
 
@@ -77,22 +80,30 @@ Response duplicateSet(Context& context, const Request& request)
     SetRow copy = *source;
     const QString name = text::trimSpaces(body["name"].toString());
     copy.name = name.isEmpty() ? source->name + " copy" : name;
-    copy.id = newSetId(copy.name);
 
     const QList<PageRow> pages = pagesOf(context, source->id);
-    try {
-        // The pictures come first, so that a crash never leaves a copy that lacks some of them.
-        copySetFiles(context.library, source->id, copy.id, pages);
-        database.transaction([&] {
+    // The whole copy holds the library's write lock, so that no other process can take the id or write pictures
+    // under it meanwhile.
+    database.transaction([&] {
+        copy.id = newSetId(database, copy.name);
+        const bool isOurs = !database.set(copy.id);
+        try {
+            // The pictures come first, so that a crash never leaves a copy that lacks some of them.
+            copySetFiles(context.library, source->id, copy.id, pages);
             using enum LocalDatabase::Document;
             database.insertSet(copy);
             database.savePages(copy.id, pages);
             for (const LocalDatabase::Document kind : {texts, styles, order})
                 database.saveDocument(kind, copy.id, database.document(kind, source->id));
-        });
-    } catch (const Error&) {
-        removeSetFiles(context.library, copy.id, database.loadSets());
-        throw;
-    }
+        } catch (const Error&) {
+            // The id was free when it was chosen; should it ever be taken, the pictures under it are that set's.
+            if (isOurs) {
+                QList<SetRow> others = database.loadSets();
+                others.removeIf([&](const SetRow& set) { return set.id == copy.id; });
+                removeSetFiles(context.library, copy.id, others);
+            }
+            throw;
+        }
+    });
     return Response::json(copy.toJson());
 }

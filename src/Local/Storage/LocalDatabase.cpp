@@ -3,6 +3,11 @@
 #include "Support/Files.h"
 #include "Support/JsonDecoding.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+using namespace std::chrono_literals;
+
 namespace {
 
 using Access = SqliteConnection::Access;
@@ -81,9 +86,21 @@ SqliteConnection openForCopy(const QString& path, Access access)
 LocalDatabase::LocalDatabase(const QString& path)
     : m_connection(path, Access::readWrite)
 {
-    m_connection.exec("PRAGMA journal_mode = WAL");
-    m_connection.exec("PRAGMA foreign_keys = ON");
-    m_connection.exec(files::resourceText(":/Local/Storage/resources/schema.sql").toUtf8());
+    // While another process switches a new file to the write-ahead log, SQLite reports it locked without waiting.
+    // Every step here can be taken again.
+    const QDeadlineTimer patience(10s);
+    for (;;) {
+        try {
+            m_connection.exec("PRAGMA journal_mode = WAL");
+            m_connection.exec("PRAGMA foreign_keys = ON");
+            m_connection.exec(files::resourceText(":/Local/Storage/resources/schema.sql").toUtf8());
+            return;
+        } catch (const DBError& error) {
+            if (!error.isBusy() || patience.hasExpired())
+                throw;
+        }
+        QThread::msleep(10);
+    }
 }
 
 void LocalDatabase::copyDatabase(const QString& from, const QString& to)

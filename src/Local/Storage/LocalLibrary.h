@@ -12,6 +12,8 @@ struct LocalLibrary {
     static LocalLibrary standard();
 
     QString databaseFile() const { return root + "/tarnel.sqlite"; }
+    /// Held by the one process that has the library open.
+    QString lockFile() const { return databaseFile() + ".lock"; }
     QString backgrounds() const { return root + "/backgrounds"; }
     QString overlays() const { return root + "/overlays"; }
     QString layers() const { return overlays() + "/layers"; }

@@ -1,5 +1,7 @@
 #include "Local/Storage/NewId.h"
 
+#include "Support/Error.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -24,4 +26,13 @@ QString newId(const QString& name, const QString& fallbackSlug)
     static const QRegularExpression separator("[^a-z0-9]+");
     const QString slug = name.toLower().split(separator, Qt::SkipEmptyParts).join(u'-');
     return (slug.isEmpty() ? fallbackSlug : slug) + u'-' + QString::number(uniqueTime());
+}
+
+QString newId(const QString& name, const QString& fallbackSlug, const std::function<bool(const QString&)>& isTaken)
+{
+    for (int attempt = 0; attempt < 10'000; ++attempt) {
+        if (QString id = newId(name, fallbackSlug); !isTaken(id))
+            return id;
+    }
+    throw Error("Couldn’t find a free id for “" + name + "”.");
 }

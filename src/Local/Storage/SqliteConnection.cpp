@@ -137,5 +137,6 @@ void SqliteConnection::copyInto(SqliteConnection& target)
 
 DBError SqliteConnection::lastError() const
 {
-    return DBError::sql(sqlite3_errmsg(m_handle.get()));
+    const int code = sqlite3_errcode(m_handle.get());
+    return DBError::sql(sqlite3_errmsg(m_handle.get()), code == SQLITE_BUSY || code == SQLITE_LOCKED);
 }

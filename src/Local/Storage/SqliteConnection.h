@@ -15,10 +15,20 @@ struct sqlite3;
 class DBError : public Error {
 public:
     static DBError open(const QString& reason) { return DBError("Couldn’t open the library database: " + reason); }
-    static DBError sql(const QString& reason) { return DBError("Database error: " + reason); }
+    static DBError sql(const QString& reason, bool busy = false)
+    {
+        DBError error("Database error: " + reason);
+        error.m_busy = busy;
+        return error;
+    }
+
+    /// Another connection had the file locked, and waiting did not help or was not tried.
+    bool isBusy() const { return m_busy; }
 
 private:
     using Error::Error;
+
+    bool m_busy = false;
 };
 
 /// One open SQLite file. It does no locking of its own, and every failure is a `DBError`.

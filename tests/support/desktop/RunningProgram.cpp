@@ -39,8 +39,7 @@ RunningProgram::RunningProgram(const Desktop& desktop)
     m_process.setProcessEnvironment(environment);
     m_process.setWorkingDirectory(QDir::homePath());
     m_process.start(programs.filePath("drovik"), {});
-    waitUntil("a window with the keyboard", {},
-              [](const QJsonObject& answer) { return answer["activeWindow"].isString(); });
+    seeKeyboard(true);
 }
 
 RunningProgram::~RunningProgram()
@@ -53,6 +52,12 @@ RunningProgram::~RunningProgram()
     std::cerr << log.toStdString();
     for (const QByteArray& line : log.split('\n'))
         EXPECT_FALSE(isQmlWarning(line)) << line.toStdString();
+}
+
+void RunningProgram::seeKeyboard(bool inWindow)
+{
+    waitUntil(inWindow ? "a window with the keyboard" : "no window with the keyboard", {},
+              [&](const QJsonObject& answer) { return answer["activeWindow"].isString() == inWindow; });
 }
 
 void RunningProgram::see(const Path& path)

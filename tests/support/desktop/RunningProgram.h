@@ -15,6 +15,8 @@ public:
     /// Fails the test if the program has logged a QML warning.
     ~RunningProgram();
 
+    /// Waits until its window has the keyboard, or until none of its windows has.
+    void seeKeyboard(bool inWindow);
     void see(const Path& path);
     void seeNo(const Path& path);
     QString text(const Path& path);

@@ -1,0 +1,150 @@
+#include "Local/LibraryTest.h"
+#include "Support/Files.h"
+
+#include <QProcess>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+/// Runs `work` in a copy of this process, and gives its exit status.
+pid_t inChildProcess(const std::function<int()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(work());
+    return child;
+}
+
+int exitStatusOf(pid_t child)
+{
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// One library that more than one process reaches for.
+using SharedLibrary = LibraryTest;
+
+TEST_F(SharedLibrary, ANewDatabaseThatProcessesOpenAtOnceOpensInEach)
+{
+    int failures = 0;
+    for (int round = 0; round < 50; ++round) {
+        const QString file = folder.filePath(QString("new-%1.sqlite").arg(round));
+        QList<pid_t> openers;
+        for (int opener = 0; opener < 8; ++opener) {
+            openers.append(inChildProcess([&] {
+                try {
+                    // Spread, as processes that a person starts would be.
+                    ::usleep(opener * 300);
+                    LocalDatabase database(file);
+                    if (database.version() < 1)
+                        database.setVersion(1);
+                    return 0;
+                } catch (const DBError& error) {
+                    std::cerr << error.what() << std::endl;
+                    return 1;
+                }
+            }));
+        }
+        for (const pid_t opener : openers)
+            failures += exitStatusOf(opener) != 0;
+        SqliteConnection database(file, SqliteConnection::Access::readOnly);
+        EXPECT_EQ(database.run("PRAGMA journal_mode").value(0).value(0).text(), "wal");
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(SharedLibrary, ALibraryThatAnotherProcessHoldsIsRefusedUntilItLetsGo)
+{
+    options.library.root = folder.filePath("Drovik");
+    EXPECT_EQ(get("/api/config").status, 200);
+    const QString inUse
+        = QString("The library is open in %1 (process %2). Quit it there, then try again.")
+              .arg(QCoreApplication::applicationName(), QString::number(QCoreApplication::applicationPid()));
+
+    QProcess request;
+    request.start("env",
+                  {"XDG_DATA_HOME=" + folder.path(), QCoreApplication::applicationDirPath() + "/drovik-request"});
+    request.write(R"({"url": "/api/config"})"
+                  "\n");
+    request.closeWriteChannel();
+    ASSERT_TRUE(request.waitForFinished(60'000));
+    EXPECT_EQ(request.exitCode(), 1);
+    EXPECT_EQ(request.readAllStandardOutput(), "");
+    EXPECT_EQ(QString::fromUtf8(request.readAllStandardError()).trimmed(), inUse);
+
+    LocalBackend second(options);
+    LocalURLProtocol carrier(second);
+    const auto config
+        = [&] { return await(carrier.send(Request::fromUrl(QUrl("drovik://local/api/config"), "GET", {}, {}))); };
+    EXPECT_EQ(failureOf(carrier.open()), inUse);
+    EXPECT_EQ(config().body, inUse);
+    EXPECT_EQ(config().status, 500);
+
+    // Requests still get the failure; opening again finds the library free.
+    restart();
+    EXPECT_EQ(config().body, inUse);
+    await(carrier.open());
+    EXPECT_EQ(config().status, 200);
+}
+
+TEST_F(SharedLibrary, NewThingsTakeNoIdThatAnotherProcessHasGiven)
+{
+    database().savePages("s", {{"p", "P", "upload"}});
+    addFile("library/backgrounds/s-p-ios.png");
+    const auto addSet = [&](const QString& id) {
+        database().insertSet({id, "Theirs"});
+        QFile picture(options.library.backgrounds() + u'/' + id + "-p-ios.png");
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly) && picture.write("theirs") == 6);
+    };
+    const auto addApp = [&](const QString& id) { database().saveApp({id, {{"name", "Theirs"}}}); };
+
+    // What another process made of a name, at every millisecond from now until a second past the ids that the route
+    // before may have skipped to.
+    qint64 windowEnd = 0;
+    const auto takeTheNextIds = [&](const QString& prefix, const std::function<void(const QString&)>& add) {
+        QStringList ids;
+        qint64 time = QDateTime::currentMSecsSinceEpoch();
+        while (time < std::max(QDateTime::currentMSecsSinceEpoch(), windowEnd) + 1000) {
+            database().transaction([&] {
+                for (int count = 0; count < 500; ++count, ++time)
+                    add(ids.emplaceBack(prefix + QString::number(time)));
+            });
+        }
+        windowEnd = time;
+        return ids;
+    };
+
+    const struct {
+        QString prefix;
+        std::function<void(const QString&)> add;
+        QString address;
+        QJsonObject body;
+        QString idKey;
+    } routes[] = {
+        {"race-", addSet, "/api/sets", {{"name", "Race"}}, "id"},
+        {"twin-", addSet, "/api/sets/duplicate", {{"from", "s"}, {"name", "Twin"}}, "id"},
+        {"unlisted-same-", addApp, "/api/tarnel/apps/unlisted", {{"name", "Same"}}, "appId"},
+    };
+    QStringList theirs;
+    for (const auto& route : routes) {
+        const QStringList taken = takeTheNextIds(route.prefix, route.add);
+        const Response reply = post(route.address, route.body);
+        EXPECT_EQ(reply.status, 200) << route.address.toStdString() << ": " << reply.body.toStdString();
+        EXPECT_FALSE(taken.contains(jsonOf(reply)[route.idKey].toString())) << route.address.toStdString();
+        theirs += taken;
+    }
+
+    int changed = 0;
+    for (const QString& id : theirs) {
+        if (id.startsWith(u"unlisted-"))
+            changed += database().app(id)->info["name"] != "Theirs";
+        else
+            changed += files::read(options.library.backgrounds() + u'/' + id + "-p-ios.png") != "theirs";
+    }
+    EXPECT_EQ(changed, 0) << "of " << theirs.size();
+}
+
+} // namespace
