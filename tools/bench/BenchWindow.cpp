@@ -34,7 +34,7 @@ QCoro::Task<> until(std::function<bool()> condition)
     const QDeadlineTimer deadline(60s);
     while (!condition()) {
         if (deadline.hasExpired())
-            throw Error("The window did not get there within a minute.");
+            throw Error("The bench waited a minute in vain.");
         co_await delay(2ms);
     }
 }

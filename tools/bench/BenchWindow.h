@@ -30,5 +30,5 @@ private:
     Application m_application;
 };
 
-/// Waits until the condition holds, and throws when it does not within a minute.
+/// Waits until the condition holds, looking often, and throws when it does not within a minute.
 QCoro::Task<> until(std::function<bool()> condition);

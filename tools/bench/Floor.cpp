@@ -1,22 +1,141 @@
 #include "Floor.h"
 
-#include "Local/Render/HTMLRenderer.h"
+#include "BenchWindow.h"
+#include "Local/Render/Bitmaps.h"
+#include "Local/Render/RenderProfile.h"
 #include "Support/Async.h"
+#include "Support/Completion.h"
+
+#include <QWebEngineView>
+
+using namespace std::chrono_literals;
 
 namespace {
 
-QCoro::Task<> render(std::shared_ptr<HTMLRenderer> renderer, QString html)
+constexpr QSize canvas(621, 1344);
+constexpr int scale = 2;
+
+struct Probe {
+    QPoint point;
+    QRgb colour;
+};
+
+bool isNear(QRgb seen, QRgb wanted)
 {
-    co_await renderer->renderHTML(html, {621, 1344}, 2, true);
+    constexpr int tolerance = 24;
+    return std::abs(qRed(seen) - qRed(wanted)) <= tolerance && std::abs(qGreen(seen) - qGreen(wanted)) <= tolerance
+        && std::abs(qBlue(seen) - qBlue(wanted)) <= tolerance;
 }
+
+int distance(QRgb one, QRgb other)
+{
+    return std::abs(qRed(one) - qRed(other)) + std::abs(qGreen(one) - qGreen(other))
+        + std::abs(qBlue(one) - qBlue(other));
+}
+
+/// The points at which `early` differs most from `final`, one in each band across the picture, where a picture that
+/// is not finished shows itself.
+QList<Probe> probesOf(const QImage& early, const QImage& final)
+{
+    constexpr int bands = 8;
+    constexpr int rowsOfBand = 6;
+    constexpr int columns = 16;
+    constexpr int noticeable = 48;
+    const int step = final.height() / (bands * rowsOfBand);
+    QList<Probe> probes;
+    for (int band = 0; band < bands; ++band) {
+        std::optional<Probe> best;
+        int most = noticeable;
+        for (int row = 0; row < rowsOfBand; ++row) {
+            const int y = (band * rowsOfBand + row) * step + step / 2;
+            for (int column = 0; column < columns; ++column) {
+                const int x = (2 * column + 1) * final.width() / (2 * columns);
+                const QRgb wanted = final.pixel(x, y);
+                if (const int difference = distance(early.pixel(x, y), wanted); difference > most) {
+                    most = difference;
+                    best = {{x, y}, wanted};
+                }
+            }
+        }
+        if (best)
+            probes.append(*best);
+    }
+    return probes;
+}
+
+class BareView {
+public:
+    BareView()
+    {
+        m_view.setAttribute(Qt::WA_DontShowOnScreen);
+        m_view.setAttribute(Qt::WA_TranslucentBackground);
+        m_view.setPage(m_page);
+        m_page->setBackgroundColor(Qt::transparent);
+        m_view.resize(canvas * scale / m_view.devicePixelRatioF());
+        m_view.show();
+    }
+
+    ~BareView() { m_profile.withdraw(m_address); }
+
+    /// Until the view shows `probes` as they are wanted, or anything when there are none; in milliseconds.
+    QCoro::Task<double> draw(QByteArray html, QList<Probe> probes)
+    {
+        co_await load(""); // An empty page shows nothing, so any picture seen later is of the page.
+        co_await until([&] { return qAlpha(colourAt(m_view.rect().center())) == 0; });
+
+        QElapsedTimer clock;
+        clock.start();
+        co_await load(html);
+        co_await until([&] {
+            return qAlpha(colourAt(m_view.rect().center())) != 0
+                && std::ranges::all_of(probes, [&](const Probe& probe) {
+                       return isNear(colourAt(probe.point / m_view.devicePixelRatioF()), probe.colour);
+                   });
+        });
+        QImage image = bitmaps::transparent(canvas * scale);
+        image.setDevicePixelRatio(m_view.devicePixelRatioF());
+        m_view.render(&image, {}, {}, QWidget::DrawChildren);
+        image.setDevicePixelRatio(1);
+        m_picture = co_await inBackground([image] { return bitmaps::fitted(image, image.size(), true); });
+        if (!co_await inBackground([this] { return bitmaps::png(m_picture); }))
+            throw Error("The floor's picture could not be encoded.");
+        co_return clock.nsecsElapsed() / 1e6;
+    }
+
+    const QImage& picture() const { return m_picture; }
+
+private:
+    QCoro::Task<> load(QByteArray html)
+    {
+        m_profile.withdraw(m_address);
+        m_address = m_profile.publish(html);
+        const Completion<> loaded;
+        QObject::connect(
+            m_page, &QWebEnginePage::loadFinished, m_page, [loaded] { loaded.resolve(); }, Qt::SingleShotConnection);
+        m_page->load(m_address);
+        co_await loaded.wait();
+        // A navigation resets the zoom; set at once, it is applied before the first frame.
+        m_page->setZoomFactor(scale / m_view.devicePixelRatioF());
+    }
+
+    QRgb colourAt(QPoint point) { return m_view.grab(QRect(point, QSize(1, 1))).toImage().pixel(0, 0); }
+
+    RenderProfile m_profile;
+    QWebEngineView m_view;
+    QWebEnginePage* m_page = new QWebEnginePage(&m_profile, &m_view);
+    QUrl m_address;
+    QImage m_picture;
+};
 
 } // namespace
 
-QCoro::Task<Work> floorOf(const Workbench& bench, Workbench::Set set)
+QCoro::Task<Measured> floorOf(Workbench& bench, Workbench::Set set)
 {
-    const QString html = co_await inBackground([&] { return bench.firstPageHtml(set); });
-    const auto renderer = std::make_shared<HTMLRenderer>(HTMLRenderer::Options{});
-    const Work floor = [html, renderer] { return render(renderer, html); };
-    co_await floor(); // The first page also starts the web engine.
-    co_return floor;
+    const QByteArray html = (co_await inBackground([&] { return bench.firstPageHtml(set); })).toUtf8();
+    const QByteArray png = co_await bench.send("GET", set.address("/composite", "&page=p0"));
+    const QImage wanted = co_await inBackground([png] { return QImage::fromData(png, "PNG"); });
+    const auto view = std::make_shared<BareView>();
+    co_await view->draw(html, {}); // The first page also starts the web engine.
+    const QList<Probe> probes = probesOf(view->picture(), wanted);
+    co_return [view, html, probes] { return view->draw(html, probes); };
 }

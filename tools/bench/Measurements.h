@@ -8,6 +8,7 @@ class Report;
 
 QCoro::Task<> measurePages(Report& report);
 QCoro::Task<> measureGallery(Report& report);
+QCoro::Task<> measureThumbnails(Report& report);
 QCoro::Task<> measureExport(Report& report);
 QCoro::Task<> measureCanvas(Report& report);
 QCoro::Task<> measureMemory(Report& report);

@@ -1,20 +1,40 @@
 #include "Floor.h"
+#include "Local/RenderStages.h"
 #include "Measurements.h"
 #include "Memory.h"
+#include "Peer.h"
 #include "Report.h"
+#include "Support/Files.h"
 #include "Timing.h"
 #include "Workbench.h"
 
 namespace {
+
+struct Stage {
+    const char* name;
+    double RenderStages::* time;
+};
+
+constexpr Stage stages[] = {
+    {"script", &RenderStages::script},
+    {"waiting for a web view and threads", &RenderStages::queue},
+    {"load", &RenderStages::load},
+    {"flattening", &RenderStages::flatten},
+    {"waiting for the frame", &RenderStages::frame},
+    {"capture", &RenderStages::capture},
+    {"PNG", &RenderStages::png},
+    {"thumbnail", &RenderStages::thumbnail},
+    {"writing", &RenderStages::write},
+};
 
 Work request(Workbench& bench, const QString& address)
 {
     return [&bench, address] { return bench.get(address); };
 }
 
-QCoro::Task<> compare(Report& report, QString name, Work work, Work floor, double limit)
+QCoro::Task<> compare(Report& report, QString name, Work work, Measured floor, double limit)
 {
-    const QList<double> times = co_await medianTimesOf({work, floor});
+    const QList<double> times = co_await medianTimesOf({timed(work), floor});
     report.addInFloors(name, times[0], times[1], limit);
 }
 
@@ -40,19 +60,87 @@ QCoro::Task<> renderSideBySide(Workbench& bench, Workbench::Set set, int count)
         co_await lane;
 }
 
+/// Where the peer reads the set's screenshot from.
+QString screenshotFile(const Workbench& bench, const Workbench::Set& set)
+{
+    const QString path = bench.folder() + "/screenshot-" + set.id + ".png";
+    files::write(path, set.screenshot);
+    return path;
+}
+
+QCoro::Task<std::optional<double>> medianTimeOfPeer(const Workbench& bench, Workbench::Set set)
+{
+    Peer* const peer = co_await Peer::shared();
+    if (!peer)
+        co_return std::nullopt;
+    const QString file = screenshotFile(bench, set);
+    QList<double> times;
+    for (int run = 0; run <= countedRuns; ++run)
+        times.append(co_await peer->draw(file, "Plan your whole week, take " + QString::number(run)));
+    co_return medianOfRuns(times);
+}
+
+/// Drovik's page after a title edit, the honest floor and the peer, in turns; then the page's stages.
+QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind, QString name, double peerLimit)
+{
+    Workbench::Set set = co_await bench.addSet(1, 1, Workbench::Look::plain, kind);
+    const Measured floor = co_await floorOf(bench, set);
+    Peer* const peer = co_await Peer::shared();
+    const QString file = screenshotFile(bench, set);
+
+    QList<double> pages;
+    QList<double> floors;
+    QList<double> peers;
+    QList<RenderStages> traces;
+    for (int run = 0; run <= countedRuns; ++run) {
+        const QString title = "Plan your whole week, take " + QString::number(run);
+        set = co_await bench.withTitle(set, "p0", title);
+        pages.append(co_await timeOf(request(bench, set.address("/composite", "&page=p0"))));
+        traces.append(RenderStages::last());
+        floors.append(co_await floor());
+        if (peer)
+            peers.append(co_await peer->draw(file, title));
+    }
+
+    const QString work = "uncached page after a title edit, " + name;
+    const double page = medianOfRuns(pages);
+    if (peer)
+        report.addInPeers(work, page, medianOfRuns(peers), peerLimit);
+    else
+        report.skip(work + " vs peer", Peer::reason());
+    report.addInFloors("the same, in honest floors", page, medianOfRuns(floors), 1.3);
+    report.note("size of the screenshot", set.screenshot.size() / 1e3, "KB");
+
+    QList<double> others;
+    for (qsizetype run = 0; run < pages.size(); ++run) {
+        double other = pages[run];
+        for (const Stage& stage : stages)
+            other -= traces[run].*stage.time;
+        others.append(other);
+    }
+    for (const Stage& stage : stages) {
+        QList<double> times;
+        for (const RenderStages& trace : std::as_const(traces))
+            times.append(trace.*stage.time);
+        report.note("stage: " + QString(stage.name), medianOfRuns(times), "ms");
+    }
+    report.note("stage: the rest (routes, cache, threads)", medianOfRuns(others), "ms");
+}
+
 } // namespace
 
 QCoro::Task<> measurePages(Report& report)
 {
     Workbench bench;
+    const StallWatch stalls;
+    co_await compareUncached(report, bench, Screenshot::interface, "interface-like", 0.5);
+    co_await compareUncached(report, bench, Screenshot::photo, "photo-like", 0.4);
+
     const Workbench::Set plain = co_await bench.addSet(1, 1);
     const Workbench::Set tilted = co_await bench.addSet(1, 1, Workbench::Look::tiltedWithStickers);
-    const Work floor = co_await floorOf(bench, plain);
-    const Work tiltedFloor = co_await floorOf(bench, tilted);
-
-    const StallWatch stalls;
-    co_await compare(report, "a full-size page, not cached", request(bench, freshPage(plain)), floor, 1.5);
-    co_await compare(report, "the same with a tilted phone and three stickers", request(bench, freshPage(tilted)),
+    const Measured floor = co_await floorOf(bench, plain);
+    const Measured tiltedFloor = co_await floorOf(bench, tilted);
+    co_await compare(report, "a fresh page with a tilted phone and three stickers", request(bench, freshPage(tilted)),
                      tiltedFloor, 5);
     co_await compare(report, "a cached page", request(bench, plain.address("/composite", "&page=p0")), floor, 0.05);
     report.addStall(stalls);
@@ -62,7 +150,7 @@ QCoro::Task<> measureGallery(Report& report)
 {
     Workbench bench;
     const Workbench::Set set = co_await bench.addSet(10, 40);
-    const Work floor = co_await floorOf(bench, set);
+    const Measured floor = co_await floorOf(bench, set);
     co_await compare(report, "gallery status of 10 pages × 40 languages",
                      request(bench, set.address("/api/gallery-status")), floor, 2);
 }
@@ -73,19 +161,22 @@ QCoro::Task<> measureExport(Report& report)
     constexpr int languages = 5;
     Workbench bench;
     const Workbench::Set set = co_await bench.addSet(pages, languages);
-    const Work bare = co_await floorOf(bench, set);
-    const double floor = (co_await medianTimesOf({bare})).first();
+    const std::optional<double> peer = co_await medianTimeOfPeer(bench, set);
 
     const StallWatch stalls;
     const double time = co_await timeOf(request(bench, set.address("/api/download-all")));
-    report.addInFloors("export of 50 pages, per page", time / (pages * languages), floor, 1.5);
+    const QString work = "export of 50 uncached pages (10 × 5 languages), a page";
+    if (peer)
+        report.addInPeers(work, time / (pages * languages), *peer, 0.25);
+    else
+        report.skip(work, Peer::reason());
     report.addStall(stalls);
 }
 
 QCoro::Task<> measureMemory(Report& report)
 {
     Workbench bench;
-    const Workbench::Set set = co_await bench.addSet(4, 1);
+    const Workbench::Set set = co_await bench.addSet(4, 1, Workbench::Look::plain, Screenshot::photo);
     co_await renderSideBySide(bench, set, 20);
     const double early = memoryInUse();
 

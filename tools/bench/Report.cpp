@@ -9,7 +9,7 @@ void Report::add(const QString& work, double value, double limit, const QString&
     const bool holds = value <= limit;
     m_allTargetsHold = m_allTargetsHold && holds;
     const QString line = QString("%1 %2 %3 at most %4 %5 %6")
-                             .arg(work, -52)
+                             .arg(work, -56)
                              .arg(value, 8, 'f', 2)
                              .arg(unit, -7)
                              .arg(limit, -5)
@@ -21,6 +21,21 @@ void Report::add(const QString& work, double value, double limit, const QString&
 void Report::addInFloors(const QString& work, double time, double floor, double limit)
 {
     add(work, time / floor, limit, "floors", QString("%1 ms, floor %2 ms").arg(time, 0, 'f', 1).arg(floor, 0, 'f', 1));
+}
+
+void Report::addInPeers(const QString& work, double time, double peer, double limit)
+{
+    add(work, time / peer, limit, "peers", QString("%1 ms, peer %2 ms").arg(time, 0, 'f', 1).arg(peer, 0, 'f', 1));
+}
+
+void Report::skip(const QString& work, const QString& reason)
+{
+    std::cout << QString("%1 skipped: %2").arg(work, -56).arg(reason).toStdString() << std::endl;
+}
+
+void Report::note(const QString& what, double value, const QString& unit)
+{
+    std::cout << QString("    %1 %2 %3").arg(what, -52).arg(value, 8, 'f', 1).arg(unit).toStdString() << std::endl;
 }
 
 void Report::addStall(const StallWatch& watch)

@@ -13,7 +13,16 @@ public:
     /// A time in milliseconds, judged in floors so that the verdict holds on slow and on busy machines.
     void addInFloors(const QString& work, double time, double floor, double limit);
 
+    /// A time in milliseconds, judged against the time of the do-it-yourself way.
+    void addInPeers(const QString& work, double time, double peer, double limit);
+
     void addStall(const StallWatch& watch);
+
+    /// A figure that has a target but could not be measured here.
+    void skip(const QString& work, const QString& reason);
+
+    /// A figure without a target, which explains the one above it.
+    void note(const QString& what, double value, const QString& unit);
 
     bool allTargetsHold() const { return m_allTargetsHold; }
 

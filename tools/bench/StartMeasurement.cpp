@@ -44,8 +44,8 @@ QCoro::Task<> measureStart(Report& report)
 {
     Workbench bench;
     const Workbench::Set set = co_await bench.addSet(10, 40);
-    const Work floor = co_await floorOf(bench, set);
+    const Measured floor = co_await floorOf(bench, set);
     const Work start = [home = bench.folder()] { return startApplication(home); };
-    const QList<double> times = co_await medianTimesOf({start, floor});
+    const QList<double> times = co_await medianTimesOf({timed(start), floor});
     report.addInFloors("start to a usable window", times[0], times[1], 5);
 }

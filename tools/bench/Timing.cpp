@@ -16,19 +16,28 @@ QCoro::Task<double> timeOf(Work work)
     co_return clock.nsecsElapsed() / 1e6;
 }
 
-QCoro::Task<QList<double>> medianTimesOf(QList<Work> works)
+Measured timed(Work work)
 {
-    constexpr int countedRuns = 9;
+    return [work] { return timeOf(work); };
+}
+
+QCoro::Task<QList<double>> medianTimesOf(QList<Measured> works)
+{
     QList<QList<double>> times(works.size());
     for (int run = 0; run <= countedRuns; ++run) {
         for (qsizetype i = 0; i < works.size(); ++i)
-            times[i].append(co_await timeOf(works[i]));
+            times[i].append(co_await works[i]());
     }
 
     QList<double> medians;
     for (const QList<double>& runs : times)
-        medians.append(percentile(runs.sliced(1), 50));
+        medians.append(medianOfRuns(runs));
     co_return medians;
+}
+
+double medianOfRuns(const QList<double>& runs)
+{
+    return percentile(runs.sliced(1), 50);
 }
 
 StallWatch::StallWatch()

@@ -7,16 +7,24 @@
 #include <functional>
 
 using Work = std::function<QCoro::Task<>()>;
+/// A work that times itself, in milliseconds, so that it can leave out what it does to get ready.
+using Measured = std::function<QCoro::Task<double>()>;
 
 /// The value that `percent` of the values, which is less than 100, do not exceed.
 double percentile(QList<double> values, int percent);
 
 /// How long `work` takes, in milliseconds.
 QCoro::Task<double> timeOf(Work work);
+Measured timed(Work work);
 
-/// The median time of each work, after a run that is not counted. They take turns, so that a busy spell of the
-/// machine slows them all alike.
-QCoro::Task<QList<double>> medianTimesOf(QList<Work> works);
+/// How many runs a median is taken of, after one that is not counted.
+constexpr int countedRuns = 9;
+
+/// The median time of each work. They take turns, so that a busy spell of the machine slows them all alike.
+QCoro::Task<QList<double>> medianTimesOf(QList<Measured> works);
+
+/// The median of the counted runs, which follow the first.
+double medianOfRuns(const QList<double>& runs);
 
 /// Notes the longest time for which the thread that made it did not get back to its event loop.
 class StallWatch {

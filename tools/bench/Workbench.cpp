@@ -3,14 +3,16 @@
 #include "Local/Compose/InlinePictures.h"
 #include "Local/Script/CoreJS.h"
 #include "Samples.h"
+#include "Support/Async.h"
 #include "Support/Json.h"
 
 namespace {
 
-const QByteArray& screenshot()
+const QByteArray& screenshot(Screenshot kind)
 {
-    static const QByteArray png = sampleScreenshot();
-    return png;
+    static const QByteArray interface = sampleScreenshot(Screenshot::interface);
+    static const QByteArray photo = sampleScreenshot(Screenshot::photo);
+    return kind == Screenshot::interface ? interface : photo;
 }
 
 QJsonValue parsed(const QByteArray& reply)
@@ -44,13 +46,14 @@ QCoro::Task<QJsonObject> Workbench::post(QString address, QJsonObject body)
     co_return parsed(co_await send("POST", address, json::serialize(body))).toObject();
 }
 
-QCoro::Task<Workbench::Set> Workbench::addSet(int pages, int languages, Look look)
+QCoro::Task<Workbench::Set> Workbench::addSet(int pages, int languages, Look look, Screenshot kind)
 {
     const QJsonValue config = parsed(co_await send("GET", "/api/config"));
     QJsonArray locales;
     for (int i = 0; i < languages; ++i)
         locales.append(config["storeLocales"][i]["code"]);
-    Set set{(co_await post("/api/sets", {{"name", "Bench"}, {"locales", locales}})).value("id").toString()};
+    Set set{.id = (co_await post("/api/sets", {{"name", "Bench"}, {"locales", locales}})).value("id").toString(),
+            .screenshot = co_await inBackground([kind] { return screenshot(kind); })};
 
     const QJsonObject style = co_await styleOf(look, set);
     QJsonArray rows;
@@ -62,11 +65,21 @@ QCoro::Task<Workbench::Set> Workbench::addSet(int pages, int languages, Look loo
             titles[locale.toString()] = QJsonObject{{"title", "Plan your *whole week* on " + page}};
         set.texts[page] = titles;
         set.styles[page] = style;
-        co_await send("POST", set.address("/api/screen", "&page=" + page), screenshot());
+        co_await send("POST", set.address("/api/screen", "&page=" + page), set.screenshot);
     }
     co_await post(set.address("/api/pages"), {{"pages", rows}});
     co_await post(set.address("/api/texts"), set.texts);
     co_await post(set.address("/api/styles"), set.styles);
+    co_return set;
+}
+
+QCoro::Task<Workbench::Set> Workbench::withTitle(Set set, QString page, QString title)
+{
+    QJsonObject texts = set.texts[page].toObject();
+    for (const QString& locale : texts.keys())
+        texts[locale] = QJsonObject{{"title", title}};
+    set.texts[page] = texts;
+    co_await post(set.address("/api/texts"), set.texts);
     co_return set;
 }
 
@@ -98,7 +111,7 @@ QString Workbench::firstPageHtml(const Set& set) const
                                 {"os", "ios"},
                                 {"theme", "light"},
                                 {"locale", "en"},
-                                {"phone", inlinePicture(screenshot(), "image/png")},
+                                {"phone", inlinePicture(set.screenshot, "image/png")},
                                 {"layerUris", layerUris(m_backend.library(), set.id, set.styles["p0"].toObject())}};
     return CoreJS(files::dataFolder()).string("compositeHtml", arguments).value();
 }

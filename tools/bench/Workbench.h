@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Local/LocalBackend.h"
+#include "Samples.h"
 
 #include <QTemporaryDir>
 
@@ -12,6 +13,8 @@ public:
     /// A set of iOS pages, named "p0", "p1" and so on, each with a screenshot and a title in every language.
     struct Set {
         QString id;
+        /// The PNG that every page shows.
+        QByteArray screenshot;
         QJsonObject texts;
         QJsonObject styles;
 
@@ -27,7 +30,10 @@ public:
     QCoro::Task<QByteArray> send(QString method, QString address, QByteArray body = {});
     QCoro::Task<> get(QString address);
 
-    QCoro::Task<Set> addSet(int pages, int languages, Look look = Look::plain);
+    QCoro::Task<Set> addSet(int pages, int languages, Look look = Look::plain, Screenshot kind = Screenshot::interface);
+
+    /// Gives the page a new title in every language.
+    QCoro::Task<Set> withTitle(Set set, QString page, QString title);
 
     /// The HTML that the backend composes for the first page in English.
     QString firstPageHtml(const Set& set) const;

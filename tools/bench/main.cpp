@@ -4,6 +4,7 @@
 
 #include "../HeadlessApplication.h"
 #include "Measurements.h"
+#include "Peer.h"
 #include "Report.h"
 #include "Support/Async.h"
 
@@ -18,8 +19,9 @@ struct Measurement {
 
 // Memory comes first, so that it counts nothing that the others left behind.
 constexpr Measurement measurements[] = {
-    {"memory", measureMemory}, {"pages", measurePages}, {"gallery", measureGallery},     {"export", measureExport},
-    {"canvas", measureCanvas}, {"start", measureStart}, {"scrolling", measureScrolling},
+    {"memory", measureMemory},   {"pages", measurePages},         {"thumbnails", measureThumbnails},
+    {"gallery", measureGallery}, {"export", measureExport},       {"canvas", measureCanvas},
+    {"start", measureStart},     {"scrolling", measureScrolling},
 };
 
 QList<Measurement> measurementsNamed(const QStringList& names)
@@ -42,8 +44,10 @@ QCoro::Task<> run(QStringList names)
         Report report;
         for (const Measurement& measurement : measurementsNamed(names))
             co_await measurement.run(report);
+        Peer::stop();
         QCoreApplication::exit(report.allTargetsHold() ? 0 : 1);
     } catch (const std::exception& error) {
+        Peer::stop();
         std::cerr << error.what() << std::endl;
         QCoreApplication::exit(2);
     }

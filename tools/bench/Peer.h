@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QProcess>
+
+#include "Support/Completion.h"
+
+#include <memory>
+
+class QJsonObject;
+
+/// The do-it-yourself way that Drovik is measured against: a warm Chromium under Playwright, which sets a plain page
+/// with the screenshot inline and takes its picture at the size of a composite. Its script is bench/peer.mjs.
+class Peer {
+public:
+    /// The one of this run, started on first use. Nothing when the browser or Node.js is missing, or the browser did
+    /// not start; `reason()` says why.
+    static QCoro::Task<Peer*> shared();
+    static QString reason();
+    /// Ends the browser, before the application ends.
+    static void stop();
+
+    ~Peer();
+
+    /// Milliseconds from reading the PNG file to writing the picture.
+    QCoro::Task<double> draw(QString screenshotFile, QString title);
+
+private:
+    Peer() = default;
+    QCoro::Task<QJsonObject> nextAnswer();
+
+    QProcess m_process;
+    QString m_output;
+    std::optional<Completion<QJsonObject>> m_waiting;
+};
