@@ -149,3 +149,24 @@ TEST_F(AutoFit, EditsWhileGeneratedPagesAreFittedAndTheRepairsBothStay)
         editor.setStyle(StyleField::titleStroke, std::nullopt);
     }
 }
+
+TEST_F(AutoFit, LeavesTheTitleAloneOnceSomeoneElseSetsItsSize)
+{
+    storeBrokenPage();
+    editor.setStyleScope(StyleScope::locale);
+    const auto first = wire().hold("GET /api/text-fit");
+    auto fitting = TextFit::autoFit(client(), editor, PageTarget::active(app()).value());
+    ASSERT_TRUE(eventually([&] { return first.isWaiting(); }));
+    const auto afterFirstStep = wire().hold("GET /api/text-fit");
+    first.release();
+    ASSERT_TRUE(eventually([&] { return afterFirstStep.isWaiting(); }));
+    editor.setStyle(StyleField::titleSize, 70);
+    editor.setTitle("Mine");
+    await(editor.flushSaves());
+    afterFirstStep.release();
+    await(std::move(fitting));
+
+    EXPECT_EQ(storedStyles()["home@en"]["titleSize"], 70);
+    EXPECT_EQ(storedTexts()["home"]["en"]["title"], "Mine");
+    EXPECT_EQ(editor.title(), "Mine");
+}
