@@ -65,12 +65,10 @@ QCoro::Task<> followPhone(FollowedPage page, QSet<QString> placed, const ChatFoc
 {
     co_await focus.confirmSaved();
     const std::optional<QString> note = co_await whileAlive(
-        &focus.editor(), LayoutFollow::follow(focus.app().client(), page.target, page.before, placed));
+        &focus.editor(), LayoutFollow::follow(focus.app().client(), focus.editor(), page.target, page.before, placed));
     if (!note)
         co_return;
     result.applied.append(*note + pageSuffix(page.target.page, focus));
-    // After each page, so that an interruption cannot leave the editor with layers older than the stored ones.
-    co_await focus.reloadEditor();
 }
 
 } // namespace

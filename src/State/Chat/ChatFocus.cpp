@@ -29,9 +29,3 @@ QCoro::Task<> ChatFocus::confirmSaved() const
     co_await m_editor.flushSaves();
     co_await confirm();
 }
-
-QCoro::Task<> ChatFocus::reloadEditor() const
-{
-    if (m_app.activeSet() == m_target.set)
-        co_await m_editor.loadSet();
-}

@@ -26,8 +26,6 @@ public:
     QCoro::Task<> confirm() const;
     /// As `confirm`, once the editor's edits have reached the backend.
     QCoro::Task<> confirmSaved() const;
-    /// Brings what was written straight to the backend into the editor, if that still shows the set.
-    QCoro::Task<> reloadEditor() const;
 
 private:
     AppModel& m_app;

@@ -43,11 +43,11 @@ QCoro::Task<> EditorChat::fitText(QList<Problems> problems, ChatFocus focus)
         for (const Problems& language : problems) {
             co_await whileAlive(this, focus.confirmSaved());
             const PageTarget target = focus.target().withLocale(language.locale);
-            const TextFit::Result result = co_await whileAlive(this, TextFit::autoFit(m_app.client(), target));
+            const TextFit::Result result
+                = co_await whileAlive(this, TextFit::autoFit(m_app.client(), m_editor, target));
             fixed += result.changes;
             if (result.remaining)
                 remaining += result.remaining->issues;
-            co_await whileAlive(this, focus.reloadEditor());
         }
         co_await whileAlive(this, focus.confirm());
     } catch (const ChatFocus::Lost& lost) {

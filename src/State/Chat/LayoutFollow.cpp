@@ -1,6 +1,7 @@
 #include "State/Chat/LayoutFollow.h"
 
 #include "Net/APIClient.h"
+#include "State/Editor/EditorModel.h"
 #include "State/Editor/TextFit.h"
 #include "Support/Async.h"
 #include "Support/Text.h"
@@ -78,20 +79,21 @@ int carry(QList<KesmoLayer>& layers, const Snapshot& before, const QRectF& phone
     return count;
 }
 
-QCoro::Task<std::optional<QString>> follow(APIClient& client, PageTarget target, Snapshot before, QSet<QString> skip)
+QCoro::Task<std::optional<QString>> follow(APIClient& client, EditorModel& documents, PageTarget target,
+                                           Snapshot before, QSet<QString> skip)
 {
     const std::optional<Snapshot> after = co_await measure(client, target);
     if (!after || !hasMoved(before.phone, after->phone))
         co_return std::nullopt;
-    std::optional<StylesDocument> styles = co_await attempt(client.styles(target.set));
-    if (!styles)
-        co_return std::nullopt;
-
-    KesmoStyle& style = (*styles)[layersStyleKey(*styles, target.page, target.locale)];
-    QList<KesmoLayer> layers = KesmoLayer::list(style);
-    const int count = carry(layers, before, after->phone, skip);
-    style.layers = KesmoLayer::json(layers);
-    if (count == 0 || !co_await attempt(client.saveStyles(target.set, *styles)))
+    int count = 0;
+    const auto change = [&](StylesDocument& styles) {
+        KesmoStyle& style = styles[layersStyleKey(styles, target.page, target.locale)];
+        QList<KesmoLayer> layers = KesmoLayer::list(style);
+        count = carry(layers, before, after->phone, skip);
+        style.layers = KesmoLayer::json(layers);
+        return count > 0;
+    };
+    if (!(co_await attempt(documents.changeStyles(target.set, change))).value_or(false))
         co_return std::nullopt;
     co_return "Kept " + text::counted(count, "layer") + " on the phone";
 }

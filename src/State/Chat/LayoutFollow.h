@@ -10,6 +10,7 @@
 #include <QSet>
 
 class APIClient;
+class EditorModel;
 
 /// Keeps the layers that sit on the phone attached to it when it moves or is scaled.
 namespace LayoutFollow {
@@ -32,7 +33,8 @@ QCoro::Task<std::optional<Snapshot>> measure(APIClient& client, PageTarget targe
 /// Maps the layers that sat on the old phone to the new one, but for those in `skip`, and gives their number.
 int carry(QList<KesmoLayer>& layers, const Snapshot& before, const QRectF& phone, const QSet<QString>& skip);
 
-/// Measures again and carries the layers along in the stored styles. Gives a note for the chat if it stored a change.
-QCoro::Task<std::optional<QString>> follow(APIClient& client, PageTarget target, Snapshot before, QSet<QString> skip);
+/// Measures again and carries the layers along, through the editor. Gives a note for the chat if it stored a change.
+QCoro::Task<std::optional<QString>> follow(APIClient& client, EditorModel& documents, PageTarget target,
+                                           Snapshot before, QSet<QString> skip);
 
 } // namespace LayoutFollow

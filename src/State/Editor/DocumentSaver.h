@@ -7,12 +7,13 @@
 #include <functional>
 
 /// Sends the newest version of a set's document once the edits pause. Requests go one at a time: the backend answers
-/// in parallel, so an older version could otherwise be stored last.
+/// in parallel, so an older version could otherwise be stored last. A version that could not be stored is kept, and
+/// the next flush sends it again.
 template <typename Document>
 class DocumentSaver {
 public:
-    /// Sends one document and tells whether the saver is done with it; if not, the next flush sends it again.
-    using Send = std::function<QCoro::Task<bool>(QString set, Document document)>;
+    /// Sends one document, and throws if it was not stored.
+    using Send = std::function<QCoro::Task<>(QString set, Document document)>;
 
     DocumentSaver(std::chrono::milliseconds pause, Send send)
         : m_send(std::move(send))
@@ -34,6 +35,14 @@ public:
         return flush();
     }
 
+    /// As `saveNow`, and throws what kept this set's document from being stored.
+    QCoro::Task<> store(QString set, Document document)
+    {
+        co_await saveNow(set, document);
+        if (const std::exception_ptr failure = m_failures.value(set))
+            std::rethrow_exception(failure);
+    }
+
     /// Ends the pause, and returns when every request has been answered.
     QCoro::Task<> flush()
     {
@@ -44,10 +53,15 @@ public:
         m_sending.emplace();
         for (const QString& set : m_unsent.keys()) {
             const Document document = m_unsent.take(set);
-            const bool isDone = co_await whileAlive(&m_timer, m_send(set, document));
-            // A newer version already holds this one's changes.
-            if (!isDone && !m_unsent.contains(set))
-                m_unsent.insert(set, document);
+            try {
+                co_await whileAlive(&m_timer, m_send(set, document));
+                m_failures.remove(set);
+            } catch (const std::exception&) {
+                m_failures.insert(set, std::current_exception());
+                // A newer version already holds this one's changes.
+                if (!m_unsent.contains(set))
+                    m_unsent.insert(set, document);
+            }
         }
         std::exchange(m_sending, std::nullopt)->resolve();
     }
@@ -61,5 +75,7 @@ private:
     Send m_send;
     QTimer m_timer;
     QMap<QString, Document> m_unsent;
+    /// Why the last request for a set failed.
+    QMap<QString, std::exception_ptr> m_failures;
     std::optional<Completion<>> m_sending;
 };

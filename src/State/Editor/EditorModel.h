@@ -8,6 +8,7 @@
 #include "State/Editor/LayerStack.h"
 #include "State/Editor/PageTarget.h"
 
+class APIClient;
 class AppModel;
 class FileDialogs;
 
@@ -35,9 +36,14 @@ public:
     QCoro::Task<> flushTextSave() { return m_textSaver.flush(); }
     /// Sends whatever still waits for its save: for quitting, and before the backend is asked about the page.
     QCoro::Task<> flushSaves();
-    /// Runs `write`, which briefly changes a set's stored documents, so that neither it nor an edit undoes the other:
-    /// the editor saves first, holds edits back meanwhile, and loads the set again. Passes on what `write` throws.
-    QCoro::Task<> rewriteSet(QString set, std::function<QCoro::Task<>()> write);
+
+    // Every other writer of a set's texts and styles (fitting, generation, the chat's follow-ups) goes through these,
+    // so that neither it nor an edit undoes the other. `change` works on the newest version: the editor's own while it
+    // holds the set, edits and all, else the one that failed to save, else the stored one. It tells whether it changed
+    // anything; if so, the document is saved at once, in turn with the edits. Gives whether it changed anything, and
+    // throws what kept the document from being read or stored; a change that was made stays for the next save.
+    QCoro::Task<bool> changeStyles(QString set, std::function<bool(StylesDocument&)> change);
+    QCoro::Task<bool> changeTexts(QString set, std::function<bool(TextsDocument&)> change);
 
     // Styles
     const std::optional<StylesDocument>& styles() const { return m_state.styles; }
@@ -177,13 +183,21 @@ private:
     bool canEditPage() const;
     void saveStylesNow();
     void restore(bool (StyleHistory::*step)(StylesDocument&));
-    QCoro::Task<bool> sendStyles(QString set, StylesDocument styles);
+    QCoro::Task<> sendStyles(QString set, StylesDocument styles);
 
     bool holdsActiveTexts() const;
     void adoptText();
     void noteTextEdit();
-    QCoro::Task<bool> sendTexts(QString set, TextsDocument texts);
+    QCoro::Task<> sendTexts(QString set, TextsDocument texts);
     void finishLoad();
+    /// Waits until no load and no other change of a set's documents is under way, and takes the turn.
+    QCoro::Task<Completion<>> changeTurn();
+    template <typename Document>
+    QCoro::Task<bool> changeDocument(QString set, std::function<bool(Document&)> change,
+                                     std::optional<Document> EditorState::* held,
+                                     DocumentSaver<Document> EditorModel::* saver,
+                                     QCoro::Task<Document> (APIClient::*fetch)(QString));
+    void noteDocumentChange();
 
     void addLayer(const KesmoLayer& layer);
     QCoro::Task<> placeUploaded(QString set, QCoro::Task<QString> upload, bool sticker, std::optional<QString> name);
@@ -212,7 +226,8 @@ private:
     bool m_isLoadingSet = false;
     bool m_isLoadingPage = false;
     Completion<> m_loadFinished;
-    std::optional<Completion<>> m_lastRewrite;
+    /// Settled once the latest change of a set's documents by another writer is through.
+    std::optional<Completion<>> m_lastChange;
 
     DocumentSaver<StylesDocument> m_styleSaver;
     DocumentSaver<TextsDocument> m_textSaver;

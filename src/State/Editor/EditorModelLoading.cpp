@@ -30,11 +30,13 @@ QCoro::Task<> EditorModel::loadSet()
         adoptText();
     }
     setStatus({});
+    const std::optional<Completion<>> change = m_lastChange;
 
     co_await whileAlive(this, flushTextSave());
     co_await whileAlive(this, flushStyleSave());
-    if (m_lastRewrite)
-        co_await whileAlive(this, attempt(m_lastRewrite->wait()));
+    // A change that began before the load was read from elsewhere, and the load must see where it went.
+    if (change)
+        co_await whileAlive(this, change->wait());
     if (token != m_setToken)
         co_return;
 
@@ -45,10 +47,11 @@ QCoro::Task<> EditorModel::loadSet()
     if (token != m_setToken)
         co_return;
 
-    // Texts whose save failed are newer than the stored ones.
+    // Documents whose save failed are newer than the stored ones: every writer of a set goes through the savers.
     const auto unsentTexts = m_textSaver.unsent(set);
+    const auto unsentStyles = m_styleSaver.unsent(set);
     m_state.texts = unsentTexts ? unsentTexts : texts;
-    m_state.styles = styles;
+    m_state.styles = unsentStyles ? unsentStyles : styles;
     m_isLoadingSet = false;
     finishLoad();
     emit setLoaded();
@@ -129,17 +132,69 @@ QCoro::Task<> EditorModel::flushSaves()
     co_await whileAlive(this, flushStyleSave());
 }
 
-QCoro::Task<> EditorModel::rewriteSet(QString set, std::function<QCoro::Task<>()> write)
+QCoro::Task<Completion<>> EditorModel::changeTurn()
 {
-    const Completion<> written;
-    const std::optional<Completion<>> previous = std::exchange(m_lastRewrite, written);
-    // The load closes the set to edits at once, and reads it only after the write.
-    if (set == m_app.activeSet())
-        loadSet();
-    if (previous)
-        co_await whileAlive(this, attempt(previous->wait()));
-    co_await whileAlive(this, flushTextSave());
-    co_await whileAlive(this, flushStyleSave());
-    written.follow(write());
-    co_await written.wait();
+    for (;;) {
+        co_await whileAlive(this, loaded());
+        if (!m_lastChange || m_lastChange->isSettled())
+            break;
+        co_await whileAlive(this, m_lastChange->wait());
+    }
+    // Taken in the same turn of the event loop as the check, so that no load or other change comes between.
+    m_lastChange.emplace();
+    co_return std::as_const(*m_lastChange);
+}
+
+void EditorModel::noteDocumentChange()
+{
+    adoptText();
+    if (m_state.selection && m_state.selection->layerId() && !selectedLayer())
+        m_state.selection.reset();
+    notify();
+}
+
+namespace {
+
+/// Settles the turn however the change ends.
+struct TurnEnd {
+    Completion<> turn;
+    ~TurnEnd() { turn.resolve(); }
+};
+
+} // namespace
+
+template <typename Document>
+QCoro::Task<bool> EditorModel::changeDocument(QString set, std::function<bool(Document&)> change,
+                                              std::optional<Document> EditorState::* held,
+                                              DocumentSaver<Document> EditorModel::* saver,
+                                              QCoro::Task<Document> (APIClient::*fetch)(QString))
+{
+    const TurnEnd end{co_await changeTurn()};
+    std::optional<Document> document;
+    if (m_set == set && m_state.*held) {
+        if (!change(*(m_state.*held)))
+            co_return false;
+        noteDocumentChange();
+        document = m_state.*held;
+    } else {
+        document = (this->*saver).unsent(set);
+        if (!document)
+            document = co_await whileAlive(this, (m_app.client().*fetch)(set));
+        if (!change(*document))
+            co_return false;
+    }
+    co_await whileAlive(this, (this->*saver).store(set, *document));
+    co_return true;
+}
+
+QCoro::Task<bool> EditorModel::changeStyles(QString set, std::function<bool(StylesDocument&)> change)
+{
+    return changeDocument(std::move(set), std::move(change), &EditorState::styles, &EditorModel::m_styleSaver,
+                          &APIClient::styles);
+}
+
+QCoro::Task<bool> EditorModel::changeTexts(QString set, std::function<bool(TextsDocument&)> change)
+{
+    return changeDocument(std::move(set), std::move(change), &EditorState::texts, &EditorModel::m_textSaver,
+                          &APIClient::texts);
 }

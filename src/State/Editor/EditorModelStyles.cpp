@@ -105,15 +105,15 @@ void EditorModel::saveStylesNow()
     notify();
 }
 
-QCoro::Task<bool> EditorModel::sendStyles(QString set, StylesDocument styles)
+QCoro::Task<> EditorModel::sendStyles(QString set, StylesDocument styles)
 {
     try {
         co_await whileAlive(this, m_app.client().saveStyles(set, styles));
     } catch (const std::exception& error) {
-        // Not tried again: the change stays in memory and goes out with the next edit.
+        // The saver keeps the document, and it goes out with the next save.
         showError(error);
+        throw;
     }
-    co_return true;
 }
 
 void EditorModel::checkpoint()

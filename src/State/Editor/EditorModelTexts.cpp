@@ -114,7 +114,7 @@ void EditorModel::scheduleTextSave()
     notify();
 }
 
-QCoro::Task<bool> EditorModel::sendTexts(QString set, TextsDocument texts)
+QCoro::Task<> EditorModel::sendTexts(QString set, TextsDocument texts)
 {
     const bool announces = std::exchange(m_announcesTextSave, false);
     const bool reloadsPreview = std::exchange(m_reloadsPreview, false);
@@ -124,7 +124,7 @@ QCoro::Task<bool> EditorModel::sendTexts(QString set, TextsDocument texts)
         m_announcesTextSave = m_announcesTextSave || announces;
         m_reloadsPreview = m_reloadsPreview || reloadsPreview;
         showError(error);
-        co_return false;
+        throw;
     }
     if (reloadsPreview)
         ++m_state.pictures.previewVersion;
@@ -133,5 +133,4 @@ QCoro::Task<bool> EditorModel::sendTexts(QString set, TextsDocument texts)
         m_statusTimer.start(savedMessageTime);
     }
     notify();
-    co_return true;
 }

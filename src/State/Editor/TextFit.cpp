@@ -2,6 +2,7 @@
 
 #include "Net/APIClient.h"
 #include "State/Editor/BalancedLines.h"
+#include "State/Editor/EditorModel.h"
 #include "State/Editor/LayerRepairs.h"
 #include "Support/Async.h"
 #include "Support/Text.h"
@@ -15,18 +16,20 @@ constexpr double titleSizeStep = 4;
 constexpr double comfortableTitleSize = 48;
 constexpr double smallestTitleSize = 40;
 
-/// One pass of repairs over one page.
+/// One pass of repairs over one page. Each repair is a change of the newest documents, made through the editor, so
+/// that it builds on every edit made meanwhile, and the editor's next save keeps it.
 class Fitting {
 public:
-    Fitting(APIClient& client, PageTarget target)
+    Fitting(APIClient& client, EditorModel& documents, PageTarget target)
         : m_client(client)
+        , m_documents(documents)
         , m_target(std::move(target))
     {
     }
 
     QCoro::Task<QStringList> run()
     {
-        if (!co_await measureAgain() || m_report.issues.isEmpty() || !co_await fetchStyles())
+        if (!co_await measureAgain() || m_report.issues.isEmpty())
             co_return {};
         co_await keepLayersOnCanvas();
         co_await fitTitle();
@@ -38,10 +41,11 @@ public:
 private:
     QCoro::Task<> keepLayersOnCanvas()
     {
-        QList<KesmoLayer> layers = storedLayers();
-        const QStringList lines = keepOnCanvas(layers, m_report, compositeSize(m_target.os));
-        if (!lines.isEmpty())
-            co_await save(withLayers(layers), lines);
+        co_await changeStyles([this](StylesDocument& styles) {
+            QList<KesmoLayer> layers = layersOf(styles);
+            m_lines = keepOnCanvas(layers, m_report, compositeSize(m_target.os));
+            return !m_lines.isEmpty() && setLayers(styles, layers);
+        });
     }
 
     QCoro::Task<> fitTitle()
@@ -61,35 +65,57 @@ private:
 
     QCoro::Task<> shrinkTitle(double floor)
     {
-        for (double size = m_titleSize; m_report.titleDoesNotFit() && size > floor;) {
+        for (double size = m_titleSize; m_report.titleDoesNotFit() && size > floor && !m_isTitleTaken;) {
             size = std::max(size - titleSizeStep, floor);
-            StylesDocument styles = m_styles;
-            styles[localeKey()].titleSize = size;
-            if (co_await save(styles))
+            const bool isStored = co_await changeStyles([this, size](StylesDocument& styles) {
+                std::optional<double>& stored = styles[localeKey()].titleSize;
+                // Someone set the size since: theirs stands.
+                if (m_writtenSize && stored != m_writtenSize) {
+                    m_isTitleTaken = true;
+                    return false;
+                }
+                stored = m_writtenSize = size;
+                return true;
+            });
+            if (isStored)
                 m_titleSize = size;
-            if (!co_await measureAgain())
+            if (m_isTitleTaken || !co_await measureAgain())
                 break;
         }
     }
 
     QCoro::Task<> breakTitle()
     {
-        if (!m_report.titleDoesNotFit())
+        if (!m_report.titleDoesNotFit() || m_isTitleTaken)
             co_return;
-        TextsDocument texts = (co_await attempt(m_client.texts(m_target.set))).value_or(TextsDocument());
-        const QString title = texts.value(m_target.page).value(m_target.locale).title.value_or("");
-        if (title.isEmpty())
-            co_return;
-
-        QString applied = title;
+        // As first read, and as this pass wrote it last.
+        std::optional<QString> title;
+        std::optional<QString> written;
+        QString applied;
         for (int count = 3; count <= 4 && m_report.titleDoesNotFit(); ++count) {
-            const QString lines = balancedLines(title, count);
-            texts[m_target.page][m_target.locale].title = lines;
-            const bool isSaved = co_await attempt(m_client.saveTexts(m_target.set, texts));
-            if (co_await measureAgain() && isSaved)
-                applied = lines;
+            const auto change = [&, count](TextsDocument& texts) {
+                if (!texts.value(m_target.page).contains(m_target.locale))
+                    return false;
+                std::optional<QString>& stored = texts[m_target.page][m_target.locale].title;
+                if (!title && !stored.value_or("").isEmpty())
+                    title = stored;
+                if (!title)
+                    return false;
+                // Someone typed the title since: theirs stands.
+                if (written && stored != written) {
+                    m_isTitleTaken = true;
+                    return false;
+                }
+                stored = written = balancedLines(*title, count);
+                return true;
+            };
+            const bool isStored = (co_await attempt(m_documents.changeTexts(m_target.set, change))).value_or(false);
+            if (!title || m_isTitleTaken)
+                break;
+            if (co_await measureAgain() && isStored)
+                applied = *written;
         }
-        if (applied != title) {
+        if (title && !applied.isEmpty() && applied != *title) {
             const qsizetype count = applied.split('\n', Qt::SkipEmptyParts).size();
             m_changes.append("Broke the " + m_target.locale + " title into " + QString::number(count) + " lines");
         }
@@ -97,22 +123,22 @@ private:
 
     QCoro::Task<> fixColors()
     {
-        if (!co_await measureAgain() || !m_report.colorFixes || m_report.colorFixes->isEmpty()
-            || !co_await fetchStyles())
+        if (!co_await measureAgain() || !m_report.colorFixes || m_report.colorFixes->isEmpty())
             co_return;
-        QList<KesmoLayer> layers = storedLayers();
-        QStringList lines;
-        for (const Report::ColorFix& fix : *m_report.colorFixes) {
-            if (fix.target != "title") {
-                lines += recolor(layers, fix);
-                continue;
+        co_await changeStyles([this](StylesDocument& styles) {
+            QList<KesmoLayer> layers = layersOf(styles);
+            for (const Report::ColorFix& fix : *m_report.colorFixes) {
+                if (fix.target != "title") {
+                    m_lines += recolor(layers, fix);
+                    continue;
+                }
+                styles[m_target.page].titleColor = fix.color;
+                if (styles.contains(localeKey()))
+                    styles[localeKey()].titleColor.reset();
+                m_lines.append("Title colour → " + fix.color + " so it reads on the background");
             }
-            m_styles[m_target.page].titleColor = fix.color;
-            if (m_styles.contains(localeKey()))
-                m_styles[localeKey()].titleColor.reset();
-            lines.append("Title colour → " + fix.color + " so it reads on the background");
-        }
-        co_await save(withLayers(layers), lines);
+            return setLayers(styles, layers);
+        });
     }
 
     QCoro::Task<> clearTitleOfLayers()
@@ -121,12 +147,13 @@ private:
             co_return;
         const std::optional<QRectF> title = rectangle(m_report.title->box);
         const auto isOverlap = [](const QString& issue) { return issue.endsWith("overlaps the title."); };
-        if (!title || std::ranges::none_of(m_report.issues, isOverlap) || !co_await fetchStyles())
+        if (!title || std::ranges::none_of(m_report.issues, isOverlap))
             co_return;
-        QList<KesmoLayer> layers = storedLayers();
-        const QStringList lines = moveBelowTitle(layers, m_report, *title, compositeSize(m_target.os));
-        if (!lines.isEmpty())
-            co_await save(withLayers(layers), lines);
+        co_await changeStyles([this, title = *title](StylesDocument& styles) {
+            QList<KesmoLayer> layers = layersOf(styles);
+            m_lines = moveBelowTitle(layers, m_report, title, compositeSize(m_target.os));
+            return !m_lines.isEmpty() && setLayers(styles, layers);
+        });
     }
 
     /// After a failure the last report stays.
@@ -137,40 +164,41 @@ private:
         co_return report.has_value();
     }
 
-    QCoro::Task<bool> fetchStyles()
+    /// A repair that could not be stored is not reported, though the editor keeps it for its next save.
+    QCoro::Task<bool> changeStyles(std::function<bool(StylesDocument&)> change)
     {
-        const std::optional<StylesDocument> styles = co_await attempt(m_client.styles(m_target.set));
-        m_styles = styles.value_or(m_styles);
-        co_return styles.has_value();
-    }
-
-    /// A change that could not be stored is neither kept nor reported.
-    QCoro::Task<bool> save(StylesDocument styles, QStringList lines = {})
-    {
-        if (!co_await attempt(m_client.saveStyles(m_target.set, styles)))
-            co_return false;
-        m_styles = styles;
-        m_changes += lines;
-        co_return true;
+        m_lines.clear();
+        const bool isStored
+            = (co_await attempt(m_documents.changeStyles(m_target.set, std::move(change)))).value_or(false);
+        if (isStored)
+            m_changes += m_lines;
+        co_return isStored;
     }
 
     QString localeKey() const { return localeStyleKey(m_target.page, m_target.locale); }
-    QString layersKey() const { return layersStyleKey(m_styles, m_target.page, m_target.locale); }
 
-    QList<KesmoLayer> storedLayers() const { return KesmoLayer::list(m_styles.value(layersKey())); }
-
-    StylesDocument withLayers(const QList<KesmoLayer>& layers) const
+    QList<KesmoLayer> layersOf(const StylesDocument& styles) const
     {
-        StylesDocument styles = m_styles;
-        styles[layersKey()].layers = KesmoLayer::json(layers);
-        return styles;
+        return KesmoLayer::list(styles.value(layersStyleKey(styles, m_target.page, m_target.locale)));
+    }
+
+    bool setLayers(StylesDocument& styles, const QList<KesmoLayer>& layers) const
+    {
+        styles[layersStyleKey(styles, m_target.page, m_target.locale)].layers = KesmoLayer::json(layers);
+        return true;
     }
 
     APIClient& m_client;
+    EditorModel& m_documents;
     const PageTarget m_target;
     Report m_report;
-    StylesDocument m_styles;
     double m_titleSize = 0;
+    /// The title size that this pass stored last.
+    std::optional<double> m_writtenSize;
+    /// Someone else changed the title's size meanwhile, so the pass leaves it alone.
+    bool m_isTitleTaken = false;
+    /// What the repair being stored would report.
+    QStringList m_lines;
     QStringList m_changes;
 };
 
@@ -181,9 +209,9 @@ QCoro::Task<std::optional<Report>> measure(APIClient& client, PageTarget target)
     return attempt(client.textFit(target.set, target.page, target.os, target.theme, target.locale));
 }
 
-QCoro::Task<Result> autoFit(APIClient& client, PageTarget target)
+QCoro::Task<Result> autoFit(APIClient& client, EditorModel& documents, PageTarget target)
 {
-    Fitting fitting(client, target);
+    Fitting fitting(client, documents, target);
     const QStringList changes = co_await fitting.run();
     co_return Result{changes, co_await measure(client, target)};
 }

@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 
 class APIClient;
+class EditorModel;
 
 /// The automatic repair of a page's title and text layers.
 namespace TextFit {
@@ -20,7 +21,8 @@ struct Result {
 /// Nothing when the page could not be measured.
 QCoro::Task<std::optional<Report>> measure(APIClient& client, PageTarget target);
 
-/// Repairs the page in the stored documents, so callers flush the editor before and load it again after. Never fails.
-QCoro::Task<Result> autoFit(APIClient& client, PageTarget target);
+/// Repairs the page, storing each repair through the editor, which orders it with the edits. Measures what is stored,
+/// so callers let the editor save first. Never fails.
+QCoro::Task<Result> autoFit(APIClient& client, EditorModel& documents, PageTarget target);
 
 } // namespace TextFit

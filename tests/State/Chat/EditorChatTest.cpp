@@ -148,6 +148,21 @@ TEST_F(Chat, TwoTextCheckTurnsAreFollowedByTheAutomaticRepair)
     EXPECT_LT(editor.resolved("home", "de").titleSize, 66);
 }
 
+TEST_F(Chat, EditsWhileTheTextIsFittedAndTheRepairsBothStay)
+{
+    storeStyles(R"({"home": {"gradFrom": "#ffffff", "gradVia": "#ffffff", "gradTo": "#ffffff",
+                             "titleColor": "#fefefe", "titleSize": 90}})"_json);
+    tool.script(replying(answer("Longer.", R"([{"op": "title", "language": "en",
+        "text": "Plan every meal for your whole family in one calm weekly view"}])"_json)));
+    const QStringList layers = editAtEachMeasurement([&] { return say("Longer"); },
+                                                     [&](int) { return chat.activity() == "Fitting the text"; });
+
+    EXPECT_GT(layers.size(), 8);
+    expectEditsKept(layers);
+    EXPECT_LT(editor.resolved("home", "en").titleSize, 90);
+    EXPECT_NE(editor.resolved("home", "en").titleColor, "#fefefe");
+}
+
 TEST_F(Chat, AReplyForAPageThatWasLeftChangesNothing)
 {
     auto turn

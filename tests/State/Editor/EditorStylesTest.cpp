@@ -1,3 +1,4 @@
+#include "support/TestPictures.h"
 #include "support/state/EditorTest.h"
 
 using namespace std::chrono_literals;
@@ -55,6 +56,45 @@ TEST_F(EditorStyles, AFailedSaveIsShownAndItsChangeGoesOutWithTheNext)
     wire().mend(saveRoute);
     editor.setStyle(StyleField::decor, "none");
     EXPECT_EQ(storedStyles(), R"({"home": {"titleSize": 70, "decor": "none"}})"_json);
+}
+
+TEST_F(EditorStyles, WhatFailedToSaveOutlivesEveryReloadOfTheSet)
+{
+    const std::pair<const char*, std::function<QCoro::Task<>()>> reloads[] = {
+        {"a new screen", [&] { return editor.setScreen(testPicture()); }},
+        {"a new background", [&] { return editor.setBackground(testPicture()); }},
+        {"a generated screen",
+         [&]() -> QCoro::Task<> {
+             app().bumpRenderVersion();
+             co_return;
+         }},
+    };
+    double size = 73;
+    for (const auto& [name, reload] : reloads) {
+        SCOPED_TRACE(name);
+        wire().fail(saveRoute, "Disk full");
+        wire().fail("POST /api/texts", "Disk full");
+        editor.setStyle(StyleField::titleSize, ++size);
+        const QString layer = editor.addTextLayer();
+        editor.setTitle(name);
+        await(editor.flushSaves());
+        EXPECT_EQ(editor.status(), (StatusLine{"Disk full", true}));
+
+        await(reload());
+        await(editor.loaded());
+        EXPECT_EQ(editor.resolved().titleSize, size);
+        EXPECT_TRUE(editor.layer(layer));
+        EXPECT_EQ(editor.title(), name);
+
+        wire().mend(saveRoute);
+        wire().mend("POST /api/texts");
+        editor.setStyle(StyleField::titleStroke, 2);
+        const QJsonValue styles = storedStyles();
+        EXPECT_EQ(styles["home"]["titleSize"], size);
+        EXPECT_EQ(styles["home"]["titleStroke"], 2);
+        EXPECT_TRUE(KesmoLayer::list(await(client().styles(set)).value("home")).size() >= 1);
+        EXPECT_EQ(storedTexts()["home"]["en"]["title"], name);
+    }
 }
 
 TEST_F(EditorStyles, APendingEditSurvivesAReloadAndStaysInItsSet)

@@ -1,6 +1,7 @@
 #include "State/Editor/TextFit.h"
 #include "State/Editor/BalancedLines.h"
 #include "State/Editor/LayerRepairs.h"
+#include "State/Generation/Pages/GeneratedPages.h"
 #include "support/TestPictures.h"
 #include "support/state/EditorTest.h"
 
@@ -23,7 +24,7 @@ protected:
             "home@en": {"titleColor": "#fefefe"}})"_json);
     }
 
-    TextFit::Result fit() { return await(TextFit::autoFit(client(), PageTarget::active(app()).value())); }
+    TextFit::Result fit() { return await(TextFit::autoFit(client(), editor, PageTarget::active(app()).value())); }
 };
 
 KesmoLayer textLayer(const QString& id)
@@ -124,4 +125,48 @@ TEST_F(AutoFit, ChangesNothingWhenItCannotMeasure)
     wire().fail("GET /api/text-fit");
     EXPECT_FALSE(fit().remaining);
     EXPECT_THAT(wire().requests("POST /api/styles"), IsEmpty());
+}
+
+TEST_F(AutoFit, EditsWhileGeneratedPagesAreFittedAndTheRepairsBothStay)
+{
+    const QString title = "Plan every meal for your whole family in one calm weekly view";
+    GeneratedPages generated(app(), editor);
+    const QMap<QString, QString> pale{
+        {"gradFrom", "#ffffff"}, {"gradVia", "#ffffff"}, {"gradTo", "#ffffff"}, {"titleColor", "#fefefe"}};
+    const ScreenResults results{{"home", {.titles = {{"en", title}, {"de", title}}, .background = pale}}};
+    // Edits at every step undo repairs in a copy that is behind; an edit at one step is undone by the fit's next save.
+    const std::function<bool(int)> editsAt[]
+        = {[](int) { return true; }, [](int measurement) { return measurement == 3; }};
+    for (const auto& edits : editsAt) {
+        const QStringList layers = editAtEachMeasurement(
+            [&] { return generated.saveGenerated(results, set, {.direction = StyleDirection::boldText}); }, edits);
+        EXPECT_FALSE(layers.isEmpty());
+        expectEditsKept(layers);
+        EXPECT_LT(editor.resolved("home", "en").titleSize, 84);
+        EXPECT_LT(editor.resolved("home", "de").titleSize, 84);
+        EXPECT_NE(editor.resolved("home", "en").titleColor, "#fefefe");
+        EXPECT_EQ(editor.title(), editor.texts().value()["home"]["en"].title);
+        editor.setStyle(StyleField::titleStroke, std::nullopt);
+    }
+}
+
+TEST_F(AutoFit, LeavesTheTitleAloneOnceSomeoneElseSetsItsSize)
+{
+    storeBrokenPage();
+    editor.setStyleScope(StyleScope::locale);
+    const auto first = wire().hold("GET /api/text-fit");
+    auto fitting = TextFit::autoFit(client(), editor, PageTarget::active(app()).value());
+    ASSERT_TRUE(eventually([&] { return first.isWaiting(); }));
+    const auto afterFirstStep = wire().hold("GET /api/text-fit");
+    first.release();
+    ASSERT_TRUE(eventually([&] { return afterFirstStep.isWaiting(); }));
+    editor.setStyle(StyleField::titleSize, 70);
+    editor.setTitle("Mine");
+    await(editor.flushSaves());
+    afterFirstStep.release();
+    await(std::move(fitting));
+
+    EXPECT_EQ(storedStyles()["home@en"]["titleSize"], 70);
+    EXPECT_EQ(storedTexts()["home"]["en"]["title"], "Mine");
+    EXPECT_EQ(editor.title(), "Mine");
 }

@@ -103,6 +103,33 @@ TEST_F(GenerationModelTest, AnUpdateRedrawsScreensAndComponentsAndNothingElse)
     EXPECT_EQ(tools.calls("(the app as it was): " + reference).size(), 1);
 }
 
+TEST_F(GenerationModelTest, AnEditMadeWhileAnUpdateStoresItsComponentsIsKept)
+{
+    const EditorSession session(app(), editor);
+    discover({"recipe"});
+    job().setDirection(StyleDirection::callouts);
+    startRender();
+    settle();
+    const QString old = layersOf("recipe").value(0).asset.value_or("");
+    tools.playSample(QJsonArray{
+        QJsonObject{{"adds", QJsonObject{{"components", QJsonArray{QJsonObject{{"old", old}, {"html", "<p>New"}}}}}}}});
+    generation.openUpdate();
+    job().onResults = [&, store = job().onResults](ScreenResults results) -> QCoro::Task<> {
+        co_await editor.loaded();
+        auto storing = store(results);
+        editor.setStyle(StyleField::titleStroke, 3);
+        co_await std::move(storing);
+    };
+    await(generation.startUpdate(tools.detected()));
+    settle();
+
+    await(editor.flushSaves());
+    const KesmoStyle stored = await(client().styles(set))["recipe"];
+    EXPECT_EQ(stored.titleStroke, 3);
+    EXPECT_NE(KesmoLayer::list(stored).value(0).asset, old);
+    EXPECT_EQ(editor.styles().value()["recipe"], stored);
+}
+
 TEST_F(GenerationModelTest, EditsMadeWhileAJobEndsSurviveAndSoDoItsResults)
 {
     const EditorSession session(app(), editor);

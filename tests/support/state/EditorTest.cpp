@@ -1,4 +1,5 @@
 #include "support/state/EditorTest.h"
+#include "Support/JsonDecoding.h"
 
 EditorTest::EditorTest()
 {
@@ -55,4 +56,39 @@ QString EditorTest::showBuiltinPage()
     await(app().loadPages());
     await(editor.loadPage());
     return editor.screenTexts().value().entries.value(0).key;
+}
+
+QStringList EditorTest::editAtEachMeasurement(const std::function<QCoro::Task<>()>& work,
+                                              const std::function<bool(int measurement)>& editsAt)
+{
+    QStringList layers;
+    int count = 0;
+    auto measurement = wire().hold("GET /api/text-fit");
+    QCoro::Task<> task = work();
+    while (eventually([&] { return measurement.isWaiting() || task.isReady(); }, std::chrono::minutes(2))
+           && measurement.isWaiting()) {
+        if (editsAt(++count)) {
+            EXPECT_FALSE(editor.isLoading());
+            layers.append(editor.addTextLayer());
+            editor.setStyle(StyleField::titleStroke, 3);
+            await(editor.flushStyleSave());
+        }
+        std::exchange(measurement, wire().hold("GET /api/text-fit")).release();
+    }
+    measurement.release();
+    await(std::move(task));
+    return layers;
+}
+
+void EditorTest::expectEditsKept(const QStringList& layers)
+{
+    await(editor.flushSaves());
+    const StylesDocument stored = await(client().styles(set));
+    EXPECT_EQ(editor.styles(), stored);
+    EXPECT_EQ(stored.value("home").titleStroke, 3);
+    QStringList storedLayers;
+    for (const KesmoLayer& layer : KesmoLayer::list(stored.value("home")))
+        storedLayers.append(layer.id);
+    for (const QString& layer : layers)
+        EXPECT_TRUE(storedLayers.contains(layer)) << layer.toStdString();
 }

@@ -23,6 +23,14 @@ protected:
     /// Turns "home" into a built-in screen, and gives the key of its first in-screen text.
     QString showBuiltinPage();
 
+    /// Starts `work` and runs it to its end, holding back each measurement of a page. While one is held and
+    /// `editsAt` says so of its number (from 1), an edit is stored: a text layer more on "home", and its title's
+    /// outline at 3. Gives the ids of those layers.
+    QStringList editAtEachMeasurement(const std::function<QCoro::Task<>()>& work,
+                                      const std::function<bool(int measurement)>& editsAt);
+    /// The editor and the backend hold the same styles, with the layers and the outline of `editAtEachMeasurement`.
+    void expectEditsKept(const QStringList& layers);
+
     const QString set = openSet({"home", "list"}, {"en", "de"});
     EditorModel editor{app(), dialogs};
     EditorSession session{app(), editor};

@@ -79,10 +79,8 @@ QCoro::Task<> GeneratedPages::saveGenerated(ScreenResults results, QString set, 
 
     std::exception_ptr failure;
     try {
-        // The uploads come first, because the editor takes no edits while the documents are written.
         const QMap<QString, QString> uploaded = co_await uploadStickers(results, set);
-        const auto store = [=, this] { return storeDocuments(results, set, look, uploaded); };
-        co_await whileAlive(this, m_editor.rewriteSet(set, store));
+        co_await storeDocuments(results, set, look, uploaded);
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
@@ -114,24 +112,26 @@ QCoro::Task<QMap<QString, QString>> GeneratedPages::uploadStickers(ScreenResults
 QCoro::Task<> GeneratedPages::storeDocuments(ScreenResults results, QString set, Look look,
                                              QMap<QString, QString> uploaded)
 {
-    TextsDocument texts = co_await whileAlive(this, m_app.client().texts(set));
-    StylesDocument styles = co_await whileAlive(this, m_app.client().styles(set));
-
-    for (const auto& [page, result] : results.asKeyValueRange()) {
-        mergeTitles(texts, page, result.titles);
-
-        const int place = std::max(0, static_cast<int>(look.order.indexOf(page)));
-        KesmoStyle& style = styles[page];
-        applyBackground(style, result.background);
-        style.decor = "none";
-        if (look.font)
-            style.titleFont = look.font;
-        StyleLayout::applyDirection(style, look.direction, place);
-        style.layers = KesmoLayer::json(layersOf(result, uploaded, place, compositeSize(m_app.os())));
-    }
-
-    co_await whileAlive(this, m_app.client().saveTexts(set, texts));
-    co_await whileAlive(this, m_app.client().saveStyles(set, styles));
+    // On the newest documents, so that edits made meanwhile stay; the editor shows the results at once.
+    co_await whileAlive(this, m_editor.changeTexts(set, [&](TextsDocument& texts) {
+        for (const auto& [page, result] : results.asKeyValueRange())
+            mergeTitles(texts, page, result.titles);
+        return true;
+    }));
+    const auto canvas = compositeSize(m_app.os());
+    co_await whileAlive(this, m_editor.changeStyles(set, [&](StylesDocument& styles) {
+        for (const auto& [page, result] : results.asKeyValueRange()) {
+            const int place = std::max(0, static_cast<int>(look.order.indexOf(page)));
+            KesmoStyle& style = styles[page];
+            applyBackground(style, result.background);
+            style.decor = "none";
+            if (look.font)
+                style.titleFont = look.font;
+            StyleLayout::applyDirection(style, look.direction, place);
+            style.layers = KesmoLayer::json(layersOf(result, uploaded, place, canvas));
+        }
+        return true;
+    }));
 }
 
 QCoro::Task<> GeneratedPages::fitTitles(QStringList pages, QString set)
@@ -141,10 +141,7 @@ QCoro::Task<> GeneratedPages::fitTitles(QStringList pages, QString set)
         for (const QString& locale : locales) {
             for (const DeviceOS os : {DeviceOS::ios, DeviceOS::android}) {
                 const PageTarget target{set, page, os, m_app.theme(), locale};
-                const TextFit::Result fit = co_await whileAlive(this, TextFit::autoFit(m_app.client(), target));
-                // Fitting can take minutes, and the editor's next save would undo what it has not seen.
-                if (!fit.changes.isEmpty() && set == m_app.activeSet())
-                    co_await whileAlive(this, m_editor.loadSet());
+                co_await whileAlive(this, TextFit::autoFit(m_app.client(), m_editor, target));
             }
         }
     }

@@ -117,7 +117,7 @@ QCoro::Task<> UpdatedPages::applyUpdated(ScreenResults results, QString set)
 
     try {
         if (!replacements.isEmpty())
-            co_await whileAlive(this, m_editor.rewriteSet(set, [=, this] { return replaceAssets(set, replacements); }));
+            co_await whileAlive(this, replaceAssets(set, replacements));
     } catch (const std::exception&) {
         m_app.bumpRenderVersion();
         throw;
@@ -127,15 +127,19 @@ QCoro::Task<> UpdatedPages::applyUpdated(ScreenResults results, QString set)
 
 QCoro::Task<> UpdatedPages::replaceAssets(QString set, QMap<QString, QString> replacements)
 {
-    StylesDocument styles = co_await whileAlive(this, m_app.client().styles(set));
-    for (KesmoStyle& style : styles) {
-        QList<KesmoLayer> layers = KesmoLayer::list(style);
-        for (KesmoLayer& layer : layers) {
-            if (layer.asset)
-                layer.asset = replacements.value(*layer.asset, *layer.asset);
+    co_await whileAlive(this, m_editor.changeStyles(set, [&](StylesDocument& styles) {
+        bool isChanged = false;
+        for (KesmoStyle& style : styles) {
+            QList<KesmoLayer> layers = KesmoLayer::list(style);
+            for (KesmoLayer& layer : layers) {
+                if (layer.asset)
+                    layer.asset = replacements.value(*layer.asset, *layer.asset);
+            }
+            if (layers != KesmoLayer::list(style)) {
+                style.layers = KesmoLayer::json(layers);
+                isChanged = true;
+            }
         }
-        if (layers != KesmoLayer::list(style))
-            style.layers = KesmoLayer::json(layers);
-    }
-    co_await whileAlive(this, m_app.client().saveStyles(set, styles));
+        return isChanged;
+    }));
 }
