@@ -70,10 +70,12 @@ TEST_F(MainWindow, EachWindowOpensWhereItWasClosedAndAlwaysOnTheScreen)
     };
     launch();
     const QRect area = window().screen()->availableGeometry();
-    window().resize(window().minimumWidth(), window().minimumHeight() + 20);
-    window().setFramePosition(area.topLeft() + QPoint(0, 30));
     settingsWindow()->setFramePosition(area.topLeft() + QPoint(40, 50));
     ASSERT_TRUE(eventually([&] { return settings.number("window.settings.y") == area.y() + 50; }));
+    // Quitting at once keeps what a move or resize has just changed.
+    window().resize(window().minimumWidth(), window().minimumHeight() + 20);
+    window().setFramePosition(area.topLeft() + QPoint(0, 30));
+    QCoreApplication::processEvents();
     quit();
 
     launch();

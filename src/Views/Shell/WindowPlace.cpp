@@ -21,8 +21,16 @@ void WindowPlace::start()
     if (!m_window)
         return;
     restore();
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(400);
+    connect(&m_rest, &QTimer::timeout, this, &WindowPlace::remember);
     for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
-        connect(m_window, changed, this, &WindowPlace::remember);
+        connect(m_window, changed, this, &WindowPlace::note);
+    // What the window noted last is kept at once when it closes, as the application may be quitting.
+    connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            remember();
+    });
 }
 
 void WindowPlace::restore()
@@ -49,15 +57,24 @@ void WindowPlace::restore()
     m_window->setFramePosition(place.topLeft());
 }
 
-void WindowPlace::remember()
+void WindowPlace::note()
 {
     // A window that fills the screen keeps the size and place to which it returns.
     if (!m_window->isVisible() || m_window->windowStates() != Qt::WindowNoState)
         return;
+    m_noted = QRect(m_window->framePosition(), m_window->size());
+    m_rest.start();
+}
+
+void WindowPlace::remember()
+{
+    m_rest.stop();
+    if (!m_noted)
+        return;
     Settings& settings = services().settings;
-    const QPoint place = m_window->framePosition();
-    settings.setNumber(key("x"), place.x());
-    settings.setNumber(key("y"), place.y());
-    settings.setNumber(key("width"), m_window->width());
-    settings.setNumber(key("height"), m_window->height());
+    settings.setNumber(key("x"), m_noted->x());
+    settings.setNumber(key("y"), m_noted->y());
+    settings.setNumber(key("width"), m_noted->width());
+    settings.setNumber(key("height"), m_noted->height());
+    m_noted.reset();
 }

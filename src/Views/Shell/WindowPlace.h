@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QRect>
+#include <QTimer>
 
 /// Gives a window back the size and place that it had when it was last closed, within the screen that it opens on.
 class WindowPlace : public ViewState {
@@ -22,9 +23,14 @@ public:
 private:
     void start() override;
     void restore();
+    /// Notes the window's frame while it lies on the desktop in its ordinary state.
+    void note();
     void remember();
     QString key(const char* part) const { return "window." + m_name + "." + part; }
 
     QPointer<QQuickWindow> m_window;
     QString m_name;
+    std::optional<QRect> m_noted;
+    /// A drag moves the window on every frame; the settings file is written once it rests.
+    QTimer m_rest;
 };
