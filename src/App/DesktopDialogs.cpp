@@ -7,6 +7,17 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+namespace {
+
+/// Qt's own dialog, which serves where the desktop has none, shows an empty text as it stands: a button without words.
+void setConfirmText(QFileDialog* dialog, const QString& text)
+{
+    if (!text.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, text);
+}
+
+} // namespace
+
 DesktopDialogs::DesktopDialogs()
     : m_folder(QDir::homePath())
 {
@@ -31,7 +42,7 @@ QCoro::Task<std::optional<QString>> DesktopDialogs::choosePicture(QString title,
     auto* const dialog = new QFileDialog(nullptr, title, m_folder, "Pictures (" + patterns.join(u' ') + ")");
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setLabelText(QFileDialog::Accept, confirmText);
+    setConfirmText(dialog, confirmText);
     return ask(dialog);
 }
 
@@ -40,7 +51,7 @@ QCoro::Task<std::optional<QString>> DesktopDialogs::chooseFolder(QString title, 
     auto* const dialog = new QFileDialog(nullptr, title, m_folder);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
-    dialog->setLabelText(QFileDialog::Accept, confirmText);
+    setConfirmText(dialog, confirmText);
     return ask(dialog);
 }
 

@@ -91,6 +91,38 @@ TEST_F(MainWindow, TheToolbarsChoicesSurviveARestart)
     EXPECT_FALSE(settings.flag("inspector.shown", true));
 }
 
+TEST_F(MainWindow, EachWindowOpensWhereItWasClosedAndAlwaysOnTheScreen)
+{
+    // The screen of these tests is narrower than the main window may be.
+    const auto settingsWindow = [] {
+        ui::press("Ctrl+,");
+        std::ignore = ui::appears("libraryPath");
+        return ui::item("libraryPath")->window();
+    };
+    launch();
+    const QRect area = window().screen()->availableGeometry();
+    settingsWindow()->setFramePosition(area.topLeft() + QPoint(40, 50));
+    ASSERT_TRUE(eventually([&] { return settings.number("window.settings.y") == area.y() + 50; }));
+    // Quitting at once keeps what a move or resize has just changed.
+    window().resize(window().minimumWidth(), window().minimumHeight() + 20);
+    window().setFramePosition(area.topLeft() + QPoint(0, 30));
+    QCoreApplication::processEvents();
+    quit();
+
+    launch();
+    EXPECT_EQ(window().size(), QSize(window().minimumWidth(), window().minimumHeight() + 20));
+    EXPECT_EQ(window().framePosition(), area.topLeft() + QPoint(0, 30));
+    EXPECT_EQ(settingsWindow()->framePosition(), area.topLeft() + QPoint(40, 50));
+    quit();
+
+    // A place on a screen that has gone, and a size larger than the screen: the window fills it, but the minimum holds.
+    for (const auto& [key, value] : {std::pair{"x", -9000}, {"y", 40000}, {"width", 30000}, {"height", 20000}})
+        settings.setNumber(QString("window.main.") + key, value);
+    launch();
+    EXPECT_EQ(window().framePosition(), area.topLeft());
+    EXPECT_EQ(window().size(), area.size().expandedTo(window().minimumSize()));
+}
+
 TEST_F(MainWindow, AnActionIsDisabledOnlyWhileItRuns)
 {
     openSet({"home"});

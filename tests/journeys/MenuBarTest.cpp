@@ -38,6 +38,46 @@ TEST_F(MenuBar, EachViewShortcutActsOnce)
     EXPECT_TRUE(app().isCreatingSet());
 }
 
+TEST_F(MenuBar, OneClickOpensAMenuAfterAnotherClosedByItself)
+{
+    const auto title = [](const char* name) { return ui::Target(name, ui::item("menuBar")); };
+    const auto lit = [&](const char* name) {
+        QQuickItem* found = ui::item(title(name));
+        while (!found->property("lit").isValid())
+            found = found->parentItem();
+        return found->property("lit").toBool();
+    };
+    // Esc, or a choice from the keyboard, while the pointer still rests on the title that opened the menu.
+    const std::tuple<const char*, const char*, QStringList> closings[]{
+        {"File", "New Set…", {"Esc"}},
+        {"Edit", "Deselect", {"Down", "Return"}},
+    };
+    for (const auto& [menu, entry, keys] : closings) {
+        ui::click(title(menu));
+        ASSERT_TRUE(ui::appears(entry)) << menu;
+        for (const QString& key : keys)
+            ui::press(key);
+        ASSERT_TRUE(ui::disappears(entry)) << menu;
+
+        ui::click(title("Drovik"));
+        EXPECT_TRUE(ui::appears("About Drovik")) << menu;
+        EXPECT_FALSE(lit(menu)) << menu;
+        ui::press("Esc");
+        ASSERT_TRUE(ui::disappears("About Drovik")) << menu;
+        ui::hover("windowSubtitle");
+        ui::settle();
+        EXPECT_FALSE(lit("Drovik")) << menu;
+    }
+
+    // A second click on the open menu's title closes it, and a third opens it again.
+    ui::click(title("Edit"));
+    ASSERT_TRUE(ui::appears("Deselect"));
+    ui::click(title("Edit"));
+    EXPECT_TRUE(ui::disappears("Deselect"));
+    ui::click(title("Edit"));
+    EXPECT_TRUE(ui::appears("Deselect"));
+}
+
 TEST_F(MenuBar, InsertsArrangesAndUndoesLayers)
 {
     ui::press("Ctrl+Alt+T");

@@ -43,6 +43,11 @@ DeviceCapture::DeviceCapture(Options options)
 {
 }
 
+bool DeviceCapture::hasSimulatorTool() const
+{
+    return m_tools->xcrunPath().has_value();
+}
+
 QCoro::Task<QList<DeviceCapture::Device>> DeviceCapture::devices() const
 {
     const std::shared_ptr<Tools> tools = m_tools;

@@ -42,6 +42,9 @@ public:
 
     explicit DeviceCapture(Options options = Options::standard());
 
+    /// Whether the simulators' tool is there, which it is only on a Mac with Xcode.
+    bool hasSimulatorTool() const;
+
     /// The simulators, then the Android devices. A tool that is missing or fails just lists nothing.
     QCoro::Task<QList<Device>> devices() const;
 

@@ -151,7 +151,7 @@ MenuBar {
         }
     }
 
-    // Held as properties: a menu bar would lay out any item among its children as one more menu.
+    // Held as properties, with the bar as their parent: among its children, the bar shows only its menus.
     readonly property SheetLoader about: SheetLoader {
         parent: bar
         onDismissed: shown = false

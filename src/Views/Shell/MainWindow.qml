@@ -41,6 +41,12 @@ T.ApplicationWindow {
         services: window.services
     }
 
+    WindowPlace {
+        services: window.services
+        target: window
+        name: "main"
+    }
+
     SidebarColumn {
         id: sidebarColumn
 

@@ -34,6 +34,12 @@ T.ApplicationWindow {
         services: window.services
     }
 
+    WindowPlace {
+        services: window.services
+        target: window
+        name: "settings"
+    }
+
     Shortcut {
         sequences: ["Esc", "Ctrl+W"]
         onActivated: window.close()

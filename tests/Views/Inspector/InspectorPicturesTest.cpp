@@ -110,11 +110,25 @@ TEST_F(InspectorPictures, ACaptureGoesToThePageForWhichItWasStarted)
     EXPECT_FALSE(editor().pictures().hasScreen);
 }
 
+TEST_F(InspectorPictures, TheHintForIosSaysWhetherThisComputerCanRunTheSimulator)
+{
+    openPhonePanel();
+    ASSERT_TRUE(ui::appears("Capturing from the iOS Simulator needs a Mac."));
+    app().setOs(DeviceOS::android);
+    ASSERT_TRUE(ui::appears("Start your app in an Android emulator (with adb installed) to capture its real screen."));
+
+    const QString xcrun = writeFile("tools/xcrun", "#!/bin/sh\necho '{\"devices\": {}}'\n");
+    QFile::setPermissions(xcrun, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    app().setOs(DeviceOS::ios);
+    ui::click("Look for simulators again");
+    EXPECT_TRUE(ui::appears("Open your app in the iOS Simulator to capture its real screen."));
+}
+
 TEST_F(InspectorPictures, DevicesAreFoundOnRequestAndAFailedCaptureIsShown)
 {
     installAdb();
     openPhonePanel();
-    ASSERT_TRUE(ui::appears("Open your app in the iOS Simulator to capture its real screen."));
+    ASSERT_TRUE(ui::appears("Capturing from the iOS Simulator needs a Mac."));
 
     writeFile("tools/devices", "e-1 device model:One\ne-2 device model:Two\n");
     writeFile("tools/screen", "");

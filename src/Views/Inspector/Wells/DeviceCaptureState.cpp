@@ -50,9 +50,10 @@ QStringList DeviceCaptureState::names() const
 
 QString DeviceCaptureState::hint() const
 {
-    return app().os() == DeviceOS::ios
-        ? "Open your app in the iOS Simulator to capture its real screen."
-        : "Start your app in an Android emulator (with adb installed) to capture its real screen.";
+    if (app().os() == DeviceOS::android)
+        return "Start your app in an Android emulator (with adb installed) to capture its real screen.";
+    return m_hasSimulatorTool ? "Open your app in the iOS Simulator to capture its real screen."
+                              : "Capturing from the iOS Simulator needs a Mac.";
 }
 
 QString DeviceCaptureState::caption() const
@@ -72,6 +73,7 @@ QString DeviceCaptureState::caption() const
 QCoro::Task<> DeviceCaptureState::search()
 {
     change(m_isLooking, true);
+    change(m_hasSimulatorTool, services().devices.hasSimulatorTool());
     const QList<DeviceCapture::Device> found = co_await whileAlive(this, services().devices.devices());
     m_devices = found;
     emit namesChanged();

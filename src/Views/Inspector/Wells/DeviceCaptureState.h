@@ -38,5 +38,6 @@ private:
     /// From the first: a layout misses what is shown or hidden while its view is being completed.
     bool m_isLooking = true;
     bool m_isCapturing = false;
+    bool m_hasSimulatorTool = false;
     QString m_error;
 };
