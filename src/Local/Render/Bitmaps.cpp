@@ -4,6 +4,9 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QtConcurrent>
+
+#include <zlib.h>
 
 namespace bitmaps {
 namespace {
@@ -11,8 +14,8 @@ namespace {
 constexpr double longestSide = 16'000;
 constexpr double mostPixels = 40'000'000;
 
-/// Four times as quick as the default, for a file a quarter larger.
-constexpr int quickPngQuality = 80;
+/// Fewer rows would make the file larger than the time that another thread saves is worth.
+constexpr int leastRowsPerStrip = 64;
 
 std::optional<QByteArray> encode(const QImage& image, const char* format, int quality)
 {
@@ -21,6 +24,89 @@ std::optional<QByteArray> encode(const QImage& image, const char* format, int qu
     if (!image.save(&buffer, format, quality))
         return std::nullopt;
     return bytes;
+}
+
+/// One band of rows of a PNG, filtered and compressed on its own, to be joined with the others into one stream.
+struct Strip {
+    int top = 0;
+    int rows = 0;
+    bool isLast = false;
+    QByteArray deflated;
+    uLong adler = adler32(0, nullptr, 0);
+    qsizetype length = 0;
+    bool isSound = false;
+};
+
+/// The pool that compresses strips. Its tasks wait for nothing, so a caller on any other pool may wait for them.
+QThreadPool& stripPool()
+{
+    static QThreadPool* pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setMaxThreadCount(QThread::idealThreadCount());
+        return threads;
+    }();
+    return *pool;
+}
+
+/// Each row with the "up" filter, which is the quickest to apply and compresses captures well at the lowest level.
+bool compress(const QImage& image, Strip& strip)
+{
+    const int above = std::max(0, strip.top - 1);
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+    const QImage rows = image.copy(0, above, image.width(), strip.top + strip.rows - above).convertToFormat(format);
+    const qsizetype rowBytes = qsizetype(image.width()) * (format == QImage::Format_RGB888 ? 3 : 4);
+
+    QByteArray filtered(strip.rows * (rowBytes + 1), Qt::Uninitialized);
+    auto* out = reinterpret_cast<uchar*>(filtered.data());
+    for (int y = strip.top; y < strip.top + strip.rows; ++y) {
+        const uchar* row = rows.constScanLine(y - above);
+        *out++ = 2;
+        if (y == 0) {
+            out = std::copy_n(row, rowBytes, out);
+            continue;
+        }
+        const uchar* previous = rows.constScanLine(y - above - 1);
+        for (qsizetype i = 0; i < rowBytes; ++i)
+            *out++ = uchar(row[i] - previous[i]);
+    }
+    strip.length = filtered.size();
+    strip.adler = adler32(strip.adler, reinterpret_cast<const Bytef*>(filtered.constData()), uInt(filtered.size()));
+
+    z_stream stream{};
+    constexpr int rawDeflate = -15;
+    constexpr int memoryLevel = 8;
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, rawDeflate, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    const auto end = qScopeGuard([&] { deflateEnd(&stream); });
+    // Room for the empty block that ends a strip on a whole byte.
+    constexpr uLong flushBytes = 16;
+    strip.deflated.resize(qsizetype(deflateBound(&stream, uLong(filtered.size())) + flushBytes));
+    stream.next_in = reinterpret_cast<Bytef*>(filtered.data());
+    stream.avail_in = uInt(filtered.size());
+    stream.next_out = reinterpret_cast<Bytef*>(strip.deflated.data());
+    stream.avail_out = uInt(strip.deflated.size());
+    // Only the last strip ends the stream; the others end on a byte boundary, so that the next may follow.
+    const int result = deflate(&stream, strip.isLast ? Z_FINISH : Z_SYNC_FLUSH);
+    if (result != (strip.isLast ? Z_STREAM_END : Z_OK) || stream.avail_in != 0)
+        return false;
+    strip.deflated.resize(strip.deflated.size() - stream.avail_out);
+    return true;
+}
+
+void appendBigEndian(QByteArray& bytes, quint32 value)
+{
+    for (const int shift : {24, 16, 8, 0})
+        bytes.append(char((value >> shift) & 0xFF));
+}
+
+void appendChunk(QByteArray& png, const char* type, const QByteArray& content)
+{
+    appendBigEndian(png, quint32(content.size()));
+    const qsizetype start = png.size();
+    png.append(type, 4);
+    png.append(content);
+    const auto* typed = reinterpret_cast<const Bytef*>(png.constData() + start);
+    appendBigEndian(png, quint32(crc32(crc32(0, nullptr, 0), typed, uInt(png.size() - start))));
 }
 
 } // namespace
@@ -61,7 +147,43 @@ QImage fitted(QImage image, const QSize& size, bool opaque)
 
 std::optional<QByteArray> png(const QImage& image)
 {
-    return encode(image, "PNG", quickPngQuality);
+    if (image.isNull())
+        return std::nullopt;
+    const int strips = std::clamp(image.height() / leastRowsPerStrip, 1, stripPool().maxThreadCount());
+    const int rowsPerStrip = (image.height() + strips - 1) / strips;
+    QList<Strip> parts;
+    for (int top = 0; top < image.height(); top += rowsPerStrip) {
+        const int rows = std::min(rowsPerStrip, image.height() - top);
+        parts.append({.top = top, .rows = rows, .isLast = top + rows == image.height()});
+    }
+    QtConcurrent::blockingMap(&stripPool(), parts, [&image](Strip& strip) { strip.isSound = compress(image, strip); });
+
+    constexpr char zlibHeader[] = {0x78, 0x01};
+    QByteArray data(zlibHeader, sizeof zlibHeader);
+    uLong adler = adler32(0, nullptr, 0);
+    for (const Strip& strip : std::as_const(parts)) {
+        if (!strip.isSound)
+            return std::nullopt;
+        data.append(strip.deflated);
+        adler = adler32_combine(adler, strip.adler, strip.length);
+    }
+    appendBigEndian(data, quint32(adler));
+
+    constexpr int bitDepth = 8;
+    constexpr int truecolour = 2;
+    constexpr int truecolourWithAlpha = 6;
+    QByteArray header;
+    appendBigEndian(header, quint32(image.width()));
+    appendBigEndian(header, quint32(image.height()));
+    // Deflate, adaptive filtering, no interlacing.
+    for (const int field : {bitDepth, image.hasAlphaChannel() ? truecolourWithAlpha : truecolour, 0, 0, 0})
+        header.append(char(field));
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", data);
+    appendChunk(png, "IEND", {});
+    return png;
 }
 
 std::optional<QByteArray> jpeg(const QImage& image, double quality)

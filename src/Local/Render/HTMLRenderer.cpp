@@ -8,6 +8,8 @@
 #include "Support/Async.h"
 #include "Support/Files.h"
 
+#include <QtConcurrent>
+
 namespace {
 
 constexpr double thumbnailQuality = 0.8;
@@ -122,13 +124,18 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
     const QImage page = co_await withPage(html, Effects::viewAround(canvas).size(), scale, background,
                                           [=](Slot& slot) { return captureFlattened(slot, canvas); });
     co_return co_await inBackground([page, canvas, outputs] {
+        // The thumbnail is small, and ready before the PNG whose strips take the other threads.
+        QFuture<std::optional<QByteArray>> thumbnail;
+        if (outputs.thumbnailWidth) {
+            thumbnail = QtConcurrent::run([page, size = bitmaps::pixelSize(canvas, *outputs.thumbnailWidth)] {
+                return bitmaps::jpeg(bitmaps::fitted(page, size, true), thumbnailQuality);
+            });
+        }
         PagePictures pictures;
         if (outputs.pngScale)
             pictures.png = Shot{page, bitmaps::pixelSize(canvas, canvas.width() * *outputs.pngScale), true}.png();
-        if (outputs.thumbnailWidth) {
-            const QSize size = bitmaps::pixelSize(canvas, *outputs.thumbnailWidth);
-            pictures.thumbnail = bitmaps::jpeg(bitmaps::fitted(page, size, true), thumbnailQuality);
-        }
+        if (thumbnail.isValid())
+            pictures.thumbnail = thumbnail.result();
         return pictures;
     });
 }
