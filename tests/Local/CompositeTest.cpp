@@ -1,4 +1,5 @@
 #include "Local/PageTest.h"
+#include "Local/RenderStages.h"
 #include "Support/Files.h"
 #include "support/TestPictures.h"
 
@@ -66,6 +67,18 @@ TEST_F(Composite, ReusesRendersAndCapturesUntilAskedForFreshOnes)
     post("/api/styles?set=s", QJsonObject());
     EXPECT_EQ(image(builtin + "&fresh=1"), first);
     EXPECT_EQ(get(builtin + "&thumb=1").body.left(2), "\xFF\xD8");
+}
+
+TEST_F(Composite, KeepsHowLongEachStageOfTheLastRenderTook)
+{
+    get(builtin + "&fresh=1");
+    const RenderStages stages = RenderStages::last();
+    for (const double stage : {stages.script, stages.screen, stages.load, stages.flatten, stages.frame, stages.capture,
+                               stages.png, stages.thumbnail, stages.write})
+        EXPECT_GT(stage, 0);
+
+    get(uploaded + "&thumb=1");
+    EXPECT_EQ(RenderStages::last().screen, 0) << "an uploaded screen is not captured";
 }
 
 TEST_F(Composite, APageIdThatIsUsedAgainShowsItsNewScreen)

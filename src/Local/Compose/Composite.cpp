@@ -7,6 +7,7 @@
 #include "Local/Compose/RenderSettings.h"
 #include "Local/Compose/SetDocuments.h"
 #include "Local/PageReaders.h"
+#include "Local/RenderStages.h"
 #include "Local/Response.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Local/Storage/ScreenFiles.h"
@@ -73,10 +74,15 @@ public:
 
     bool hasThumbnail() const { return m_cache.contains(names(findPictures()).thumbName); }
 
-    QCoro::Task<CompositeResult> run(CompositeFlags flags) const
+    /// `clock` started before the script planned the page.
+    QCoro::Task<CompositeResult> run(CompositeFlags flags, StageClock clock) const
     {
-        if (!isUploaded() && (flags.fresh || !hasCaptures()))
+        double screen = 0;
+        if (!isUploaded() && (flags.fresh || !hasCaptures())) {
+            StageClock capturing;
             co_await capture(flags.background);
+            screen = capturing.lap();
+        }
 
         const Pictures pictures = findPictures();
         const CompositeResult result = names(pictures);
@@ -91,14 +97,21 @@ public:
         if (!needed.pngScale && !needed.thumbnailWidth)
             co_return result;
 
-        const HTMLRenderer::PagePictures rendered
-            = co_await m_context.renderer.renderPage(html(pictures), settings.canvasSize, needed, flags.background);
+        const QString page = html(pictures);
+        const double script = clock.lap() - screen;
+        HTMLRenderer::PagePictures rendered
+            = co_await m_context.renderer.renderPage(page, settings.canvasSize, needed, flags.background);
+        clock.lap();
         QList<Written> files;
         if (rendered.png)
             files.append({.name = result.filename, .content = *rendered.png});
         if (rendered.thumbnail)
             files.append({.name = result.thumbName, .content = *rendered.thumbnail});
         co_await inBackground([cache = m_cache, files] { writeAtOnce(cache, files); });
+        rendered.stages.script = script;
+        rendered.stages.screen = screen;
+        rendered.stages.write = clock.lap();
+        rendered.stages.publish();
         co_return result;
     }
 
@@ -190,9 +203,10 @@ private:
 
 QCoro::Task<CompositeResult> composite(Context& context, PageVariant variant, CompositeFlags flags)
 {
+    const StageClock clock;
     const PageRow row = pageOrBuiltin(context, variant.set, variant.page);
     const Composition composition(context, variant, row, SetDocuments(context, variant.set));
-    co_return co_await composition.run(flags);
+    co_return co_await composition.run(flags, clock);
 }
 
 bool isCompositeReady(Context& context, const PageVariant& variant, const PageRow& row, const SetDocuments& documents)

@@ -70,10 +70,13 @@ QCoro::Task<PhoneShots> shootPhoneAndHero(Slot& slot, double scale, std::optiona
     co_return shots;
 }
 
-QCoro::Task<QImage> captureFlattened(Slot& slot, QSizeF canvas)
+QCoro::Task<std::pair<QImage, RenderStages>> captureFlattened(Slot& slot, QSizeF canvas)
 {
+    StageClock clock;
     co_await Effects::flatten(slot, canvas);
-    co_return co_await slot.capture(Effects::canvasInView(canvas));
+    slot.stages().flatten = clock.lap();
+    QImage image = co_await slot.capture(Effects::canvasInView(canvas));
+    co_return std::pair{std::move(image), slot.stages()};
 }
 
 } // namespace
@@ -121,9 +124,15 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
                                                                  bool background)
 {
     const double scale = std::max(outputs.pngScale.value_or(0), outputs.thumbnailWidth.value_or(0) / canvas.width());
-    const QImage page = co_await withPage(html, Effects::viewAround(canvas).size(), scale, background,
-                                          [=](Slot& slot) { return captureFlattened(slot, canvas); });
-    co_return co_await inBackground([page, canvas, outputs] {
+    StageClock clock;
+    const std::pair<QImage, RenderStages> shot
+        = co_await withPage(html, Effects::viewAround(canvas).size(), scale, background,
+                            [=](Slot& slot) { return captureFlattened(slot, canvas); });
+    const double shown = clock.lap();
+    co_return co_await inBackground([shot, canvas, outputs, shown, clock]() mutable {
+        const auto& [page, stages] = shot;
+        PagePictures pictures{.stages = stages};
+        pictures.stages.queue = shown - stages.load - stages.flatten - stages.frame - stages.capture + clock.lap();
         // The thumbnail is small, and ready before the PNG whose strips take the other threads.
         QFuture<std::optional<QByteArray>> thumbnail;
         if (outputs.thumbnailWidth) {
@@ -131,11 +140,13 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
                 return bitmaps::jpeg(bitmaps::fitted(page, size, true), thumbnailQuality);
             });
         }
-        PagePictures pictures;
         if (outputs.pngScale)
             pictures.png = Shot{page, bitmaps::pixelSize(canvas, canvas.width() * *outputs.pngScale), true}.png();
+        pictures.stages.png = clock.lap();
+        // Only what the thumbnail took beyond the PNG.
         if (thumbnail.isValid())
             pictures.thumbnail = thumbnail.result();
+        pictures.stages.thumbnail = clock.lap();
         return pictures;
     });
 }

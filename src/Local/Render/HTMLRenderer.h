@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Local/RenderStages.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QObject>
@@ -54,6 +56,8 @@ public:
     struct PagePictures {
         std::optional<QByteArray> png;
         std::optional<QByteArray> thumbnail;
+        /// All but the script's, the screen's and the writing.
+        RenderStages stages;
     };
 
     explicit HTMLRenderer(Options options)

@@ -119,6 +119,8 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
     if (!(scale > 0) || !bitmaps::isReasonable(size))
         throw RenderError::load("its size is out of range");
     m_scale = int(std::min(std::ceil(scale), finestScale));
+    m_stages = {};
+    StageClock clock;
 
     withdrawDocuments();
     const QUrl page = m_profile.publish(html);
@@ -136,6 +138,7 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
     // A navigation resets the zoom.
     m_page->setZoomFactor(m_scale / m_view->devicePixelRatioF());
     co_await run(resource("ready.js", {{"scale", QString::number(m_scale)}}));
+    m_stages.load = clock.lap();
 }
 
 QCoro::Task<QJsonValue> Slot::run(QString body)
@@ -150,6 +153,7 @@ QCoro::Task<std::optional<QRectF>> Slot::rect(QString selector)
 
 QCoro::Task<QImage> Slot::capture(QRectF area)
 {
+    StageClock clock;
     const QSize pixels = bitmaps::pixelSize(area.size(), area.width() * m_scale);
     const double ratio = m_view->devicePixelRatioF();
     const QSize needed(viewLength(pixels.width() / ratio), viewLength(pixels.height() / ratio + markerSide));
@@ -171,9 +175,11 @@ QCoro::Task<QImage> Slot::capture(QRectF area)
     // Touching so much fresh memory takes longer than drawing into it, so that is left to another thread.
     QImage image = co_await whileAlive(this, inBackground([pixels] { return bitmaps::transparent(pixels); }));
     co_await markerShown(marker);
+    m_stages.frame += clock.lap();
     image.setDevicePixelRatio(ratio);
     m_view->render(&image, {}, {}, QWidget::DrawChildren);
     image.setDevicePixelRatio(1);
+    m_stages.capture += clock.lap();
     co_return image;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Local/RenderStages.h"
 #include "Support/Completion.h"
 
 #include <QImage>
@@ -43,6 +44,9 @@ public:
     /// Whether the page hung or its process died; nothing succeeds after that.
     bool isBroken() const { return bool(m_failure); }
 
+    /// The load, frame and capture times of the page shown now.
+    RenderStages& stages() { return m_stages; }
+
     int pagesLoaded() const { return m_pagesLoaded; }
     qint64 processId() const;
 
@@ -61,6 +65,7 @@ private:
     int m_pagesLoaded = 0;
     int m_scale = 1;
     QRgb m_marker = 0;
+    RenderStages m_stages;
 
     Completion<> m_loaded;
     QTimer m_deadline;
