@@ -159,9 +159,14 @@ QCoro::Task<QJsonObject> HTMLRenderer::measureText(QString html, QSizeF canvas)
     co_return report.toObject();
 }
 
+int HTMLRenderer::pagesAtOnce()
+{
+    return SlotPool::slotsFor(QThread::idealThreadCount());
+}
+
 SlotPool& HTMLRenderer::pool()
 {
     if (!m_pool)
-        m_pool = new SlotPool(SlotPool::slotsFor(QThread::idealThreadCount()), m_options.limit, this);
+        m_pool = new SlotPool(pagesAtOnce(), m_options.limit, this);
     return *m_pool;
 }
