@@ -31,7 +31,9 @@ struct Strip {
     int top = 0;
     int rows = 0;
     bool isLast = false;
+    /// Made by the caller, so that the threads of the pool keep no large blocks of memory once they are done.
     QByteArray deflated;
+    qsizetype used = 0;
     uLong adler = adler32(0, nullptr, 0);
     qsizetype length = 0;
     bool isSound = false;
@@ -48,29 +50,21 @@ QThreadPool& stripPool()
     return *pool;
 }
 
+QImage::Format pngFormat(const QImage& image)
+{
+    return image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+}
+
 /// Each row with the "up" filter, which is the quickest to apply and compresses captures well at the lowest level.
+/// Row by row, in a few rows' worth of memory.
 bool compress(const QImage& image, Strip& strip)
 {
-    const int above = std::max(0, strip.top - 1);
-    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
-    const QImage rows = image.copy(0, above, image.width(), strip.top + strip.rows - above).convertToFormat(format);
+    const QImage::Format format = pngFormat(image);
+    const auto converted = [&](int y) {
+        return QImage(image.constScanLine(y), image.width(), 1, image.bytesPerLine(), image.format())
+            .convertToFormat(format);
+    };
     const qsizetype rowBytes = qsizetype(image.width()) * (format == QImage::Format_RGB888 ? 3 : 4);
-
-    QByteArray filtered(strip.rows * (rowBytes + 1), Qt::Uninitialized);
-    auto* out = reinterpret_cast<uchar*>(filtered.data());
-    for (int y = strip.top; y < strip.top + strip.rows; ++y) {
-        const uchar* row = rows.constScanLine(y - above);
-        *out++ = 2;
-        if (y == 0) {
-            out = std::copy_n(row, rowBytes, out);
-            continue;
-        }
-        const uchar* previous = rows.constScanLine(y - above - 1);
-        for (qsizetype i = 0; i < rowBytes; ++i)
-            *out++ = uchar(row[i] - previous[i]);
-    }
-    strip.length = filtered.size();
-    strip.adler = adler32(strip.adler, reinterpret_cast<const Bytef*>(filtered.constData()), uInt(filtered.size()));
 
     z_stream stream{};
     constexpr int rawDeflate = -15;
@@ -78,18 +72,37 @@ bool compress(const QImage& image, Strip& strip)
     if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, rawDeflate, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
     const auto end = qScopeGuard([&] { deflateEnd(&stream); });
-    // Room for the empty block that ends a strip on a whole byte.
-    constexpr uLong flushBytes = 16;
-    strip.deflated.resize(qsizetype(deflateBound(&stream, uLong(filtered.size())) + flushBytes));
-    stream.next_in = reinterpret_cast<Bytef*>(filtered.data());
-    stream.avail_in = uInt(filtered.size());
     stream.next_out = reinterpret_cast<Bytef*>(strip.deflated.data());
     stream.avail_out = uInt(strip.deflated.size());
-    // Only the last strip ends the stream; the others end on a byte boundary, so that the next may follow.
-    const int result = deflate(&stream, strip.isLast ? Z_FINISH : Z_SYNC_FLUSH);
-    if (result != (strip.isLast ? Z_STREAM_END : Z_OK) || stream.avail_in != 0)
-        return false;
-    strip.deflated.resize(strip.deflated.size() - stream.avail_out);
+
+    QByteArray filtered(rowBytes + 1, Qt::Uninitialized);
+    filtered[0] = 2;
+    auto* const out = reinterpret_cast<uchar*>(filtered.data()) + 1;
+    QImage previous = strip.top > 0 ? converted(strip.top - 1) : QImage();
+    for (int y = strip.top; y < strip.top + strip.rows; ++y) {
+        QImage line = converted(y);
+        const uchar* row = line.constScanLine(0);
+        if (previous.isNull()) {
+            std::copy_n(row, rowBytes, out);
+        } else {
+            const uchar* above = previous.constScanLine(0);
+            for (qsizetype i = 0; i < rowBytes; ++i)
+                out[i] = uchar(row[i] - above[i]);
+        }
+        strip.adler = adler32(strip.adler, reinterpret_cast<const Bytef*>(filtered.constData()), uInt(filtered.size()));
+        strip.length += filtered.size();
+
+        // Only the last strip ends the stream; the others end on a byte boundary, so that the next may follow.
+        const bool isLastRow = y + 1 == strip.top + strip.rows;
+        const int flush = !isLastRow ? Z_NO_FLUSH : strip.isLast ? Z_FINISH : Z_SYNC_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef*>(filtered.data());
+        stream.avail_in = uInt(filtered.size());
+        const int result = deflate(&stream, flush);
+        if (stream.avail_in != 0 || result != (flush == Z_FINISH ? Z_STREAM_END : Z_OK))
+            return false;
+        previous = std::move(line);
+    }
+    strip.used = strip.deflated.size() - stream.avail_out;
     return true;
 }
 
@@ -145,16 +158,26 @@ QImage fitted(QImage image, const QSize& size, bool opaque)
     return backed;
 }
 
-std::optional<QByteArray> png(const QImage& image)
+std::optional<QByteArray> png(const QImage& picture)
 {
-    if (image.isNull())
+    if (picture.isNull())
         return std::nullopt;
+    // Rows are converted one at a time, which a colour table would not survive.
+    const bool isRowWise = picture.depth() >= 8 && picture.colorCount() == 0;
+    const QImage image = isRowWise
+        ? picture
+        : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const int strips = std::clamp(image.height() / leastRowsPerStrip, 1, stripPool().maxThreadCount());
     const int rowsPerStrip = (image.height() + strips - 1) / strips;
     QList<Strip> parts;
     for (int top = 0; top < image.height(); top += rowsPerStrip) {
         const int rows = std::min(rowsPerStrip, image.height() - top);
-        parts.append({.top = top, .rows = rows, .isLast = top + rows == image.height()});
+        Strip strip{.top = top, .rows = rows, .isLast = top + rows == image.height()};
+        // Room for the whole strip even if it does not compress, and for the empty block that ends it on a byte.
+        constexpr uLong flushBytes = 16;
+        const qsizetype rowBytes = qsizetype(image.width()) * (pngFormat(image) == QImage::Format_RGB888 ? 3 : 4);
+        strip.deflated.resize(qsizetype(deflateBound(nullptr, uLong(rows * (rowBytes + 1))) + flushBytes));
+        parts.append(std::move(strip));
     }
     QtConcurrent::blockingMap(&stripPool(), parts, [&image](Strip& strip) { strip.isSound = compress(image, strip); });
 
@@ -164,7 +187,7 @@ std::optional<QByteArray> png(const QImage& image)
     for (const Strip& strip : std::as_const(parts)) {
         if (!strip.isSound)
             return std::nullopt;
-        data.append(strip.deflated);
+        data.append(strip.deflated.first(strip.used));
         adler = adler32_combine(adler, strip.adler, strip.length);
     }
     appendBigEndian(data, quint32(adler));

@@ -33,7 +33,8 @@ TEST(BitmapsTest, APngGivesBackEveryPixelOfItsPicture)
                             // Tall enough to be compressed in strips, of a length that does not divide evenly.
                             {{301, 1243}, QImage::Format_RGB32},
                             {{301, 1243}, QImage::Format_ARGB32_Premultiplied},
-                            {{64, 700}, QImage::Format_ARGB32}};
+                            {{64, 700}, QImage::Format_ARGB32},
+                            {{70, 90}, QImage::Format_Indexed8}};
     for (const auto& [size, format] : cases) {
         const QImage image = sample(size, format);
         const std::optional<QByteArray> png = bitmaps::png(image);
