@@ -11,7 +11,10 @@
 #include "Local/Response.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Local/Storage/ScreenFiles.h"
+#include "Support/Async.h"
 #include "Support/Files.h"
+
+#include <QtConcurrent>
 
 #include <sys/stat.h>
 
@@ -24,6 +27,29 @@ std::optional<double> mtimeMs(const std::optional<QString>& path)
     if (!path || ::stat(QFile::encodeName(*path).constData(), &status) != 0)
         return std::nullopt;
     return status.st_mtim.tv_sec * 1e3 + status.st_mtim.tv_nsec / 1e6;
+}
+
+/// A picture for the render cache.
+struct Written {
+    QString name;
+    QByteArray content;
+    std::exception_ptr failure;
+};
+
+/// Each file waits for the disk on its own, so the waits overlap.
+void writeAtOnce(const RenderCache& cache, QList<Written> files)
+{
+    QtConcurrent::blockingMap(files, [&cache](Written& file) {
+        try {
+            cache.write(file.name, file.content);
+        } catch (...) {
+            file.failure = std::current_exception();
+        }
+    });
+    for (const Written& file : std::as_const(files)) {
+        if (file.failure)
+            std::rethrow_exception(file.failure);
+    }
 }
 
 /// The stages that take one variant of a page from its stored inputs to its pictures.
@@ -76,10 +102,12 @@ public:
         HTMLRenderer::PagePictures rendered
             = co_await m_context.renderer.renderPage(page, settings.canvasSize, needed, flags.background);
         clock.lap();
+        QList<Written> files;
         if (rendered.png)
-            m_cache.write(result.filename, *rendered.png);
+            files.append({.name = result.filename, .content = *rendered.png});
         if (rendered.thumbnail)
-            m_cache.write(result.thumbName, *rendered.thumbnail);
+            files.append({.name = result.thumbName, .content = *rendered.thumbnail});
+        co_await inBackground([cache = m_cache, files] { writeAtOnce(cache, files); });
         rendered.stages.script = script;
         rendered.stages.screen = screen;
         rendered.stages.write = clock.lap();

@@ -8,6 +8,8 @@
 #include "Support/Async.h"
 #include "Support/Files.h"
 
+#include <QtConcurrent>
+
 namespace {
 
 constexpr double thumbnailQuality = 0.8;
@@ -131,13 +133,19 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
         const auto& [page, stages] = shot;
         PagePictures pictures{.stages = stages};
         pictures.stages.queue = shown - stages.load - stages.flatten - stages.frame - stages.capture + clock.lap();
+        // The thumbnail is small, and ready before the PNG whose strips take the other threads.
+        QFuture<std::optional<QByteArray>> thumbnail;
+        if (outputs.thumbnailWidth) {
+            thumbnail = QtConcurrent::run([page, size = bitmaps::pixelSize(canvas, *outputs.thumbnailWidth)] {
+                return bitmaps::jpeg(bitmaps::fitted(page, size, true), thumbnailQuality);
+            });
+        }
         if (outputs.pngScale)
             pictures.png = Shot{page, bitmaps::pixelSize(canvas, canvas.width() * *outputs.pngScale), true}.png();
         pictures.stages.png = clock.lap();
-        if (outputs.thumbnailWidth) {
-            const QSize size = bitmaps::pixelSize(canvas, *outputs.thumbnailWidth);
-            pictures.thumbnail = bitmaps::jpeg(bitmaps::fitted(page, size, true), thumbnailQuality);
-        }
+        // Only what the thumbnail took beyond the PNG.
+        if (thumbnail.isValid())
+            pictures.thumbnail = thumbnail.result();
         pictures.stages.thumbnail = clock.lap();
         return pictures;
     });
@@ -151,9 +159,14 @@ QCoro::Task<QJsonObject> HTMLRenderer::measureText(QString html, QSizeF canvas)
     co_return report.toObject();
 }
 
+int HTMLRenderer::pagesAtOnce()
+{
+    return SlotPool::slotsFor(QThread::idealThreadCount());
+}
+
 SlotPool& HTMLRenderer::pool()
 {
     if (!m_pool)
-        m_pool = new SlotPool(SlotPool::slotsFor(QThread::idealThreadCount()), m_options.limit, this);
+        m_pool = new SlotPool(pagesAtOnce(), m_options.limit, this);
     return *m_pool;
 }

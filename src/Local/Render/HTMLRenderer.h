@@ -65,6 +65,9 @@ public:
     {
     }
 
+    /// How many pages it renders at once; others wait for a web view.
+    static int pagesAtOnce();
+
     /// PNGs of the `#device` element and of its hero, each over transparency.
     QCoro::Task<PhoneCapture> renderPhoneAndHero(QString html, QSizeF size, double scale,
                                                  std::optional<HeroSelectors> hero, bool background);

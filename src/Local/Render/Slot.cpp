@@ -172,9 +172,12 @@ QCoro::Task<QImage> Slot::capture(QRectF area)
                            {"marker", marker.name()}};
     co_await run(resource("expose.js", {{"shot", QString::fromUtf8(json::serialize(shot))}}));
 
-    // Touching so much fresh memory takes longer than drawing into it, so that is left to another thread.
-    QImage image = co_await whileAlive(this, inBackground([pixels] { return bitmaps::transparent(pixels); }));
+    // Touching so much fresh memory takes longer than drawing into it, so another thread does it while the view
+    // catches up. Only a completion may be left unawaited, when the wait fails.
+    const Completion<QImage> blank;
+    QThreadPool::globalInstance()->start([blank, pixels] { blank.resolve(bitmaps::transparent(pixels)); });
     co_await markerShown(marker);
+    QImage image = co_await whileAlive(this, blank.wait());
     m_stages.frame += clock.lap();
     image.setDevicePixelRatio(ratio);
     m_view->render(&image, {}, {}, QWidget::DrawChildren);

@@ -5,22 +5,36 @@
 #include "Local/Compose/SetDocuments.h"
 #include "Local/Compose/Warmups.h"
 #include "Local/PageReaders.h"
+#include "Local/Render/HTMLRenderer.h"
 #include "Support/Async.h"
 
 #include <QJsonArray>
 
 namespace {
 
-/// The ticket ends with the last variant.
-QCoro::Task<> warmUp(Context& context, [[maybe_unused]] Warmups::Ticket ticket, QList<PageVariant> variants,
-                     bool background)
+/// Renders the next variant that nobody has taken, until none is left.
+QCoro::Task<> warmLane(Context& context, QList<PageVariant> variants, std::shared_ptr<qsizetype> next, bool background)
 {
-    for (const PageVariant& variant : variants) {
+    while (*next < variants.size()) {
+        const PageVariant variant = variants[(*next)++];
         // A cached page waits for nothing, and would keep the reply and other requests from their turn.
         co_await delay(std::chrono::milliseconds(0));
         // A page that fails stays pending, and reports why when somebody asks for it.
         co_await attempt(composite(context, variant, {.background = background, .thumbOnly = true}));
     }
+}
+
+/// As many pages at once as the renderer draws, taken in order, so that the first rows come first. The ticket ends
+/// with the last variant.
+QCoro::Task<> warmUp(Context& context, [[maybe_unused]] Warmups::Ticket ticket, QList<PageVariant> variants,
+                     bool background)
+{
+    const auto next = std::make_shared<qsizetype>(0);
+    std::vector<QCoro::Task<>> lanes;
+    for (int lane = 0; lane < HTMLRenderer::pagesAtOnce(); ++lane)
+        lanes.push_back(warmLane(context, variants, next, background));
+    for (QCoro::Task<>& lane : lanes)
+        co_await lane;
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#include "Local/Render/Bitmaps.h"
+#include "support/Testing.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+/// Noise beside flat colour, and alpha of every level where there is alpha: what neither filter nor flush may spoil.
+QImage sample(const QSize& size, QImage::Format format)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const bool isNoisy = (x / 16 + y / 16) % 2 == 0;
+            const QRgb colour = isNoisy ? noise.generate() : qRgba(200, 40 + y % 200, 90, 255);
+            image.setPixel(x, y, format == QImage::Format_RGB32 ? colour | 0xFF000000 : colour);
+        }
+    }
+    return image.convertToFormat(format);
+}
+
+} // namespace
+
+TEST(BitmapsTest, APngGivesBackEveryPixelOfItsPicture)
+{
+    struct Case {
+        QSize size;
+        QImage::Format format;
+    };
+    const QList<Case> cases{{{1, 1}, QImage::Format_RGB32},
+                            {{37, 5}, QImage::Format_ARGB32_Premultiplied},
+                            // Tall enough to be compressed in strips, of a length that does not divide evenly.
+                            {{301, 1243}, QImage::Format_RGB32},
+                            {{301, 1243}, QImage::Format_ARGB32_Premultiplied},
+                            {{64, 700}, QImage::Format_ARGB32},
+                            {{70, 90}, QImage::Format_Indexed8}};
+    for (const auto& [size, format] : cases) {
+        const QImage image = sample(size, format);
+        const std::optional<QByteArray> png = bitmaps::png(image);
+        ASSERT_TRUE(png) << size.width() << "×" << size.height();
+        const QImage back = QImage::fromData(*png, "PNG");
+        ASSERT_EQ(back.size(), size);
+        EXPECT_EQ(back.hasAlphaChannel(), image.hasAlphaChannel());
+        // Qt's own reader and writer are the measure, as they were what made these files before.
+        QByteArray reference;
+        QBuffer buffer(&reference);
+        image.save(&buffer, "PNG");
+        const QImage expected = QImage::fromData(reference, "PNG").convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), expected) << size.width() << "×" << size.height();
+    }
+}
