@@ -2,14 +2,32 @@
 #include "Measurements.h"
 #include "Report.h"
 #include "Support/Async.h"
+#include "Support/Files.h"
 
+#include <QDirIterator>
 #include <QProcess>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-/// Runs the real program on the bench's library until it says that its window is usable.
+/// A library is open in one process at a time, and the bench's own backend holds its library, so the program starts on
+/// a copy in `home`. Nothing writes the bench's library meanwhile, so its files are whole.
+void copyLibrary(const LocalLibrary& library, const QString& home)
+{
+    const QDir from(library.root);
+    QDirIterator entries(library.root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString file = entries.next();
+        if (file == library.lockFile())
+            continue;
+        const QString copy = home + "/Drovik/" + from.relativeFilePath(file);
+        QDir().mkpath(QFileInfo(copy).path());
+        files::copy(file, copy);
+    }
+}
+
+/// Runs the real program on a library in `home` until it says that its window is usable.
 QCoro::Task<> startApplication(QString home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -45,7 +63,9 @@ QCoro::Task<> measureStart(Report& report)
     Workbench bench;
     const Workbench::Set set = co_await bench.addSet(10, 40);
     const Measured floor = co_await floorOf(bench, set);
-    const Work start = [home = bench.folder()] { return startApplication(home); };
+    const QTemporaryDir home;
+    copyLibrary(bench.backend().library(), home.path());
+    const Work start = [home = home.path()] { return startApplication(home); };
     const QList<double> times = co_await medianTimesOf({timed(start), floor});
     report.addInFloors("start to a usable window", times[0], times[1], 5);
 }
