@@ -254,6 +254,30 @@ TEST_F(Gallery, ADropWhileTheChosenSetOpensGoesToThatSet)
     EXPECT_THAT(await(client().screenSlots(first)), testing::IsEmpty());
 }
 
+TEST_F(Gallery, TheChosenSetShowsNoOtherSetsPagesWhileItsOwnLoad)
+{
+    openSet({"home", "list"});
+    const QString second = makeSet({"intro", "detail"});
+    await(client().updateSet(second, {.name = "Summer"}));
+    launch();
+    ASSERT_TRUE(ui::appears(cell("en", "list")));
+
+    const auto pages = wire().hold("GET /api/pages");
+    ui::click("set:Summer");
+    ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
+    // Had they stood in, a drag of the previous set's cells would save their ids as this set's order.
+    EXPECT_TRUE(ui::disappears({"page list", row("en")}));
+    ui::settle();
+    EXPECT_FALSE(ui::isShown("This set has no pages"));
+    ui::savePicture("gallery-set-opening");
+
+    pages.release();
+    EXPECT_TRUE(ui::appears(cell("en", "detail")));
+    ui::dragOnto(cell("en", "detail"), cell("en", "intro"));
+    EXPECT_TRUE(eventually([&] { return storedRow("en") == QStringList{"detail", "intro"}; }));
+    EXPECT_FALSE(ui::isShown("This set has no pages"));
+}
+
 TEST_F(Gallery, ShowsAFailureUntilItIsDismissed)
 {
     openSet({"home"});

@@ -85,18 +85,20 @@ void EditorModel::setStyleFields(const StyleChanges& fields, StyleTarget target)
 
 void EditorModel::copyBackgroundToAllPages(const QString& sourcePage)
 {
-    if (!holdsActiveStyles())
+    // Without the set's pages, which are still loading after a change of set, there is nothing to copy to.
+    const QList<SetPage>& pages = m_app.pages();
+    if (!holdsActiveStyles() || std::ranges::find(pages, sourcePage, &SetPage::id) == pages.end())
         return;
     const ResolvedStyle source = resolved(sourcePage, m_app.activeLocale());
     checkpoint();
-    for (const SetPage& page : m_app.pages()) {
+    for (const SetPage& page : pages) {
         if (page.id == sourcePage)
             continue;
         for (const StyleField field : backgroundFields)
             (*m_state.styles)[page.id].set(field, source[field]);
     }
     saveStylesNow();
-    setStatus({"Background used on " + text::counted(m_app.pages().size() - 1, "other page")}, noteTime);
+    setStatus({"Background used on " + text::counted(pages.size() - 1, "other page")}, noteTime);
 }
 
 void EditorModel::saveStylesNow()

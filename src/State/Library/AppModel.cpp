@@ -133,13 +133,20 @@ QCoro::Task<> AppModel::loadPages()
     if (set != activeSet() || !m_pageReads.accept(read))
         co_return;
 
+    const bool wereLoading = !arePagesLoaded();
     m_pagesSet = set;
-    const bool havePagesChanged = change(m_pages, reply.value_or(QList<SetPage>()));
+    const bool havePagesChanged = change(m_pages, reply.value_or(QList<SetPage>())) || wereLoading;
     const bool hasSetChanged = assign(clamped(m_selection));
     if (havePagesChanged)
         emit pagesChanged();
     if (hasSetChanged)
         co_await loadPages();
+}
+
+const QList<SetPage>& AppModel::pages() const
+{
+    static const QList<SetPage> none;
+    return arePagesLoaded() ? m_pages : none;
 }
 
 void AppModel::selectApp(const std::optional<QString>& appId)
@@ -179,6 +186,9 @@ bool AppModel::assign(const Selection& selection)
         emit activePageChanged();
     if (selection.locale != old.locale)
         emit activeLocaleChanged();
+    // The pages on show are those of the set, if they are loaded already: the previous set's, or none.
+    if (hasSetChanged && (m_pagesSet == old.set || m_pagesSet == selection.set) && !m_pages.isEmpty())
+        emit pagesChanged();
     return hasSetChanged;
 }
 

@@ -29,8 +29,11 @@ public:
 
     const ConnectionState& connection() const { return m_connection; }
     const std::optional<AppConfig>& config() const { return m_config; }
-    /// The pages of the active set; after a change of set, those of the previous one until the new ones are loaded.
-    const QList<SetPage>& pages() const { return m_pages; }
+    /// The pages of the active set; none while they load after a change of set, so that nothing acts on the previous
+    /// set's ids meanwhile.
+    const QList<SetPage>& pages() const;
+    /// False while the active set's pages load: `pages()` is then empty, which does not mean that the set has none.
+    bool arePagesLoaded() const { return m_pagesSet == m_selection.set; }
     Workspace workspace() const { return m_workspace; }
     DeviceOS os() const { return m_os; }
     ThemeName theme() const { return m_theme; }
@@ -137,8 +140,8 @@ private:
     /// Takes a deleted set out of the configuration at once, so that no clamp selects it before the next read.
     void forgetSet(const QString& id);
     QCoro::Task<> removeApp(QString appId, QList<KesmoSet> sets, bool withSets);
-    /// The set's pages: those on show when they are the set's, else read from the library, since during a change of
-    /// set `m_pages` still holds the previous set's. Empty when they cannot be read.
+    /// The set's pages: those on show when they are the set's, else read from the library. Empty when they cannot be
+    /// read.
     QCoro::Task<QList<SetPage>> pagesOf(QString set);
 
     APIClient& m_client;
@@ -148,7 +151,8 @@ private:
     ConnectionState m_connection;
     std::optional<AppConfig> m_config;
     QList<SetPage> m_pages;
-    /// The set that `m_pages` belongs to; nothing before the first load.
+    /// The set that `m_pages` belongs to, which lags behind the active set while its pages load; nothing before the
+    /// first load.
     std::optional<QString> m_pagesSet;
     Workspace m_workspace = Workspace::gallery;
     DeviceOS m_os = DeviceOS::android;

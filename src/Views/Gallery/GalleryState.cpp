@@ -101,7 +101,8 @@ GalleryState::Kind GalleryState::currentKind() const
         return Kind::Listing;
     if (!app().activeSetSummary())
         return app().apps().isEmpty() ? Kind::NewLibrary : Kind::NoSets;
-    return app().pages().isEmpty() ? Kind::NoPages : Kind::Pages;
+    // While the set's pages load, its grid stays empty rather than telling that it has none.
+    return app().pages().isEmpty() && app().arePagesLoaded() ? Kind::NoPages : Kind::Pages;
 }
 
 QVariantList GalleryState::languages() const

@@ -177,3 +177,22 @@ TEST_F(EditorStyles, CopiesTheBackgroundAsShownToTheOtherPages)
     EXPECT_EQ(editor.status().text, "Background used on 1 other page");
     EXPECT_EQ(storedStyles()["list"].toObject().size(), 8);
 }
+
+TEST_F(EditorStyles, TheBackgroundGoesOnlyToThePagesOfTheSetOnShow)
+{
+    const QString other = makeSet({"intro", "detail"}, {"en", "de"});
+    const auto pages = wire().hold("GET /api/pages");
+    app().setActiveSet(other);
+    ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
+    await(editor.loaded());
+    ASSERT_TRUE(editor.styles());
+    for (const char* source : {"home", "intro"})
+        editor.copyBackgroundToAllPages(source);
+    EXPECT_EQ(storedStyles(other), QJsonObject());
+
+    pages.release();
+    ASSERT_TRUE(eventually([&] { return app().arePagesLoaded(); }));
+    editor.copyBackgroundToAllPages("intro");
+    EXPECT_EQ(storedStyles(other).toObject().keys(), QStringList{"detail"});
+    EXPECT_EQ(editor.status().text, "Background used on 1 other page");
+}

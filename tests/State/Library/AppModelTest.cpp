@@ -73,6 +73,32 @@ TEST_F(AppModelTest, DropsPagesThatWereOvertaken)
     EXPECT_EQ(app().activePage(), "added");
 }
 
+TEST_F(AppModelTest, WhileAChosenSetsPagesLoadNoneOfThePreviousSetsStandIn)
+{
+    const QString first = openSet({"home", "list"});
+    const QString second = makeSet({"intro", "detail"});
+    int notices = 0;
+    QObject::connect(&app(), &AppModel::pagesChanged, [&] { ++notices; });
+    const auto pages = wire().hold("GET /api/pages");
+    app().setActiveSet(second);
+    ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
+    EXPECT_TRUE(app().pages().isEmpty());
+    EXPECT_FALSE(app().arePagesLoaded());
+    EXPECT_EQ(notices, 1);
+
+    pages.release();
+    ASSERT_TRUE(eventually([&] { return app().arePagesLoaded(); }));
+    EXPECT_EQ(app().pages(), (QList<SetPage>{{"intro", "intro"}, {"detail", "detail"}}));
+    EXPECT_EQ(app().activePage(), "intro");
+    EXPECT_EQ(notices, 2);
+
+    // Back again before the first set's pages come: those held are still the second's, and shown at once.
+    app().setActiveSet(first);
+    EXPECT_TRUE(app().pages().isEmpty());
+    app().setActiveSet(second);
+    EXPECT_EQ(app().pages().size(), 2);
+}
+
 TEST_F(AppModelTest, SelectingAnAppNotifiesOnceEverythingIsAssigned)
 {
     openSet();

@@ -88,7 +88,7 @@ TEST_F(ScreenImportTest, ADropWhileTheNextSetsPagesLoadGoesToThosePages)
     const auto pages = wire().hold("GET /api/pages");
     app().setActiveSet(second);
     ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
-    ASSERT_EQ(app().pages().first().id, "home");
+    ASSERT_FALSE(app().arePagesLoaded());
 
     EXPECT_EQ(await(app().importScreens({file("detail.png")})), "Added 1 screen for Android");
     EXPECT_THAT(await(client().screenSlots(second)), ElementsAre(ScreenSlot{"detail", "android"}));
