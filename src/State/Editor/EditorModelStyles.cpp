@@ -23,7 +23,8 @@ bool EditorModel::holdsActiveStyles() const
 
 bool EditorModel::canEditPage() const
 {
-    return holdsActiveStyles() && m_app.activePage();
+    // Until a newly chosen set's pages arrive, the active page may still be one of the previous set's.
+    return holdsActiveStyles() && m_app.activePage() && m_app.arePagesLoaded();
 }
 
 QString EditorModel::styleKey(const QString& page, const QString& locale) const

@@ -196,3 +196,23 @@ TEST_F(EditorStyles, TheBackgroundGoesOnlyToThePagesOfTheSetOnShow)
     EXPECT_EQ(storedStyles(other).toObject().keys(), QStringList{"detail"});
     EXPECT_EQ(editor.status().text, "Background used on 1 other page");
 }
+
+TEST_F(EditorStyles, AnEditWhileAChosenSetsPagesLoadIsNotStoredUnderThePreviousSetsPage)
+{
+    const QString other = makeSet({"intro", "detail"}, {"en", "de"});
+    const auto pages = wire().hold("GET /api/pages");
+    app().setActiveSet(other);
+    ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
+    await(editor.loaded());
+    ASSERT_EQ(app().activePage(), "home") << "the previous set's page, until the new ones arrive";
+    editor.setStyle(StyleField::titleSize, 61);
+    await(editor.flushSaves());
+    EXPECT_EQ(storedStyles(other), QJsonObject());
+
+    pages.release();
+    ASSERT_TRUE(eventually([&] { return app().arePagesLoaded(); }));
+    ASSERT_EQ(app().activePage(), "intro");
+    editor.setStyle(StyleField::titleSize, 62);
+    await(editor.flushSaves());
+    EXPECT_EQ(storedStyles(other)["intro"]["titleSize"], 62);
+}
