@@ -22,7 +22,8 @@ void SlotPool::Lease::GiveBack::operator()(Slot* slot) const
 
 int SlotPool::slotsFor(int processors)
 {
-    return std::clamp(processors / 2, 2, 4);
+    // Half the cores, and one more for the editor's page while an export keeps the others busy.
+    return std::clamp(processors / 2 + 1, 2, 5);
 }
 
 SlotPool::SlotPool(int maxSlots, std::chrono::milliseconds limit, QObject* parent)

@@ -4,6 +4,7 @@
 #include "Local/Compose/RenderCache.h"
 #include "Local/Compose/ZipWriter.h"
 #include "Local/PageReaders.h"
+#include "Local/Render/HTMLRenderer.h"
 #include "Local/Routes/ImageReplies.h"
 #include "Support/Async.h"
 #include "Support/Json.h"
@@ -30,10 +31,10 @@ QString entryName(int position, QString page)
     return QString::asprintf("%02d-", position) + page.replace(u'/', u'_').replace(u'\\', u'_') + ".png";
 }
 
-/// The next pages render while one is packed, but not so many that the editor would wait long for its turn.
+/// The next pages render while one is packed, on every web view but one, which stays free for the editor.
 QCoro::Task<QByteArray> archiveOf(Context& context, QList<Entry> entries)
 {
-    constexpr std::size_t pagesAtOnce = 3;
+    const std::size_t pagesAtOnce = HTMLRenderer::pagesAtOnce() - 1;
     const RenderCache cache(context.library);
     ZipWriter zip;
     std::deque<QCoro::Task<CompositeResult>> started;
