@@ -92,10 +92,7 @@ public:
                        return isNear(colourAt(probe.point / m_view.devicePixelRatioF()), probe.colour);
                    });
         });
-        QImage image = bitmaps::transparent(canvas * scale);
-        image.setDevicePixelRatio(m_view.devicePixelRatioF());
-        m_view.render(&image, {}, {}, QWidget::DrawChildren);
-        image.setDevicePixelRatio(1);
+        const QImage image = shot();
         m_picture = co_await inBackground([image] { return bitmaps::fitted(image, image.size(), true); });
         if (!co_await inBackground([this] { return bitmaps::png(m_picture); }))
             throw Error("The floor's picture could not be encoded.");
@@ -103,6 +100,14 @@ public:
     }
 
     const QImage& picture() const { return m_picture; }
+
+    /// What the view shows once it has long had the time to finish.
+    QCoro::Task<QImage> finished()
+    {
+        co_await delay(1500ms);
+        const QImage image = shot();
+        co_return co_await inBackground([image] { return bitmaps::fitted(image, image.size(), true); });
+    }
 
 private:
     QCoro::Task<> load(QByteArray html)
@@ -116,6 +121,15 @@ private:
         co_await loaded.wait();
         // A navigation resets the zoom; set at once, it is applied before the first frame.
         m_page->setZoomFactor(scale / m_view.devicePixelRatioF());
+    }
+
+    QImage shot()
+    {
+        QImage image = bitmaps::transparent(canvas * scale);
+        image.setDevicePixelRatio(m_view.devicePixelRatioF());
+        m_view.render(&image, {}, {}, QWidget::DrawChildren);
+        image.setDevicePixelRatio(1);
+        return image;
     }
 
     QRgb colourAt(QPoint point) { return m_view.grab(QRect(point, QSize(1, 1))).toImage().pixel(0, 0); }
@@ -136,6 +150,10 @@ QCoro::Task<Measured> floorOf(Workbench& bench, Workbench::Set set)
     const QImage wanted = co_await inBackground([png] { return QImage::fromData(png, "PNG"); });
     const auto view = std::make_shared<BareView>();
     co_await view->draw(html, {}); // The first page also starts the web engine.
-    const QList<Probe> probes = probesOf(view->picture(), wanted);
+    // The product flattens effects such as a tilt into pictures, so at some points the bare page never looks as the
+    // product's picture does: a floor that waited for those would wait for good.
+    const QImage finished = co_await view->finished();
+    QList<Probe> probes = probesOf(view->picture(), wanted);
+    probes.removeIf([&](const Probe& probe) { return !isNear(finished.pixel(probe.point), probe.colour); });
     co_return [view, html, probes] { return view->draw(html, probes); };
 }
