@@ -23,6 +23,8 @@ struct RenderStages {
     double thumbnail = 0;
     /// Into the render cache.
     double write = 0;
+    /// How many web views drew the page, each a band of it.
+    int bands = 1;
 
     /// Of the page whose pictures were rendered last, in any thread.
     static RenderStages last();

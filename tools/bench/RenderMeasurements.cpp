@@ -125,6 +125,10 @@ QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind,
         report.note("stage: " + QString(stage.name), medianOfRuns(times), "ms");
     }
     report.note("stage: the rest (routes, cache, threads)", medianOfRuns(others), "ms");
+    QList<double> bands;
+    for (const RenderStages& trace : std::as_const(traces))
+        bands.append(trace.bands);
+    report.note("web views that drew a band of the page", medianOfRuns(bands), "");
 }
 
 } // namespace

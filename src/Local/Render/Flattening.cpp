@@ -50,13 +50,19 @@ QString replaceCall(qsizetype index, const Picture& picture)
     return "return window.__fx.replace(..." + QString::fromUtf8(json::serialize(arguments)) + ")";
 }
 
-QCoro::Task<> flattenElement(Slot& slot, qsizetype index, QList<Filter> filters, QSizeF canvas)
+QString isolation(qsizetype index)
 {
-    const QJsonValue isolated = co_await slot.run(QString("return window.__fx.isolate(%1)").arg(index));
+    return QString("window.__fx.isolate(%1)").arg(index);
+}
+
+/// The call that ended the element's isolation.
+QCoro::Task<QString> flattenElement(Slot& slot, qsizetype index, QList<Filter> filters, QSizeF canvas)
+{
+    const QJsonValue isolated = co_await slot.run("return " + isolation(index));
     const std::optional<Element> element = elementFrom(isolated, filters, canvas);
     if (!element) {
         co_await slot.run(restoreCall(index));
-        co_return;
+        co_return restoreCall(index);
     }
 
     const QImage flat = co_await slot.capture(element->region);
@@ -66,6 +72,15 @@ QCoro::Task<> flattenElement(Slot& slot, qsizetype index, QList<Filter> filters,
     };
     const QString call = co_await whileAlive(&slot, inBackground(draw));
     co_await slot.run(call);
+    co_return call;
+}
+
+const QString& openingScript()
+{
+    static const QString script
+        = text::fill(files::resourceText(":/Local/Render/resources/effects.js"), {{"margin", text::fromNumber(margin)}})
+        + "window.__fx.open(); return window.__fx.scan()";
+    return script;
 }
 
 } // namespace
@@ -80,15 +95,24 @@ QRectF canvasInView(const QSizeF& canvas)
     return {QPointF(margin, margin), canvas};
 }
 
-QCoro::Task<> flatten(Slot& slot, QSizeF canvas)
+QCoro::Task<QStringList> flatten(Slot& slot, QSizeF canvas)
 {
-    static const QString script = text::fill(files::resourceText(":/Local/Render/resources/effects.js"),
-                                             {{"margin", text::fromNumber(margin)}});
-    const QJsonArray found = (co_await slot.run(script + "window.__fx.open(); return window.__fx.scan()")).toArray();
+    const QJsonArray found = (co_await slot.run(openingScript())).toArray();
+    QStringList steps;
     for (qsizetype index = 0; index < found.size(); ++index) {
-        if (const std::optional<QList<Filter>> filters = parse(found[index]["filter"].toString()))
-            co_await flattenElement(slot, index, *filters, canvas);
+        if (const std::optional<QList<Filter>> filters = parse(found[index]["filter"].toString())) {
+            const QString ending = co_await flattenElement(slot, index, *filters, canvas);
+            steps.append(isolation(index) + ";\n" + ending);
+        }
     }
+    co_return steps;
+}
+
+QCoro::Task<> replay(Slot& slot, QStringList steps)
+{
+    co_await slot.run(openingScript());
+    for (const QString& step : std::as_const(steps))
+        co_await slot.run(step);
 }
 
 } // namespace Effects

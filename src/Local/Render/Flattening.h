@@ -14,6 +14,10 @@ QRectF viewAround(const QSizeF& canvas);
 QRectF canvasInView(const QSizeF& canvas);
 
 /// Replaces every element of the loaded page that has a supported filter or a 3D transform by a picture of itself.
-QCoro::Task<> flatten(Slot& slot, QSizeF canvas);
+/// Gives the scripts that made the changes, so that another view of the same page can make them without drawing.
+QCoro::Task<QStringList> flatten(Slot& slot, QSizeF canvas);
+
+/// Flattens the loaded page as `steps`, which `flatten` gave for the same page, do.
+QCoro::Task<> replay(Slot& slot, QStringList steps);
 
 } // namespace Effects

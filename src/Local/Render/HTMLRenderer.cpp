@@ -10,6 +10,8 @@
 
 #include <QtConcurrent>
 
+#include <numeric>
+
 namespace {
 
 constexpr double thumbnailQuality = 0.8;
@@ -70,13 +72,71 @@ QCoro::Task<PhoneShots> shootPhoneAndHero(Slot& slot, double scale, std::optiona
     co_return shots;
 }
 
-QCoro::Task<std::pair<QImage, RenderStages>> captureFlattened(Slot& slot, QSizeF canvas)
+/// Only a page of this many pixels or more is worth the load of a second web view.
+constexpr double largePage = 1.5e6;
+
+/// Web views that share a page: each process draws with a few threads, no matter how many cores the machine has.
+int bandsFor(int processors)
 {
-    StageClock clock;
-    co_await Effects::flatten(slot, canvas);
-    slot.stages().flatten = clock.lap();
-    QImage image = co_await slot.capture(Effects::canvasInView(canvas));
-    co_return std::pair{std::move(image), slot.stages()};
+    return std::clamp(processors / 4, 1, 3);
+}
+
+/// The rows of a picture `height` pixels high at `scale`, as `count` bands or fewer: first row and number of rows.
+/// Each cut is at a whole CSS pixel, where the engine's tiles meet, so that none is drawn twice.
+QList<std::pair<int, int>> bandsOf(int height, int count, int scale)
+{
+    const int tile = std::lcm(256, scale);
+    QList<std::pair<int, int>> bands;
+    int top = 0;
+    for (int band = 1; band < count; ++band) {
+        const int cut = qRound(double(height) * band / count / tile) * tile;
+        if (cut <= top || cut >= height)
+            continue;
+        bands.append({top, cut - top});
+        top = cut;
+    }
+    bands.append({top, height - top});
+    return bands;
+}
+
+/// What the web views that draw the bands of one page share. Main thread only.
+struct SharedPage {
+    /// How the first band's view flattened the page, for the others to do alike without drawing anything.
+    Completion<> flattened;
+    QStringList steps;
+    /// The picture that every band is drawn into, made on another thread while the page loads.
+    Completion<> made;
+    QImage picture;
+};
+
+QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double scale, QSizeF canvas,
+                                   std::pair<int, int> rows, std::shared_ptr<SharedPage> page, bool leads)
+{
+    try {
+        co_await slot->load(html, Effects::viewAround(canvas).size(), scale);
+        StageClock clock;
+        if (leads) {
+            page->steps = co_await Effects::flatten(*slot, canvas);
+            page->flattened.resolve();
+        } else {
+            co_await page->flattened.wait();
+            co_await Effects::replay(*slot, page->steps);
+        }
+        slot->stages().flatten = clock.lap();
+
+        co_await page->made.wait();
+        // The band's rows of the picture, which the view draws into in place.
+        QImage& picture = page->picture;
+        const auto [first, count] = rows;
+        co_await slot->capture(
+            Effects::canvasInView(canvas),
+            QImage(picture.scanLine(first), picture.width(), count, picture.bytesPerLine(), picture.format()), first);
+        co_return slot->stages();
+    } catch (...) {
+        if (leads)
+            page->flattened.reject(std::current_exception());
+        throw;
+    }
 }
 
 } // namespace
@@ -125,12 +185,9 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
 {
     const double scale = std::max(outputs.pngScale.value_or(0), outputs.thumbnailWidth.value_or(0) / canvas.width());
     StageClock clock;
-    const std::pair<QImage, RenderStages> shot
-        = co_await withPage(html, Effects::viewAround(canvas).size(), scale, background,
-                            [=](Slot& slot) { return captureFlattened(slot, canvas); });
+    const auto [page, stages] = co_await capturePage(html.toUtf8(), canvas, scale, background);
     const double shown = clock.lap();
-    co_return co_await inBackground([shot, canvas, outputs, shown, clock]() mutable {
-        const auto& [page, stages] = shot;
+    co_return co_await inBackground([page, stages, canvas, outputs, shown, clock]() mutable {
         PagePictures pictures{.stages = stages};
         pictures.stages.queue = shown - stages.load - stages.flatten - stages.frame - stages.capture + clock.lap();
         // The thumbnail is small, and ready before the PNG whose strips take the other threads.
@@ -148,6 +205,44 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
             pictures.thumbnail = thumbnail.result();
         pictures.stages.thumbnail = clock.lap();
         return pictures;
+    });
+}
+
+QCoro::Task<std::pair<QImage, RenderStages>> HTMLRenderer::capturePage(QByteArray html, QSizeF canvas, double scale,
+                                                                       bool background)
+{
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): runOn keeps it until its task has ended.
+    return runOn(this, [=, this]() -> QCoro::Task<std::pair<QImage, RenderStages>> {
+        SlotPool::Lease slot = co_await pool().acquire(background);
+        const QRectF whole = Effects::canvasInView(canvas);
+        const int pixelScale = Slot::scaleFor(scale);
+        const QSize pixels = bitmaps::pixelSize(whole.size(), whole.width() * pixelScale);
+        std::vector<SlotPool::Lease> helpers;
+        // Work in the background comes in numbers, and keeps the other web views busy with pages of its own.
+        if (!background && double(pixels.width()) * pixels.height() >= largePage) {
+            const int most = m_options.bands.value_or(bandsFor(QThread::idealThreadCount()));
+            helpers = pool().borrowIdle(std::max(most - 1, 0));
+        }
+        const QList<std::pair<int, int>> bands = bandsOf(pixels.height(), int(helpers.size()) + 1, pixelScale);
+        helpers.erase(helpers.begin() + (bands.size() - 1), helpers.end());
+
+        const auto page = std::make_shared<SharedPage>();
+        // Touching so much fresh memory takes longer than drawing into it.
+        QThreadPool::globalInstance()->start([page, pixels] {
+            page->picture = bitmaps::transparent(pixels);
+            page->made.resolve();
+        });
+
+        // Every band is drawn at once. Each owns its slot, so that one which fails leaves the others to end alone.
+        std::vector<QCoro::Task<RenderStages>> draws;
+        draws.push_back(drawBand(std::move(slot), html, scale, canvas, bands.front(), page, true));
+        for (qsizetype band = 1; band < bands.size(); ++band)
+            draws.push_back(drawBand(std::move(helpers[band - 1]), html, scale, canvas, bands[band], page, false));
+        RenderStages stages = co_await draws.front();
+        for (auto draw = draws.begin() + 1; draw != draws.end(); ++draw)
+            co_await *draw;
+        stages.bands = int(bands.size());
+        co_return std::pair{std::move(page->picture), stages};
     });
 }
 

@@ -24,6 +24,9 @@ public:
     struct Options {
         /// How long one load, script or capture may take before its web view is given up.
         std::chrono::milliseconds limit = std::chrono::seconds(30);
+        /// Into how many bands at most a large page is cut, each drawn by a web view of its own when one is idle.
+        /// Nothing means as many as suit the machine's processors.
+        std::optional<int> bands;
     };
 
     struct HeroSelectors {
@@ -89,6 +92,11 @@ private:
     template <typename Work>
     std::invoke_result_t<Work, Slot&> withPage(const QString& html, QSizeF size, double scale, bool background,
                                                Work work);
+
+    /// A page with its effects flattened, cut into bands that idle web views draw at once: each web process draws
+    /// with only a few threads.
+    QCoro::Task<std::pair<QImage, RenderStages>> capturePage(QByteArray html, QSizeF canvas, double scale,
+                                                             bool background);
 
     /// Made on first use, so that a backend which never renders starts no web engine.
     SlotPool& pool();

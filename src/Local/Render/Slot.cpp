@@ -118,7 +118,7 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
 {
     if (!(scale > 0) || !bitmaps::isReasonable(size))
         throw RenderError::load("its size is out of range");
-    m_scale = int(std::min(std::ceil(scale), finestScale));
+    m_scale = scaleFor(scale);
     m_stages = {};
     StageClock clock;
 
@@ -141,6 +141,11 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
     m_stages.load = clock.lap();
 }
 
+int Slot::scaleFor(double scale)
+{
+    return int(std::min(std::ceil(scale), finestScale));
+}
+
 QCoro::Task<QJsonValue> Slot::run(QString body)
 {
     return bounded(m_page->call(body));
@@ -151,18 +156,23 @@ QCoro::Task<std::optional<QRectF>> Slot::rect(QString selector)
     co_return rectFrom(co_await run(resource("rect.js", {{"selector", jsString(selector)}})));
 }
 
-QCoro::Task<QImage> Slot::capture(QRectF area)
+QCoro::Task<QImage> Slot::capture(QRectF area, QImage into, int firstRow)
 {
     StageClock clock;
     const QSize pixels = bitmaps::pixelSize(area.size(), area.width() * m_scale);
+    const QSize drawn = into.isNull() ? pixels : into.size();
+    if (drawn.width() != pixels.width() || firstRow < 0 || firstRow + drawn.height() > pixels.height())
+        throw RenderError::snapshot();
     const double ratio = m_view->devicePixelRatioF();
-    const QSize needed(viewLength(pixels.width() / ratio), viewLength(pixels.height() / ratio + markerSide));
-    // The view never shrinks: each new size means new buffers.
-    m_view->resize(m_view->size().expandedTo(needed));
+    const QSize needed(viewLength(pixels.width() / ratio), viewLength(drawn.height() / ratio + markerSide));
+    // Each new size means new buffers, so the view seldom shrinks: only to draw a band, whose rows must be all that
+    // it shows, or the engine would draw the rest as well.
+    m_view->resize(into.isNull() ? m_view->size().expandedTo(needed) : needed);
 
     const QColor marker = nextMarker();
     const QJsonObject shot{{"left", std::round(area.left() * m_scale)},
                            {"top", std::round(area.top() * m_scale)},
+                           {"firstRow", firstRow},
                            {"width", pixels.width()},
                            {"height", pixels.height()},
                            {"viewWidth", m_view->width() * ratio},
@@ -175,9 +185,10 @@ QCoro::Task<QImage> Slot::capture(QRectF area)
     // Touching so much fresh memory takes longer than drawing into it, so another thread does it while the view
     // catches up. Only a completion may be left unawaited, when the wait fails.
     const Completion<QImage> blank;
-    QThreadPool::globalInstance()->start([blank, pixels] { blank.resolve(bitmaps::transparent(pixels)); });
+    if (into.isNull())
+        QThreadPool::globalInstance()->start([blank, drawn] { blank.resolve(bitmaps::transparent(drawn)); });
     co_await markerShown(marker);
-    QImage image = co_await whileAlive(this, blank.wait());
+    QImage image = into.isNull() ? co_await whileAlive(this, blank.wait()) : std::move(into);
     m_stages.frame += clock.lap();
     image.setDevicePixelRatio(ratio);
     m_view->render(&image, {}, {}, QWidget::DrawChildren);

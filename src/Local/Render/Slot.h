@@ -33,13 +33,19 @@ public:
     QCoro::Task<std::optional<QRectF>> rect(QString selector);
 
     /// What the page shows in `area` now, at `scale()`, over transparency.
-    QCoro::Task<QImage> capture(QRectF area);
+    ///
+    /// Drawn into `into` when it is given: a transparent image that nothing else holds, as wide as the area in
+    /// pixels. It then gets as many of the area's rows as it has, from `firstRow` on, which must begin a whole CSS
+    /// pixel. The view scrolls to them, so that they are the very pixels that a capture of all of it would give.
+    QCoro::Task<QImage> capture(QRectF area, QImage into = {}, int firstRow = 0);
 
     /// Drops the page, with its memory and whatever its scripts still do.
     QCoro::Task<> clear();
 
     /// Whole pixels per CSS pixel, so that whole coordinates never fall between pixels.
     int scale() const { return m_scale; }
+    /// The scale at which a page loaded to be drawn at `scale` or finer is drawn.
+    static int scaleFor(double scale);
 
     /// Whether the page hung or its process died; nothing succeeds after that.
     bool isBroken() const { return bool(m_failure); }

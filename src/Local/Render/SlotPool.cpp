@@ -42,6 +42,44 @@ QCoro::Task<SlotPool::Lease> SlotPool::acquire(bool background)
     co_return Lease(*this, *slot);
 }
 
+std::vector<SlotPool::Lease> SlotPool::borrowIdle(std::size_t count)
+{
+    std::vector<Lease> lent;
+    if (!m_waiters.empty() || !m_backgroundWaiters.empty())
+        return lent;
+    // The slots used last are the warmest.
+    for (auto slot = m_idle.rbegin(); slot != m_idle.rend() && lent.size() < count;) {
+        if ((*slot)->isBroken() || (*slot)->pagesLoaded() == 0) {
+            ++slot;
+            continue;
+        }
+        lent.emplace_back(*this, **slot);
+        slot = std::make_reverse_iterator(m_idle.erase(std::next(slot).base()));
+    }
+    if (lent.size() < count && !m_isPreparing)
+        prepare(count - lent.size());
+    return lent;
+}
+
+/// One slot at a time, as making a web view holds the main thread up. A new web process takes long over its first
+/// page, so each is shown one of nothing.
+QCoro::Task<> SlotPool::prepare(std::size_t count)
+{
+    m_isPreparing = true;
+    const auto done = qScopeGuard([self = QPointer(this)] {
+        if (self)
+            self->m_isPreparing = false;
+    });
+    for (std::size_t made = 0; made < count; ++made) {
+        co_await whileAlive(this, delay(std::chrono::milliseconds(0)));
+        if (m_slots.size() == m_maxSlots)
+            co_return;
+        Slot* slot = m_slots.emplace_back(std::make_unique<Slot>(m_profile, m_limit)).get();
+        co_await whileAlive(this, attempt(slot->load("", {1, 1}, 1)));
+        release(slot);
+    }
+}
+
 QCoro::Task<> SlotPool::release(Slot* slot)
 {
     // A page that hangs only now must not fail the next borrower.

@@ -33,12 +33,17 @@ public:
     /// Waits for as long as it takes.
     QCoro::Task<Lease> acquire(bool background);
 
+    /// Up to `count` idle slots that have shown a page before, and none while anybody waits for one: help that is
+    /// worth taking only when it is at hand. When fewer are, more are made and readied for the next time.
+    std::vector<Lease> borrowIdle(std::size_t count);
+
 private:
     QCoro::Task<> release(Slot* slot);
     void serveWaiters();
     /// An idle slot or a new one; null when all are lent.
     Slot* takeFreeSlot();
     void discard(const Slot* slot);
+    QCoro::Task<> prepare(std::size_t count);
 
     const std::size_t m_maxSlots;
     const std::chrono::milliseconds m_limit;
@@ -49,4 +54,5 @@ private:
     std::vector<Slot*> m_idle;
     std::deque<Completion<Slot*>> m_waiters;
     std::deque<Completion<Slot*>> m_backgroundWaiters;
+    bool m_isPreparing = false;
 };

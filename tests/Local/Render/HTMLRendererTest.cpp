@@ -1,6 +1,7 @@
 #include "Local/Render/HTMLRenderer.h"
 #include "support/Testing.h"
 
+#include <QBuffer>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -149,4 +150,49 @@ TEST_F(HTMLRendererTest, MayBeDestroyedWhileItRenders)
 
     renderer.emplace(HTMLRenderer::Options{});
     EXPECT_EQ(draw(filledWith(Qt::blue)).pixelColor(0, 0), Qt::blue);
+}
+
+TEST(HTMLRendererBands, APageDrawnInBandsByIdleViewsIsThePageDrawnWhole)
+{
+    QImage screen(300, 640, QImage::Format_RGB32);
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x)
+            screen.setPixel(x, y, qRgb(x * 7 % 256, y * 3 % 256, (x ^ y) % 256));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    screen.save(&buffer, "PNG");
+    // A glow, a picture with round corners and a shadow, text, and a tilted sticker with a blur that is flattened.
+    const QString page = QString(R"html(<!doctype html><body style="margin:0">
+        <div style="position:relative;width:621px;height:1344px;overflow:hidden;
+                    background:linear-gradient(160deg,#07184a,#0093fd)">
+          <div style="position:absolute;left:-180px;top:230px;width:990px;height:990px;border-radius:50%;opacity:.22;
+                      background:radial-gradient(closest-side,#fff 30%,rgba(255,255,255,.35) 68%,transparent)"></div>
+          <img src="data:image/png;base64,%1" style="position:absolute;left:68px;top:428px;width:485px;height:1035px;
+               border-radius:64px;box-shadow:0 40px 78px rgba(0,0,0,.38)">
+          <p style="position:absolute;left:34px;top:60px;width:553px;margin:0;font:800 66px/1.1 Inter;color:#fff;
+                    text-align:center">Plan your whole week, at a glance</p>
+          <div style="position:absolute;left:420px;top:640px;width:160px;height:160px;border-radius:30px;
+                      background:#ffd54a;filter:blur(3px);transform:perspective(300px) rotateY(30deg)"></div>
+        </div>)html")
+                             .arg(QString::fromLatin1(png.toBase64()));
+    const QSizeF canvas(621, 1344);
+    const HTMLRenderer::PageOutputs outputs{.pngScale = 2};
+
+    HTMLRenderer whole({.bands = 1});
+    const auto reference = await(whole.renderPage(page, canvas, outputs, false));
+    EXPECT_EQ(reference.stages.bands, 1);
+
+    // The views that help are made after the first page that wanted them, and help from the next one on.
+    HTMLRenderer banded({.bands = 3});
+    std::optional<HTMLRenderer::PagePictures> pictures;
+    for (int attempt = 0; attempt < 10 && (!pictures || pictures->stages.bands == 1); ++attempt)
+        pictures = await(banded.renderPage(page, canvas, outputs, false));
+    ASSERT_EQ(pictures->stages.bands, 3);
+    const QImage expected = decoded(*reference.png);
+    ASSERT_EQ(expected.size(), QSize(1242, 2688));
+    EXPECT_TRUE(decoded(*pictures->png) == expected);
+
+    // Work in the background is many pages at once, each of which keeps a view busy on its own.
+    EXPECT_EQ(await(banded.renderPage(page, canvas, outputs, true)).stages.bands, 1);
 }

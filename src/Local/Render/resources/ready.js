@@ -1,4 +1,5 @@
-// Ends once the page is laid out at its scale, with its fonts loaded and its pictures decoded.
+// Ends once the page is laid out at its scale, with its fonts and pictures loaded. A picture is decoded as it is
+// drawn, on the threads that draw the rest, and before the frame that shows it.
 
 while (Math.abs(host.devicePixelRatio - {{scale}}) > 0.01) {
   await new Promise((resume) => host.setTimeout(resume, 1));
@@ -21,6 +22,6 @@ await Promise.all(
   [...document.images].map((image) => {
     image.loading = "eager";
     image.decoding = "sync";
-    return image.decode().catch(() => {});
+    return image.complete ? null : new Promise((resume) => Object.assign(image, { onload: resume, onerror: resume }));
   }),
 );
