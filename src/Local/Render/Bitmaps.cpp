@@ -152,9 +152,21 @@ QImage fitted(QImage image, const QSize& size, bool opaque)
     if (!opaque)
         return image;
 
+    // In bands of rows at once: a large picture would otherwise take one thread longer than its PNG takes them all.
     QImage backed(size, QImage::Format_RGB32);
-    backed.fill(Qt::white);
-    QPainter(&backed).drawImage(0, 0, image);
+    const int bands = std::clamp(size.height() / leastRowsPerStrip, 1, stripPool().maxThreadCount());
+    const int rowsPerBand = (size.height() + bands - 1) / bands;
+    QList<int> tops;
+    for (int top = 0; top < size.height(); top += rowsPerBand)
+        tops.append(top);
+    uchar* const rows = backed.bits();
+    QtConcurrent::blockingMap(&stripPool(), tops, [&](int top) {
+        const int count = std::min(rowsPerBand, size.height() - top);
+        QImage band(rows + qsizetype(top) * backed.bytesPerLine(), size.width(), count, backed.bytesPerLine(),
+                    backed.format());
+        band.fill(Qt::white);
+        QPainter(&band).drawImage(0, 0, image, 0, top, size.width(), count);
+    });
     return backed;
 }
 

@@ -95,9 +95,14 @@ QRectF canvasInView(const QSizeF& canvas)
     return {QPointF(margin, margin), canvas};
 }
 
+QCoro::Task<QJsonArray> open(Slot& slot)
+{
+    co_return (co_await slot.run(openingScript())).toArray();
+}
+
 QCoro::Task<QStringList> flatten(Slot& slot, QSizeF canvas)
 {
-    const QJsonArray found = (co_await slot.run(openingScript())).toArray();
+    const QJsonArray found = co_await open(slot);
     QStringList steps;
     for (qsizetype index = 0; index < found.size(); ++index) {
         if (const std::optional<QList<Filter>> filters = parse(found[index]["filter"].toString())) {
@@ -110,7 +115,6 @@ QCoro::Task<QStringList> flatten(Slot& slot, QSizeF canvas)
 
 QCoro::Task<> replay(Slot& slot, QStringList steps)
 {
-    co_await slot.run(openingScript());
     for (const QString& step : std::as_const(steps))
         co_await slot.run(step);
 }

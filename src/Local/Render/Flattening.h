@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QJsonArray>
 #include <QRectF>
 
 class Slot;
@@ -17,7 +18,10 @@ QRectF canvasInView(const QSizeF& canvas);
 /// Gives the scripts that made the changes, so that another view of the same page can make them without drawing.
 QCoro::Task<QStringList> flatten(Slot& slot, QSizeF canvas);
 
-/// Flattens the loaded page as `steps`, which `flatten` gave for the same page, do.
+/// Readies the loaded page for flattening, and gives what `flatten` will find in it.
+QCoro::Task<QJsonArray> open(Slot& slot);
+
+/// Flattens the page that `open` readied as `steps`, which `flatten` gave for the same page, do.
 QCoro::Task<> replay(Slot& slot, QStringList steps);
 
 } // namespace Effects

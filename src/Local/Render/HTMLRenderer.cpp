@@ -119,6 +119,7 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double
             page->steps = co_await Effects::flatten(*slot, canvas);
             page->flattened.resolve();
         } else {
+            co_await Effects::open(*slot);
             co_await page->flattened.wait();
             co_await Effects::replay(*slot, page->steps);
         }

@@ -123,22 +123,27 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
     StageClock clock;
 
     withdrawDocuments();
+    if (!std::exchange(m_hasFreshHost, false))
+        co_await loadHost();
     const QUrl page = m_profile.publish(html);
-    const QUrl host = m_profile.publish(resource("host.html",
-                                                 {{"page", page.toString()},
-                                                  {"width", text::fromNumber(size.width())},
-                                                  {"height", text::fromNumber(size.height())}})
-                                            .toUtf8());
-    m_documents = {page, host};
+    m_documents.append(page);
     ++m_pagesLoaded;
-    m_loaded = {};
-    m_page->load(host);
-    co_await bounded(m_loaded);
+    co_await run(resource("frame.js",
+                          {{"page", jsString(page.toString())},
+                           {"width", text::fromNumber(size.width())},
+                           {"height", text::fromNumber(size.height())}}));
 
-    // A navigation resets the zoom.
     m_page->setZoomFactor(m_scale / m_view->devicePixelRatioF());
     co_await run(resource("ready.js", {{"scale", QString::number(m_scale)}}));
     m_stages.load = clock.lap();
+}
+
+QCoro::Task<> Slot::loadHost()
+{
+    m_documents.append(m_profile.publish(resource("host.html").toUtf8()));
+    m_loaded = {};
+    m_page->load(m_documents.back());
+    co_await bounded(m_loaded);
 }
 
 int Slot::scaleFor(double scale)
@@ -220,10 +225,14 @@ QCoro::Task<> Slot::markerShown(QColor marker)
 
 QCoro::Task<> Slot::clear()
 {
-    if (m_documents.isEmpty())
+    if (m_hasFreshHost || m_documents.isEmpty())
         co_return;
     withdrawDocuments();
-    co_await run(resource("clear.js"));
+    // A new host drops the page with all that its scripts still do, and no other page will have touched it.
+    co_await loadHost();
+    m_hasFreshHost = true;
+    // The next page is likely drawn at the same scale, which it then need not wait for.
+    m_page->setZoomFactor(m_scale / m_view->devicePixelRatioF());
 }
 
 void Slot::withdrawDocuments()

@@ -15,8 +15,9 @@ class ScriptPage;
 
 /// One hidden web view, used by one borrower at a time on the main thread.
 ///
-/// The page lies in a frame of its own size inside a host document. So the view need only be as large as what is
-/// captured, and has room beside it for the marker that tells a fresh picture from a stale one.
+/// The page lies in a frame of its own size inside a host document, which serves that page only and is loaded while
+/// the slot waits for it. So the view need only be as large as what is captured, and has room beside it for the
+/// marker that tells a fresh picture from a stale one.
 class Slot : public QObject {
 public:
     /// A load, script or capture that takes longer than `limit` fails, and breaks the slot.
@@ -39,7 +40,7 @@ public:
     /// pixel. The view scrolls to them, so that they are the very pixels that a capture of all of it would give.
     QCoro::Task<QImage> capture(QRectF area, QImage into = {}, int firstRow = 0);
 
-    /// Drops the page, with its memory and whatever its scripts still do.
+    /// Drops the page, with its memory and whatever its scripts still do, and readies the next page's host.
     QCoro::Task<> clear();
 
     /// Whole pixels per CSS pixel, so that whole coordinates never fall between pixels.
@@ -63,12 +64,16 @@ private:
     void withdrawDocuments();
     QColor nextMarker();
     QCoro::Task<> markerShown(QColor marker);
+    /// Navigates to a new host document, which resets the zoom.
+    QCoro::Task<> loadHost();
 
     RenderProfile& m_profile;
     std::unique_ptr<QWebEngineView> m_view;
     ScriptPage* m_page;
     QList<QUrl> m_documents;
     int m_pagesLoaded = 0;
+    /// Whether the host shown now has never held a page.
+    bool m_hasFreshHost = false;
     int m_scale = 1;
     QRgb m_marker = 0;
     RenderStages m_stages;

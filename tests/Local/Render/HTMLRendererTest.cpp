@@ -186,7 +186,7 @@ TEST(HTMLRendererBands, APageDrawnInBandsByIdleViewsIsThePageDrawnWhole)
     // The views that help are made after the first page that wanted them, and help from the next one on.
     HTMLRenderer banded({.bands = 3});
     std::optional<HTMLRenderer::PagePictures> pictures;
-    for (int attempt = 0; attempt < 10 && (!pictures || pictures->stages.bands == 1); ++attempt)
+    for (int attempt = 0; attempt < 50 && (!pictures || pictures->stages.bands < 3); ++attempt)
         pictures = await(banded.renderPage(page, canvas, outputs, false));
     ASSERT_EQ(pictures->stages.bands, 3);
     const QImage expected = decoded(*reference.png);

@@ -1,1 +1,0 @@
-host.document.querySelector("iframe")?.remove();
