@@ -162,6 +162,18 @@ TEST(HTMLRendererBands, APageDrawnInBandsByIdleViewsIsThePageDrawnWhole)
     QByteArray png;
     QBuffer buffer(&png);
     screen.save(&buffer, "PNG");
+    // Small shapes all down the page, whose soft edges change with any cut above them.
+    QString sparkles;
+    for (int top = 20; top < 1344; top += 37) {
+        sparkles
+            += QString(
+                   "<svg viewBox='-10 -10 20 20' style='position:absolute;left:%1px;top:%2px;width:%3px;"
+                   "height:%3px;color:#ffd54a;opacity:.9'><path fill='currentColor' d='M0-10C1.1-3.4 3.4-1.1 10 0 3.4 "
+                   "1.1 1.1 3.4 0 10-1.1 3.4-3.4 1.1-10 0-3.4-1.1-1.1-3.4 0-10Z'/></svg>")
+                   .arg(top % 600)
+                   .arg(top)
+                   .arg(9 + top % 31);
+    }
     // A glow, a picture with round corners and a shadow, text, and a tilted sticker with a blur that is flattened.
     const QString page = QString(R"html(<!doctype html><body style="margin:0">
         <div style="position:relative;width:621px;height:1344px;overflow:hidden;
@@ -174,8 +186,9 @@ TEST(HTMLRendererBands, APageDrawnInBandsByIdleViewsIsThePageDrawnWhole)
                     text-align:center">Plan your whole week, at a glance</p>
           <div style="position:absolute;left:420px;top:640px;width:160px;height:160px;border-radius:30px;
                       background:#ffd54a;filter:blur(3px);transform:perspective(300px) rotateY(30deg)"></div>
+          %2
         </div>)html")
-                             .arg(QString::fromLatin1(png.toBase64()));
+                             .arg(QString::fromLatin1(png.toBase64()), sparkles);
     const QSizeF canvas(621, 1344);
     const HTMLRenderer::PageOutputs outputs{.pngScale = 2};
 

@@ -1,6 +1,5 @@
 // Brings an area of the page to the view's corner, scrolls down to its first wanted row, and paints the marker
-// beneath. Lengths come in pixels. A scroll leaves the page's pixels as they are, where cutting its layers short
-// would shift them near the cut.
+// beneath. Lengths come in pixels. A scroll leaves every pixel of the page as it is.
 
 const shot = {{shot}};
 const css = (pixels) => `${pixels / shot.scale}px`;
@@ -12,13 +11,15 @@ while (!hasLength(host.innerWidth, shot.viewWidth) || !hasLength(host.innerHeigh
 }
 
 const restyle = (selector, style) => Object.assign(host.document.querySelector(selector).style, style);
-// What lies beyond the view would be drawn too, in advance, and slow the rows that are wanted down. The aperture
-// shuts that out, a tile's height away from them: the rows next to its edge would change.
-const room = 256;
-const from = Math.max(0, shot.firstRow - room);
-const to = Math.min(shot.height, shot.firstRow + shot.viewHeight + room);
-restyle("#aperture", { top: css(from), width: css(shot.width), height: css(to - from) });
-restyle("iframe", { left: css(-shot.left), top: css(-shot.top - from) });
+// What lies below the view would be drawn too, in advance, and slow the wanted rows down: the aperture shuts it out,
+// a tile's height away from them. What lies above is scrolled past but kept: an aperture that cut in from above would
+// change the soft edges of shapes and layers all down the page.
+const below = 256;
+restyle("#aperture", {
+  width: css(shot.width),
+  height: css(Math.min(shot.height, shot.firstRow + shot.viewHeight + below)),
+});
+restyle("iframe", { left: css(-shot.left), top: css(-shot.top) });
 // The view ends below the area, by the marker's room: it may scroll as far as that too.
 host.document.body.style.minHeight = css(shot.firstRow + shot.viewHeight);
 host.scrollTo(0, shot.firstRow / shot.scale);
