@@ -188,8 +188,10 @@ TEST_F(EditorStyles, ANewlyChosenSetOpensForEditsOnlyWithItsPages)
     ASSERT_EQ(app().activePage(), "home") << "the previous set's page, until the new ones arrive";
     editor.setStyle(StyleField::titleSize, 61);
     editor.copyBackgroundToAllPages("home");
+    await(editor.setScreen(testPicture()));
     EXPECT_TRUE(editor.isLoading());
     EXPECT_FALSE(editor.styles());
+    EXPECT_THAT(wire().requests("POST /api/screen"), testing::IsEmpty());
 
     pages.release();
     await(editor.loaded());
