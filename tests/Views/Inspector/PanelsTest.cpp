@@ -292,8 +292,7 @@ TEST_F(Panels, EditsWaitForTheSetThatTheyBelongTo)
     openInspector();
     for (const bool refuses : {false, true}) {
         SCOPED_TRACE(refuses ? "a library that refuses writes" : "a slow library");
-        const QString from = app().activeSet();
-        const QString to = from == set ? other : set;
+        const QString to = app().activeSet() == set ? other : set;
         const QString own = to == set ? "home" : "intro";
         if (refuses) {
             wire().fail("POST /api/texts", "The disk is full");
