@@ -17,6 +17,11 @@ void InterceptingCarrier::mend(const QString& route)
     m_failures.remove(route);
 }
 
+void InterceptingCarrier::slow(std::chrono::milliseconds lag, const QString& route)
+{
+    m_lags.insert(route, lag);
+}
+
 InterceptingCarrier::HeldReply InterceptingCarrier::hold(const QString& route)
 {
     return m_holds[route].emplaceBack();
@@ -30,6 +35,8 @@ QCoro::Task<Response> InterceptingCarrier::send(Request request)
     const std::shared_ptr<int> unanswered = m_unanswered;
     ++*unanswered;
 
+    if (const auto lag = m_lags.value(route, m_lags.value({})); lag.count() > 0)
+        co_await delay(lag);
     Response response = Response::text(m_failures.value(route), 500);
     if (m_failures.contains(route))
         co_await delay({});

@@ -22,11 +22,16 @@ public:
     void fail(const QString& route, const QString& message = "Broken");
     void mend(const QString& route);
 
+    /// Answers the route, or every route when none is named, only after `lag`, as a slow library would.
+    void slow(std::chrono::milliseconds lag, const QString& route = {});
+
     /// Holds back the reply to the route's next request.
     HeldReply hold(const QString& route);
 
     QList<Request> requests(const QString& route) const { return m_requests.value(route); }
     bool isIdle() const { return *m_unanswered == 0; }
+    /// Requests sent and not answered yet, held ones included.
+    int unanswered() const { return *m_unanswered; }
 
     QCoro::Task<> open() override { return m_next.open(); }
     QCoro::Task<Response> send(Request request) override;
@@ -35,6 +40,7 @@ private:
     Carrier& m_next;
     QMap<QString, QList<Request>> m_requests;
     QMap<QString, QString> m_failures;
+    QMap<QString, std::chrono::milliseconds> m_lags;
     QMap<QString, QList<HeldReply>> m_holds;
     std::shared_ptr<int> m_unanswered = std::make_shared<int>(0);
 };

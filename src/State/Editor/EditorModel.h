@@ -39,11 +39,13 @@ public:
 
     // Every other writer of a set's texts and styles (fitting, generation, the chat's follow-ups) goes through these,
     // so that neither it nor an edit undoes the other. `change` works on the newest version: the editor's own while it
-    // holds the set, edits and all, else the one that failed to save, else the stored one. It tells whether it changed
+    // holds the set, edits and all, else the one not yet stored, else the stored one. It tells whether it changed
     // anything; if so, the document is saved at once, in turn with the edits. Gives whether it changed anything, and
     // throws what kept the document from being read or stored; a change that was made stays for the next save.
     QCoro::Task<bool> changeStyles(QString set, std::function<bool(StylesDocument&)> change);
     QCoro::Task<bool> changeTexts(QString set, std::function<bool(TextsDocument&)> change);
+    /// The newest version of a set's styles, as `changeStyles` would start from.
+    QCoro::Task<StylesDocument> newestStyles(QString set);
 
     // Styles
     const std::optional<StylesDocument>& styles() const { return m_state.styles; }
@@ -198,6 +200,10 @@ private:
                                      DocumentSaver<Document> EditorModel::* saver,
                                      QCoro::Task<Document> (APIClient::*fetch)(QString));
     void noteDocumentChange();
+    /// What a reader of a set that the editor does not hold must see.
+    template <typename Document>
+    QCoro::Task<Document> unheld(QString set, DocumentSaver<Document> EditorModel::* saver,
+                                 QCoro::Task<Document> (APIClient::*fetch)(QString));
 
     void addLayer(const KesmoLayer& layer);
     QCoro::Task<> placeUploaded(QString set, QCoro::Task<QString> upload, bool sticker, std::optional<QString> name);

@@ -17,18 +17,28 @@ QMap<QString, QString> valuesOf(const std::optional<ScreenTextsResponse>& screen
 
 } // namespace
 
+template <typename Document>
+QCoro::Task<Document> EditorModel::unheld(QString set, DocumentSaver<Document> EditorModel::* saver,
+                                          QCoro::Task<Document> (APIClient::*fetch)(QString))
+{
+    APIClient& client = m_app.client();
+    return (this->*saver).newest(set, [&client, fetch, set] { return (client.*fetch)(set); });
+}
+
 QCoro::Task<> EditorModel::loadSet()
 {
     const int token = ++m_setToken;
     const QString set = m_app.activeSet();
     m_isLoadingSet = true;
-    // A set that is only read again stays on show, though closed to edits, so that the canvas does not flash.
+    // A set that is only read again stays on show and open to edits, so that the canvas does not flash.
     if (std::exchange(m_set, set) != set) {
         m_state.texts.reset();
         m_state.styles.reset();
         m_state.history = {};
         adoptText();
     }
+    const std::optional<TextsDocument> heldTexts = m_state.texts;
+    const std::optional<StylesDocument> heldStyles = m_state.styles;
     setStatus({});
     const std::optional<Completion<>> change = m_lastChange;
 
@@ -40,18 +50,21 @@ QCoro::Task<> EditorModel::loadSet()
     if (token != m_setToken)
         co_return;
 
-    auto textsReply = attempt(m_app.client().texts(set));
-    auto stylesReply = attempt(m_app.client().styles(set));
+    // What is not stored yet is newer than the library's copy: every writer of a set goes through the savers.
+    auto textsReply = attempt(unheld(set, &EditorModel::m_textSaver, &APIClient::texts));
+    auto stylesReply = attempt(unheld(set, &EditorModel::m_styleSaver, &APIClient::styles));
     const auto texts = co_await whileAlive(this, std::move(textsReply));
     const auto styles = co_await whileAlive(this, std::move(stylesReply));
+    // Until a newly chosen set's pages are in, the active page may still be one of the previous set's.
+    co_await whileAlive(this, m_app.pagesLoaded(set));
     if (token != m_setToken)
         co_return;
 
-    // Documents whose save failed are newer than the stored ones: every writer of a set goes through the savers.
-    const auto unsentTexts = m_textSaver.unsent(set);
-    const auto unsentStyles = m_styleSaver.unsent(set);
-    m_state.texts = unsentTexts ? unsentTexts : texts;
-    m_state.styles = unsentStyles ? unsentStyles : styles;
+    // An edit made meanwhile was made on the newest version, and the documents read may be older.
+    if (m_state.texts == heldTexts)
+        m_state.texts = texts;
+    if (m_state.styles == heldStyles)
+        m_state.styles = styles;
     m_isLoadingSet = false;
     finishLoad();
     emit setLoaded();
@@ -177,14 +190,20 @@ QCoro::Task<bool> EditorModel::changeDocument(QString set, std::function<bool(Do
         noteDocumentChange();
         document = m_state.*held;
     } else {
-        document = (this->*saver).unsent(set);
-        if (!document)
-            document = co_await whileAlive(this, (m_app.client().*fetch)(set));
+        document = co_await whileAlive(this, unheld(set, saver, fetch));
         if (!change(*document))
             co_return false;
     }
     co_await whileAlive(this, (this->*saver).store(set, *document));
     co_return true;
+}
+
+QCoro::Task<StylesDocument> EditorModel::newestStyles(QString set)
+{
+    co_await whileAlive(this, loaded());
+    if (m_set == set && m_state.styles)
+        co_return *m_state.styles;
+    co_return co_await whileAlive(this, unheld(set, &EditorModel::m_styleSaver, &APIClient::styles));
 }
 
 QCoro::Task<bool> EditorModel::changeStyles(QString set, std::function<bool(StylesDocument&)> change)

@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds noteTime(3000);
 
 bool EditorModel::holdsActiveStyles() const
 {
-    return m_state.styles && !m_isLoadingSet && m_set == m_app.activeSet();
+    return m_state.styles && m_set == m_app.activeSet();
 }
 
 bool EditorModel::canEditPage() const

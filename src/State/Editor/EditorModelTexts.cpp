@@ -87,7 +87,7 @@ void EditorModel::noteTextEdit()
 
 bool EditorModel::holdsActiveTexts() const
 {
-    return m_state.texts && !m_isLoadingSet && m_set == m_app.activeSet();
+    return m_state.texts && m_set == m_app.activeSet();
 }
 
 void EditorModel::scheduleTextSave()

@@ -19,9 +19,9 @@ EditorSession::EditorSession(AppModel& app, EditorModel& editor, QObject* parent
     , m_app(app)
     , m_editor(editor)
 {
-    for (const auto signal : {&AppModel::connectionChanged, &AppModel::activeSetChanged, &AppModel::activePageChanged,
-                              &AppModel::activeLocaleChanged, &AppModel::osChanged, &AppModel::themeChanged,
-                              &AppModel::renderVersionChanged})
+    for (const auto signal : {&AppModel::connectionChanged, &AppModel::activeSetChanged, &AppModel::pagesChanged,
+                              &AppModel::activePageChanged, &AppModel::activeLocaleChanged, &AppModel::osChanged,
+                              &AppModel::themeChanged, &AppModel::renderVersionChanged})
         connect(&app, signal, this, &EditorSession::followSelection);
     connect(&app, &AppModel::workspaceChanged, this, &EditorSession::followWorkspace);
     connect(&editor, &EditorModel::textEdited, this, [&editor] { editor.scheduleTextSave(); });

@@ -5,7 +5,8 @@
 
 std::optional<PageTarget> PageTarget::active(const AppModel& app)
 {
-    if (!app.activePage())
+    // Until a newly chosen set's pages are in, the active page may still be one of the previous set's.
+    if (!app.activePage() || !app.arePagesLoaded())
         return std::nullopt;
     return PageTarget{app.activeSet(), *app.activePage(), app.os(), app.theme(), app.activeLocale()};
 }

@@ -14,7 +14,7 @@ struct PageTarget {
     ThemeName theme = ThemeName::light;
     QString locale;
 
-    /// Nothing while no page is selected.
+    /// Nothing while no page of the active set is selected.
     static std::optional<PageTarget> active(const AppModel& app);
 
     PageTarget withPage(const QString& otherPage) const { return {set, otherPage, os, theme, locale}; }

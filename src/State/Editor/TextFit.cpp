@@ -16,6 +16,14 @@ constexpr double titleSizeStep = 4;
 constexpr double comfortableTitleSize = 48;
 constexpr double smallestTitleSize = 40;
 
+/// The title's size in the page's entry and in the language's.
+struct TitleSizes {
+    std::optional<double> page;
+    std::optional<double> language;
+
+    bool operator==(const TitleSizes&) const = default;
+};
+
 /// One pass of repairs over one page. Each repair is a change of the newest documents, made through the editor, so
 /// that it builds on every edit made meanwhile, and the editor's next save keeps it.
 class Fitting {
@@ -52,11 +60,15 @@ private:
     {
         if (!m_report.titleDoesNotFit() || !m_report.title)
             co_return;
-        const double start = m_report.title->fontSize;
-        m_titleSize = start;
+        const double start = m_titleSize = m_startSize = m_report.title->fontSize;
         co_await shrinkTitle(comfortableTitleSize);
         co_await breakTitle();
         co_await shrinkTitle(smallestTitleSize);
+        // A size set after this pass last wrote one stands as well.
+        if (m_written) {
+            co_await changeStyles(
+                [this](StylesDocument& styles) { return isTitleSizeTaken(styles) && yieldTitleSize(styles); });
+        }
         if (m_titleSize < start) {
             m_changes.append("Title size " + text::fromNumber(std::trunc(start)) + " → "
                              + text::fromNumber(std::trunc(m_titleSize)) + "px in " + m_target.locale + " so it fits");
@@ -67,21 +79,55 @@ private:
     {
         for (double size = m_titleSize; m_report.titleDoesNotFit() && size > floor && !m_isTitleTaken;) {
             size = std::max(size - titleSizeStep, floor);
-            const bool isStored = co_await changeStyles([this, size](StylesDocument& styles) {
-                std::optional<double>& stored = styles[localeKey()].titleSize;
-                // Someone set the size since: theirs stands.
-                if (m_writtenSize && stored != m_writtenSize) {
-                    m_isTitleTaken = true;
-                    return false;
-                }
-                stored = m_writtenSize = size;
-                return true;
-            });
-            if (isStored)
+            const bool isStored
+                = co_await changeStyles([this, size](StylesDocument& styles) { return writeTitleSize(styles, size); });
+            if (isStored && !m_isTitleTaken)
                 m_titleSize = size;
             if (m_isTitleTaken || !co_await measureAgain())
                 break;
         }
+    }
+
+    /// Gives the language the size, unless someone else has set one since.
+    bool writeTitleSize(StylesDocument& styles, double size)
+    {
+        if (isTitleSizeTaken(styles))
+            return yieldTitleSize(styles);
+        const TitleSizes now = titleSizesIn(styles);
+        m_before = m_before.value_or(now);
+        styles[localeKey()].titleSize = size;
+        m_written = TitleSizes{now.page, size};
+        return true;
+    }
+
+    /// Someone else has set the title's size, at either scope, since this pass measured or wrote it.
+    bool isTitleSizeTaken(const StylesDocument& styles) const
+    {
+        return m_written ? titleSizesIn(styles) != *m_written : !showsMeasuredSize(styles);
+    }
+
+    /// Their size stands. One that this pass gave the language would hide a size for every language, so it goes. Gives
+    /// whether that changed the styles.
+    bool yieldTitleSize(StylesDocument& styles)
+    {
+        m_isTitleTaken = true;
+        m_titleSize = m_startSize;
+        if (!m_written || titleSizesIn(styles).language != m_written->language)
+            return false;
+        styles[localeKey()].titleSize = m_before->language;
+        return true;
+    }
+
+    TitleSizes titleSizesIn(const StylesDocument& styles) const
+    {
+        return {styles.value(m_target.page).titleSize, styles.value(localeKey()).titleSize};
+    }
+
+    bool showsMeasuredSize(const StylesDocument& styles) const
+    {
+        const double shown = ResolvedStyle::resolve(styles, m_target.page, m_target.locale).titleSize;
+        // The page draws the size rounded to hundredths of a pixel.
+        return std::abs(shown - m_report.title->fontSize) < 0.01;
     }
 
     QCoro::Task<> breakTitle()
@@ -192,9 +238,12 @@ private:
     EditorModel& m_documents;
     const PageTarget m_target;
     Report m_report;
+    /// The size that the title had when this pass measured it first, and the one that it leaves.
+    double m_startSize = 0;
     double m_titleSize = 0;
-    /// The title size that this pass stored last.
-    std::optional<double> m_writtenSize;
+    /// As they were before this pass first wrote a size, and as it wrote them last.
+    std::optional<TitleSizes> m_before;
+    std::optional<TitleSizes> m_written;
     /// Someone else changed the title's size meanwhile, so the pass leaves it alone.
     bool m_isTitleTaken = false;
     /// What the repair being stored would report.

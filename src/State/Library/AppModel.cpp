@@ -143,6 +143,20 @@ QCoro::Task<> AppModel::loadPages()
         co_await loadPages();
 }
 
+QCoro::Task<> AppModel::pagesLoaded(QString set)
+{
+    while (!arePagesLoaded() && activeSet() == set) {
+        const Completion<> changed;
+        const QMetaObject::Connection connections[] = {
+            connect(this, &AppModel::pagesChanged, this, [changed] { changed.resolve(); }),
+            connect(this, &AppModel::activeSetChanged, this, [changed] { changed.resolve(); }),
+        };
+        co_await whileAlive(this, changed.wait());
+        for (const QMetaObject::Connection& connection : connections)
+            disconnect(connection);
+    }
+}
+
 const QList<SetPage>& AppModel::pages() const
 {
     static const QList<SetPage> none;

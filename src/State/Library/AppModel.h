@@ -34,6 +34,8 @@ public:
     const QList<SetPage>& pages() const;
     /// False while the active set's pages load: `pages()` is then empty, which does not mean that the set has none.
     bool arePagesLoaded() const { return m_pagesSet == m_selection.set; }
+    /// Returns once the set's pages are loaded, unless another set is active.
+    QCoro::Task<> pagesLoaded(QString set);
     Workspace workspace() const { return m_workspace; }
     DeviceOS os() const { return m_os; }
     ThemeName theme() const { return m_theme; }

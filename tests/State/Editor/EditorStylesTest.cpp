@@ -178,41 +178,73 @@ TEST_F(EditorStyles, CopiesTheBackgroundAsShownToTheOtherPages)
     EXPECT_EQ(storedStyles()["list"].toObject().size(), 8);
 }
 
-TEST_F(EditorStyles, TheBackgroundGoesOnlyToThePagesOfTheSetOnShow)
+TEST_F(EditorStyles, ANewlyChosenSetOpensForEditsOnlyWithItsPages)
 {
     const QString other = makeSet({"intro", "detail"}, {"en", "de"});
     const auto pages = wire().hold("GET /api/pages");
     app().setActiveSet(other);
-    ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
-    await(editor.loaded());
-    ASSERT_TRUE(editor.styles());
-    for (const char* source : {"home", "intro"})
-        editor.copyBackgroundToAllPages(source);
-    EXPECT_EQ(storedStyles(other), QJsonObject());
+    // Everything but the pages has arrived.
+    ASSERT_TRUE(eventually([&] { return pages.isWaiting() && wire().unanswered() == 1; }));
+    ASSERT_EQ(app().activePage(), "home") << "the previous set's page, until the new ones arrive";
+    editor.setStyle(StyleField::titleSize, 61);
+    editor.copyBackgroundToAllPages("home");
+    await(editor.setScreen(testPicture()));
+    EXPECT_TRUE(editor.isLoading());
+    EXPECT_FALSE(editor.styles());
+    EXPECT_THAT(wire().requests("POST /api/screen"), testing::IsEmpty());
 
     pages.release();
-    ASSERT_TRUE(eventually([&] { return app().arePagesLoaded(); }));
+    await(editor.loaded());
+    ASSERT_EQ(app().activePage(), "intro");
+    editor.setStyle(StyleField::titleSize, 62);
     editor.copyBackgroundToAllPages("intro");
-    EXPECT_EQ(storedStyles(other).toObject().keys(), QStringList{"detail"});
+    const QJsonValue styles = storedStyles(other);
+    EXPECT_EQ(styles.toObject().keys(), QStringList({"detail", "intro"}));
+    EXPECT_EQ(styles["intro"], R"({"titleSize": 62})"_json);
+    EXPECT_EQ(styles["detail"].toObject().size(), 8);
     EXPECT_EQ(editor.status().text, "Background used on 1 other page");
 }
 
-TEST_F(EditorStyles, AnEditWhileAChosenSetsPagesLoadIsNotStoredUnderThePreviousSetsPage)
+TEST_F(EditorStyles, AnotherWriterBuildsOnAnEditThatIsBeingSentAgain)
 {
-    const QString other = makeSet({"intro", "detail"}, {"en", "de"});
-    const auto pages = wire().hold("GET /api/pages");
-    app().setActiveSet(other);
-    ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
-    await(editor.loaded());
-    ASSERT_EQ(app().activePage(), "home") << "the previous set's page, until the new ones arrive";
-    editor.setStyle(StyleField::titleSize, 61);
-    await(editor.flushSaves());
-    EXPECT_EQ(storedStyles(other), QJsonObject());
+    const QString other = makeSet();
+    for (const auto lag : {0ms, 300ms}) {
+        SCOPED_TRACE(lag.count());
+        storeStyles("{}"_json);
+        wire().fail(saveRoute, "Disk full");
+        wire().slow(lag, saveRoute);
+        editor.setStyle(StyleField::titleSize, 73);
+        showSet(other);
 
-    pages.release();
-    ASSERT_TRUE(eventually([&] { return app().arePagesLoaded(); }));
-    ASSERT_EQ(app().activePage(), "intro");
-    editor.setStyle(StyleField::titleSize, 62);
-    await(editor.flushSaves());
-    EXPECT_EQ(storedStyles(other)["intro"]["titleSize"], 62);
+        auto resent = editor.flushStyleSave();
+        const auto change = [](StylesDocument& styles) {
+            styles["home"].titleStroke = 4;
+            return true;
+        };
+        EXPECT_FALSE(await(attempt(editor.changeStyles(set, change))));
+        await(std::move(resent));
+
+        wire().mend(saveRoute);
+        EXPECT_EQ(storedStyles(), R"({"home": {"titleSize": 73, "titleStroke": 4}})"_json);
+        showSet(set);
+    }
+}
+
+TEST_F(EditorStyles, AnEditWhileTheSetIsReadAgainStands)
+{
+    for (const bool isRefused : {false, true}) {
+        SCOPED_TRACE(isRefused ? "refused" : "stored");
+        wire().slow(300ms);
+        if (isRefused)
+            wire().fail(saveRoute, "Disk full");
+        await(editor.setScreen(testPicture()));
+        ASSERT_TRUE(editor.isLoading()) << "a new screen reads the set again";
+        editor.setStyle(StyleField::titleSize, isRefused ? 72 : 71);
+        await(editor.loaded());
+        EXPECT_EQ(editor.resolved().titleSize, isRefused ? 72 : 71);
+
+        wire().slow(0ms);
+        wire().mend(saveRoute);
+        EXPECT_EQ(storedStyles()["home"]["titleSize"], isRefused ? 72 : 71);
+    }
 }

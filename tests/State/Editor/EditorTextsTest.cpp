@@ -89,6 +89,23 @@ TEST_F(EditorTexts, AnEditThatCannotBeSavedIsKeptForItsOwnPage)
     EXPECT_EQ(storedTexts(other)[*app().activePage()]["en"]["title"], "Other");
 }
 
+TEST_F(EditorTexts, WhatCouldNotBeStoredStaysOnShowWhileItIsSentAgain)
+{
+    const QString other = makeSet();
+    wire().fail(saveRoute, "Disk full");
+    wire().slow(std::chrono::milliseconds(300), saveRoute);
+    editor.setTitle("Unsaved");
+    await(editor.flushSaves());
+    showSet(other);
+    showSet(set);
+    EXPECT_EQ(editor.title(), "Unsaved");
+
+    wire().mend(saveRoute);
+    await(editor.setTitle("Später", "home", "de"));
+    EXPECT_EQ(storedTitle("home"), "Unsaved");
+    EXPECT_EQ(storedTitle("home", "de"), "Später");
+}
+
 TEST_F(EditorTexts, InScreenTextsStoreOnlyWhatDiffersAndReloadThePreview)
 {
     const QString key = showBuiltinPage();

@@ -150,23 +150,50 @@ TEST_F(AutoFit, EditsWhileGeneratedPagesAreFittedAndTheRepairsBothStay)
     }
 }
 
-TEST_F(AutoFit, LeavesTheTitleAloneOnceSomeoneElseSetsItsSize)
+TEST_F(AutoFit, TheUsersTitleSizeStandsWheneverItComesAndAtEitherScope)
 {
-    storeBrokenPage();
-    editor.setStyleScope(StyleScope::locale);
-    const auto first = wire().hold("GET /api/text-fit");
-    auto fitting = TextFit::autoFit(client(), editor, PageTarget::active(app()).value());
-    ASSERT_TRUE(eventually([&] { return first.isWaiting(); }));
-    const auto afterFirstStep = wire().hold("GET /api/text-fit");
-    first.release();
-    ASSERT_TRUE(eventually([&] { return afterFirstStep.isWaiting(); }));
-    editor.setStyle(StyleField::titleSize, 70);
-    editor.setTitle("Mine");
-    await(editor.flushSaves());
-    afterFirstStep.release();
-    await(std::move(fitting));
+    const struct {
+        const char* name;
+        StyleScope scope;
+        /// How many of the fit's measurements have been answered when the user sets the size.
+        int measurements;
+    } cases[] = {
+        {"just before, for the language", StyleScope::locale, -1},
+        {"just before, for every language", StyleScope::all, -1},
+        {"while it first measures, for every language", StyleScope::all, 0},
+        {"after its first step, for the language", StyleScope::locale, 1},
+        {"after its first step, for every language", StyleScope::all, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        storeBrokenPage();
+        editor.setStyleScope(each.scope);
+        if (each.measurements < 0)
+            editor.setStyle(StyleField::titleSize, 70);
 
-    EXPECT_EQ(storedStyles()["home@en"]["titleSize"], 70);
-    EXPECT_EQ(storedTexts()["home"]["en"]["title"], "Mine");
-    EXPECT_EQ(editor.title(), "Mine");
+        auto measurement = wire().hold("GET /api/text-fit");
+        auto fitting = TextFit::autoFit(client(), editor, PageTarget::active(app()).value());
+        for (int answered = 0; answered < std::max(each.measurements, 0); ++answered) {
+            ASSERT_TRUE(eventually([&] { return measurement.isWaiting(); }));
+            std::exchange(measurement, wire().hold("GET /api/text-fit")).release();
+        }
+        ASSERT_TRUE(eventually([&] { return measurement.isWaiting(); }));
+        if (each.measurements >= 0) {
+            editor.setStyle(StyleField::titleSize, 70);
+            editor.setTitle("Mine");
+            await(editor.flushSaves());
+        }
+        measurement.release();
+        const TextFit::Result result = await(std::move(fitting));
+
+        EXPECT_EQ(editor.resolved("home", "en").titleSize, 70);
+        const StylesDocument stored = await(client().styles(set));
+        EXPECT_EQ(stored, editor.styles());
+        EXPECT_EQ(ResolvedStyle::resolve(stored, "home", "en").titleSize, 70);
+        for (const QString& change : result.changes)
+            EXPECT_FALSE(change.startsWith("Title size")) << change.toStdString();
+        if (each.measurements >= 0)
+            EXPECT_EQ(storedTexts()["home"]["en"]["title"], "Mine");
+        editor.setStyleScope(StyleScope::all);
+    }
 }

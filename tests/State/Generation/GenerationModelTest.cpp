@@ -244,6 +244,23 @@ TEST_F(GenerationModelTest, FailuresToPrepareOrStoreAreReported)
     EXPECT_FALSE(job().allDone());
 }
 
+TEST_F(GenerationModelTest, WhatALibraryThatRefusesWritesCouldNotStoreWaitsWholeForTheNextSave)
+{
+    discover({"plan", "list"});
+    wire().fail("POST /api/texts", "The disk is full");
+    wire().fail("POST /api/styles", "The disk is full");
+    startRender();
+    settle();
+    EXPECT_EQ(log().last(), "The disk is full");
+
+    wire().mend("POST /api/texts");
+    wire().mend("POST /api/styles");
+    await(editor.flushSaves());
+    EXPECT_EQ(await(client().texts(set))["plan"]["de"].title, "Abendessen,\nfertig *geplant*");
+    EXPECT_EQ(await(client().styles(set))["plan"].decor, "none");
+    EXPECT_FALSE(layersOf("list").isEmpty());
+}
+
 TEST_F(GenerationModelTest, AJobIsKeptOnlyWhileItIsOfTheKindAskedForAndUnderWay)
 {
     tools.script(R"([{"waitsFor": "never", "startsChild": true}])"_json);

@@ -2,6 +2,7 @@
 
 #include "Local/Render/Readability.h"
 #include "Views/Inspector/Panels/ColorThemes.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -283,3 +284,51 @@ TEST(ColorThemes, CanBeReadAnywhereOnThePage)
 }
 
 } // namespace
+
+TEST_F(Panels, EditsWaitForTheSetThatTheyBelongTo)
+{
+    const QString other = makeSet({"intro", "detail"}, {"en", "de"});
+    await(client().updateSet(other, {.name = "Summer"}));
+    openInspector();
+    for (const bool refuses : {false, true}) {
+        SCOPED_TRACE(refuses ? "a library that refuses writes" : "a slow library");
+        const QString to = app().activeSet() == set ? other : set;
+        const QString own = to == set ? "home" : "intro";
+        if (refuses) {
+            wire().fail("POST /api/texts", "The disk is full");
+            wire().fail("POST /api/styles", "The disk is full");
+        }
+
+        // Until the pages arrive, the active page is still one of the other set's.
+        wire().slow(std::chrono::seconds(1), "GET /api/pages");
+        ui::click(to == set ? "set:Launch" : "set:Summer");
+        editor().setSelection(CanvasSelection::title());
+        ASSERT_TRUE(eventually([&] { return wire().unanswered() == 1; }));
+        EXPECT_FALSE(ui::isEnabled("words"));
+        ASSERT_TRUE(eventually([&] { return app().arePagesLoaded() && !editor().isLoading(); }));
+        wire().slow({}, "GET /api/pages");
+        ASSERT_EQ(app().activePage(), own);
+
+        editor().setSelection(CanvasSelection::title());
+        ui::fill("words", "Typed in " + to);
+        EXPECT_TRUE(ui::appears(refuses ? "The disk is full" : "Saved"));
+
+        // A new screen reads the set again, and an edit meanwhile stands.
+        wire().slow(std::chrono::seconds(1), "GET /api/styles");
+        await(editor().setScreen(testPicture()));
+        ASSERT_TRUE(editor().isLoading());
+        pause();
+        typed("71")(ui::item(inSection("Type", "Size")));
+        ASSERT_TRUE(eventually([&] { return !editor().isLoading(); }));
+        wire().slow({}, "GET /api/styles");
+        EXPECT_EQ(editor().resolved().titleSize, 71);
+        ui::savePicture(refuses ? "edits-refused" : "edits-slow");
+
+        wire().mend("POST /api/texts");
+        wire().mend("POST /api/styles");
+        await(editor().flushSaves());
+        EXPECT_EQ(jsonOf(get("/api/texts?set=" + to))[own]["en"]["title"], "Typed in " + to);
+        EXPECT_EQ(jsonOf(get("/api/styles?set=" + to))[own]["titleSize"], 71);
+        EXPECT_EQ(jsonOf(get("/api/texts?set=" + to)).toObject().keys(), QStringList{own});
+    }
+}

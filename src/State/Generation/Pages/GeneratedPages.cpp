@@ -112,12 +112,19 @@ QCoro::Task<QMap<QString, QString>> GeneratedPages::uploadStickers(ScreenResults
 QCoro::Task<> GeneratedPages::storeDocuments(ScreenResults results, QString set, Look look,
                                              QMap<QString, QString> uploaded)
 {
-    // On the newest documents, so that edits made meanwhile stay; the editor shows the results at once.
-    co_await whileAlive(this, m_editor.changeTexts(set, [&](TextsDocument& texts) {
-        for (const auto& [page, result] : results.asKeyValueRange())
-            mergeTitles(texts, page, result.titles);
-        return true;
-    }));
+    // On the newest documents, so that edits made meanwhile stay; the editor shows the results at once. Styles that
+    // the library refuses stay unsent in the editor, as the titles do, so the styles are changed whatever became of
+    // the titles.
+    std::exception_ptr failure;
+    try {
+        co_await whileAlive(this, m_editor.changeTexts(set, [&](TextsDocument& texts) {
+            for (const auto& [page, result] : results.asKeyValueRange())
+                mergeTitles(texts, page, result.titles);
+            return true;
+        }));
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
     const auto canvas = compositeSize(m_app.os());
     co_await whileAlive(this, m_editor.changeStyles(set, [&](StylesDocument& styles) {
         for (const auto& [page, result] : results.asKeyValueRange()) {
@@ -132,6 +139,8 @@ QCoro::Task<> GeneratedPages::storeDocuments(ScreenResults results, QString set,
         }
         return true;
     }));
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<> GeneratedPages::fitTitles(QStringList pages, QString set)

@@ -65,7 +65,7 @@ QCoro::Task<QList<UpdatePage>> UpdatedPages::updatePages(QString set)
     const QString folder = JobFolders::update(set);
     const QList<SetPage> pages = uploadPages(co_await whileAlive(this, m_app.client().pages(set)));
     const QList<ScreenSlot> stored = co_await whileAlive(this, m_app.client().screenSlots(set));
-    const StylesDocument styles = co_await whileAlive(this, m_app.client().styles(set));
+    const StylesDocument styles = co_await whileAlive(this, m_editor.newestStyles(set));
     const QMap<QString, QString> sourceFiles = m_app.screenFiles(set);
 
     QDir(folder).removeRecursively();
