@@ -49,6 +49,7 @@ TEST_F(HostilePages, APageThatAsksForEveryDialogGetsNoneAndIsDrawn)
             () => navigator.mediaDevices.getDisplayMedia({ video: true }),
             () => navigator.registerProtocolHandler("web+drovik", "?%s"),
             () => document.body.requestPointerLock(),
+            () => (onbeforeunload = parent.onbeforeunload = (event) => (event.returnValue = "Stay")),
           ];
           for (const ask of asks) try { ask()?.catch?.(() => {}); } catch {}
           document.body.style.background = "#0f0";
