@@ -42,6 +42,8 @@ QJsonValue jsonBody(const QByteArray& body)
 {
     if (body.isEmpty())
         return QJsonObject();
+    if (!json::isAffordable(body))
+        throw Failure::refusal(413, "The JSON body has too many arrays and objects to be read.");
     const std::optional<QJsonValue> value = json::parse(body);
     if (!value)
         throw Failure::refusal(400, "Bad JSON body");

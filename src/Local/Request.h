@@ -27,7 +27,8 @@ QString os(const Query& query);
 /// "light" only when the query says exactly that, else "dark".
 QString theme(const Query& query);
 
-/// A request's JSON body; an empty one is an empty object. Throws the 400 reply when it is not JSON.
+/// A request's JSON body; an empty one is an empty object. Throws the 400 reply when it is not JSON, and the 413
+/// reply when it would take far more memory than its length.
 QJsonValue jsonBody(const QByteArray& body);
 
 /// As `jsonBody`, with any value that is no object read as an empty one.

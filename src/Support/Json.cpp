@@ -83,26 +83,48 @@ bool skipString(QByteArrayView text, qsizetype& at)
     return false;
 }
 
-// Qt's reader also takes numbers such as ".5" and "1.", any letter after a backslash and raw control
-// characters in strings, all of which JavaScript's JSON.parse refuses. Their forms are checked here; the
-// structure is left to Qt.
-bool hasStandardTokens(QByteArrayView text)
+// What Qt takes to hold a value, beyond the text, as measured on Qt 6.4: a container with something in it some 150
+// bytes, any other value 16. Real documents come to under ten times their length, while arrays nested deep take
+// eighty, so a text may cost at most sixteen times its length, and a little more.
+constexpr qint64 containerCost = 160;
+constexpr qint64 valueCost = 16;
+constexpr qint64 costPerByte = 16;
+constexpr qint64 allowance = 1 << 20;
+
+struct Scan {
+    /// Qt's reader also takes numbers such as ".5" and "1.", any letter after a backslash and raw control
+    /// characters in strings, all of which JavaScript's JSON.parse refuses. Their forms are checked here; the
+    /// structure is left to Qt.
+    bool hasStandardTokens = true;
+    /// Roughly what Qt would allocate for the value.
+    qint64 cost = 0;
+};
+
+Scan scan(QByteArrayView text)
 {
+    Scan result;
     for (qsizetype at = 0; at < text.size();) {
         const char c = text[at];
-        if (c == '"') {
-            if (!skipString(text, at))
-                return false;
-        } else if (c == '-' || isDigit(text, at)) {
-            if (!skipNumber(text, at))
-                return false;
+        if (c == '"' || c == '-' || isDigit(text, at)) {
+            result.cost += valueCost;
+            if (!(c == '"' ? skipString(text, at) : skipNumber(text, at)))
+                return {.hasStandardTokens = false, .cost = result.cost};
         } else if (c == '.' || c == '+') {
-            return false;
+            return {.hasStandardTokens = false, .cost = result.cost};
         } else {
+            if (c == '[' || c == '{')
+                result.cost += containerCost;
+            else if (c == 't' || c == 'f' || c == 'n')
+                result.cost += valueCost;
             ++at;
         }
     }
-    return true;
+    return result;
+}
+
+bool withinBudget(const Scan& scanned, qsizetype length)
+{
+    return scanned.cost <= costPerByte * length + allowance;
 }
 
 } // namespace
@@ -113,12 +135,18 @@ std::optional<QJsonValue> parse(const QByteArray& text)
 {
     constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
     const QByteArray content = text.startsWith(byteOrderMark) ? text.sliced(byteOrderMark.size()) : text;
-    if (!hasStandardTokens(content))
+    const Scan scanned = scan(content);
+    if (!scanned.hasStandardTokens || !withinBudget(scanned, content.size()))
         return std::nullopt;
     const QJsonArray wrapper = QJsonDocument::fromJson('[' + content + ']').array();
     if (wrapper.size() != 1)
         return std::nullopt;
     return wrapper.first();
+}
+
+bool isAffordable(QByteArrayView text)
+{
+    return withinBudget(scan(text), text.size());
 }
 
 QByteArray serialize(const QJsonValue& value)

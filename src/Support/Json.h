@@ -14,8 +14,12 @@ using JSONValue = QJsonValue;
 /// JSON text, and readers that tell a value of the wrong kind from a missing one, which Qt's own do not.
 namespace json {
 
-/// Parses any JSON value, a lone string or number too; nothing if the text is not JSON.
+/// Parses any JSON value, a lone string or number too; nothing if the text is not JSON, or not affordable.
 std::optional<QJsonValue> parse(const QByteArray& text);
+
+/// Whether Qt can hold the value that the text describes in a bounded multiple of its length. Arrays and objects
+/// cost it far more than their brackets, so a text of little else would take many times its size.
+bool isAffordable(QByteArrayView text);
 
 /// The compact text of any JSON value.
 QByteArray serialize(const QJsonValue& value);

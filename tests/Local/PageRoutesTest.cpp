@@ -74,6 +74,15 @@ TEST_F(PageRoutes, DocumentsAreKeptByteForByte)
                                             {"id": "", "name": "", "appId": null, "locales": null}])"_json);
 }
 
+TEST_F(PageRoutes, ADocumentThatWouldTakeManyTimesItsSizeIsRefusedUnread)
+{
+    const QByteArray nested = '[' + (QByteArray(1000, '[') + QByteArray(1000, ']') + ',').repeated(2000) + "0]";
+    send("POST", "/api/styles?set=s", "{}");
+    const Response reply = send("POST", "/api/styles?set=s", nested);
+    EXPECT_TRUE(isRefusal(reply, 413, "The JSON body has too many arrays and objects to be read."));
+    EXPECT_EQ(get("/api/styles?set=s").body, "{}");
+}
+
 TEST_F(PageRoutes, ScreenTextsComeFromTheBuiltInPageAndOverridesFromTheSetsPage)
 {
     database().savePages("s", {{"b", "", "builtin", "stats"}, {"home", "", "upload"}});

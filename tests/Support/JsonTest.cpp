@@ -38,6 +38,26 @@ TEST(Json, ReadsOnlyWhatTheStandardAllows)
         EXPECT_EQ(json::parse(text), value) << text.toStdString();
 }
 
+TEST(Json, ReadsNoTextWhoseArraysAndObjectsWouldTakeManyTimesItsSize)
+{
+    const auto repeated
+        = [](const QByteArray& piece, int count) -> QByteArray { return '[' + piece.repeated(count) + "0]"; };
+    const QByteArray deep = QByteArray(1000, '[') + QByteArray(1000, ']') + ',';
+    for (const QByteArray& text :
+         {repeated(deep, 300), repeated("[[0]],", 300'000), repeated(R"({"a":1},)", 300'000)}) {
+        EXPECT_FALSE(json::isAffordable(text));
+        EXPECT_FALSE(json::parse(text));
+    }
+
+    const QByteArray style = R"("p":{"titleSize":64,"gradFrom":"#ffffff","layers":[{"id":"a","x":10,"text":"Hi"}]},)";
+    const QList<QByteArray> documents{repeated("0,", 2'000'000), '{' + style.repeated(50'000) + R"("z":0})",
+                                      '"' + QByteArray(5'000'000, 'x') + '"', "[[[[[[[[[[0]]]]]]]]]]"};
+    for (const QByteArray& text : documents) {
+        EXPECT_TRUE(json::isAffordable(text));
+        EXPECT_TRUE(json::parse(text));
+    }
+}
+
 TEST(Json, OneValueOfTheWrongKindFailsTheDocument)
 {
     using Orders = QMap<QString, QStringList>;

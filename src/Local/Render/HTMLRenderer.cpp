@@ -263,6 +263,6 @@ int HTMLRenderer::pagesAtOnce()
 SlotPool& HTMLRenderer::pool()
 {
     if (!m_pool)
-        m_pool = new SlotPool(pagesAtOnce(), m_options.limit, this);
+        m_pool = new SlotPool(pagesAtOnce(), {m_options.limit, m_options.memory}, this);
     return *m_pool;
 }

@@ -24,6 +24,8 @@ public:
     struct Options {
         /// How long one load, script or capture may take before its web view is given up.
         std::chrono::milliseconds limit = std::chrono::seconds(30);
+        /// How many bytes the web process of a page may hold before the page fails.
+        qint64 memory = qint64(1) << 30;
         /// Into how many bands at most a large page is cut, each drawn by a web view of its own when one is idle.
         /// Nothing means as many as suit the machine's processors.
         std::optional<int> bands;

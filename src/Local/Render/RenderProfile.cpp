@@ -56,7 +56,8 @@ RenderProfile::RenderProfile()
     setUrlRequestInterceptor(new Gate(*this));
     installUrlSchemeHandler(LocalBackend::baseURL.scheme().toUtf8(), new Server(*this));
     for (const auto attribute : {QWebEngineSettings::ShowScrollBars, QWebEngineSettings::LocalStorageEnabled,
-                                 QWebEngineSettings::JavascriptCanOpenWindows, QWebEngineSettings::ErrorPageEnabled})
+                                 QWebEngineSettings::JavascriptCanOpenWindows, QWebEngineSettings::ErrorPageEnabled,
+                                 QWebEngineSettings::DnsPrefetchEnabled})
         settings()->setAttribute(attribute, false);
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 }

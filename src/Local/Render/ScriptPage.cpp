@@ -7,6 +7,9 @@
 #include "Support/Text.h"
 
 #include <QUuid>
+#include <QWebEngineFileSystemAccessRequest>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineScript>
 
 namespace {
@@ -27,6 +30,15 @@ ScriptPage::ScriptPage(RenderProfile& profile, QObject* parent)
     : QWebEnginePage(&profile, parent)
     , m_profile(profile)
 {
+    connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl& origin, Feature feature) {
+        setFeaturePermission(origin, feature, PermissionDeniedByUser);
+    });
+    connect(this, &QWebEnginePage::fullScreenRequested, this,
+            [](QWebEngineFullScreenRequest request) { request.reject(); });
+    connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
+            [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+    connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+            [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
 }
 
 Completion<QJsonValue> ScriptPage::call(const QString& body)
@@ -42,6 +54,14 @@ Completion<QJsonValue> ScriptPage::call(const QString& body)
     return m_outcome;
 }
 
+void ScriptPage::watchHost(std::function<void()> changed)
+{
+    static const QString watch = files::resourceText(":/Local/Render/resources/watch.js");
+    m_hostToken = QUuid::createUuid().toString(QUuid::Id128);
+    m_hostChanged = std::move(changed);
+    runJavaScript(text::fill(watch, {{"token", m_hostToken}}), QWebEngineScript::ApplicationWorld);
+}
+
 bool ScriptPage::acceptNavigationRequest(const QUrl& address, NavigationType type, bool isMainFrame)
 {
     if (isMainFrame)
@@ -51,6 +71,10 @@ bool ScriptPage::acceptNavigationRequest(const QUrl& address, NavigationType typ
 
 void ScriptPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int, const QString&)
 {
+    if (!m_hostToken.isEmpty() && message == m_hostToken) {
+        m_hostChanged();
+        return;
+    }
     if (m_token.isEmpty() || !message.startsWith(m_token))
         return;
     const QJsonValue outcome = json::parse(message.sliced(m_token.size()).toUtf8())
@@ -59,4 +83,21 @@ void ScriptPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const Q
         m_outcome.reject(scriptError(*error));
     else
         m_outcome.resolve(outcome["value"]);
+}
+
+void ScriptPage::javaScriptAlert(const QUrl&, const QString&) { }
+
+bool ScriptPage::javaScriptConfirm(const QUrl&, const QString&)
+{
+    return false;
+}
+
+bool ScriptPage::javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*)
+{
+    return false;
+}
+
+QStringList ScriptPage::chooseFiles(FileSelectionMode, const QStringList&, const QStringList&)
+{
+    return {};
 }

@@ -2,6 +2,7 @@
 
 #include "Local/Render/Bitmaps.h"
 #include "Local/Render/Boxes.h"
+#include "Local/Render/MemoryGuard.h"
 #include "Local/Render/RenderError.h"
 #include "Local/Render/RenderProfile.h"
 #include "Local/Render/ScriptPage.h"
@@ -28,6 +29,14 @@ int viewLength(double length)
     return qCeil(length / step) * step;
 }
 
+/// "1 GB", "300 MB".
+QString bytesText(qint64 bytes)
+{
+    constexpr qint64 megabyte = 1 << 20;
+    constexpr qint64 gigabyte = 1 << 30;
+    return bytes % gigabyte == 0 ? QString("%1 GB").arg(bytes / gigabyte) : QString("%1 MB").arg(bytes / megabyte);
+}
+
 QString resource(const QString& name, const QMap<QString, QString>& values = {})
 {
     return text::fill(files::resourceText(":/Local/Render/resources/" + name), values);
@@ -52,8 +61,9 @@ protected:
 
 } // namespace
 
-Slot::Slot(RenderProfile& profile, std::chrono::milliseconds limit)
+Slot::Slot(RenderProfile& profile, MemoryGuard& memory, std::chrono::milliseconds limit)
     : m_profile(profile)
+    , m_memory(memory)
     , m_view(std::make_unique<HiddenView>())
     , m_page(new ScriptPage(profile, m_view.get()))
 {
@@ -66,8 +76,7 @@ Slot::Slot(RenderProfile& profile, std::chrono::milliseconds limit)
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(limit);
     m_deadline.callOnTimeout(this, [this] { breakDown(RenderError::load("it stopped responding")); });
-    connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
-            [this] { breakDown(RenderError::load("the web content process quit")); });
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, &Slot::processEnded);
     connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
         if (load.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
             m_loaded.resolve();
@@ -81,6 +90,27 @@ Slot::~Slot()
     m_page->disconnect(this);
     breakDown(RenderError::load("the renderer was closed"));
     withdrawDocuments();
+    if (m_process != 0)
+        m_memory.forget(m_process);
+}
+
+void Slot::follow(qint64 process)
+{
+    // The engine tells of no new process, but one starts only after the last has ended, and then a host is loaded.
+    if (process == m_process || process == 0)
+        return;
+    if (m_process != 0)
+        m_memory.forget(m_process);
+    m_process = process;
+    m_memory.watch(m_process);
+}
+
+void Slot::processEnded()
+{
+    if (m_memory.hasEnded(m_process))
+        breakDown(RenderError::load("it took more than " + bytesText(m_memory.limit()) + " of memory"));
+    else
+        breakDown(RenderError::load("the web content process quit"));
 }
 
 template <typename T>
@@ -144,6 +174,8 @@ QCoro::Task<> Slot::loadHost()
     m_loaded = {};
     m_page->load(m_documents.back());
     co_await bounded(m_loaded);
+    follow(m_page->renderProcessPid());
+    m_page->watchHost([this] { breakDown(RenderError::load("it changed or left the frame that shows it")); });
 }
 
 int Slot::scaleFor(double scale)

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 
+class MemoryGuard;
 class QWebEngineView;
 class RenderError;
 class RenderProfile;
@@ -20,8 +21,9 @@ class ScriptPage;
 /// marker that tells a fresh picture from a stale one.
 class Slot : public QObject {
 public:
-    /// A load, script or capture that takes longer than `limit` fails, and breaks the slot.
-    Slot(RenderProfile& profile, std::chrono::milliseconds limit);
+    /// A load, script or capture that takes longer than `limit` fails, and breaks the slot; so does a page whose
+    /// process the guard ends for its memory.
+    Slot(RenderProfile& profile, MemoryGuard& memory, std::chrono::milliseconds limit);
     ~Slot() override;
 
     /// Shows UTF-8 `html` in a viewport of `size`, drawn at `scale` or finer, and waits for its fonts and pictures.
@@ -48,7 +50,7 @@ public:
     /// The scale at which a page loaded to be drawn at `scale` or finer is drawn.
     static int scaleFor(double scale);
 
-    /// Whether the page hung or its process died; nothing succeeds after that.
+    /// Whether the page hung, or its process died or took too much memory; nothing succeeds after that.
     bool isBroken() const { return bool(m_failure); }
 
     /// The load, frame and capture times of the page shown now.
@@ -66,8 +68,14 @@ private:
     QCoro::Task<> markerShown(QColor marker);
     /// Navigates to a new host document, which resets the zoom.
     QCoro::Task<> loadHost();
+    /// Has the guard watch the page's web process.
+    void follow(qint64 process);
+    void processEnded();
 
     RenderProfile& m_profile;
+    MemoryGuard& m_memory;
+    /// The web process that shows the page, or showed it last.
+    qint64 m_process = 0;
     std::unique_ptr<QWebEngineView> m_view;
     ScriptPage* m_page;
     QList<QUrl> m_documents;

@@ -26,10 +26,11 @@ int SlotPool::slotsFor(int processors)
     return std::clamp(processors / 2 + 1, 2, 5);
 }
 
-SlotPool::SlotPool(int maxSlots, std::chrono::milliseconds limit, QObject* parent)
+SlotPool::SlotPool(int maxSlots, Limits limits, QObject* parent)
     : QObject(parent)
     , m_maxSlots(maxSlots)
-    , m_limit(limit)
+    , m_limit(limits.time)
+    , m_memory(limits.memory)
 {
 }
 
@@ -74,7 +75,7 @@ QCoro::Task<> SlotPool::prepare(std::size_t count)
         co_await whileAlive(this, delay(std::chrono::milliseconds(0)));
         if (m_slots.size() == m_maxSlots)
             co_return;
-        Slot* slot = m_slots.emplace_back(std::make_unique<Slot>(m_profile, m_limit)).get();
+        Slot* slot = m_slots.emplace_back(std::make_unique<Slot>(m_profile, m_memory, m_limit)).get();
         co_await whileAlive(this, attempt(slot->load("", {1, 1}, 1)));
         release(slot);
     }
@@ -115,7 +116,7 @@ Slot* SlotPool::takeFreeSlot()
     }
     if (m_slots.size() == m_maxSlots)
         return nullptr;
-    return m_slots.emplace_back(std::make_unique<Slot>(m_profile, m_limit)).get();
+    return m_slots.emplace_back(std::make_unique<Slot>(m_profile, m_memory, m_limit)).get();
 }
 
 void SlotPool::discard(const Slot* slot)

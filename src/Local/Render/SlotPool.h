@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Local/Render/MemoryGuard.h"
 #include "Local/Render/RenderProfile.h"
 #include "Local/Render/Slot.h"
 
@@ -25,10 +26,18 @@ public:
         std::unique_ptr<Slot, GiveBack> m_slot;
     };
 
+    /// What one page may take before its slot is given up.
+    struct Limits {
+        /// For one load, script or capture.
+        std::chrono::milliseconds time;
+        /// Bytes of its web process.
+        qint64 memory;
+    };
+
     /// How many pages may render at once on a machine with so many processors.
     static int slotsFor(int processors);
 
-    SlotPool(int maxSlots, std::chrono::milliseconds limit, QObject* parent = nullptr);
+    SlotPool(int maxSlots, Limits limits, QObject* parent = nullptr);
 
     /// Waits for as long as it takes.
     QCoro::Task<Lease> acquire(bool background);
@@ -47,8 +56,9 @@ private:
 
     const std::size_t m_maxSlots;
     const std::chrono::milliseconds m_limit;
-    /// Declared before the slots, as it must outlive their pages.
+    /// Declared before the slots, as they must outlive their pages.
     RenderProfile m_profile;
+    MemoryGuard m_memory;
     std::vector<std::unique_ptr<Slot>> m_slots;
     /// The slot used last is lent first: its caches are the warmest.
     std::vector<Slot*> m_idle;

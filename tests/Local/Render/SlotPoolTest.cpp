@@ -28,7 +28,7 @@ QCoro::Task<> takeTurn(SlotPool& pool, bool background, QString name, QStringLis
 
 TEST(SlotPool, ServesForegroundWaitersFirstAndEachKindInOrder)
 {
-    SlotPool pool(1, 60s);
+    SlotPool pool(1, {60s, 1 << 30});
     QStringList served;
     {
         const SlotPool::Lease held = await(pool.acquire(true));
@@ -46,7 +46,7 @@ TEST(SlotPool, ServesForegroundWaitersFirstAndEachKindInOrder)
 
 TEST(SlotPool, ReplacesASlotWhoseProcessDied)
 {
-    SlotPool pool(1, 60s);
+    SlotPool pool(1, {60s, 1 << 30});
     {
         const SlotPool::Lease slot = await(pool.acquire(false));
         await(slot->load("", {10, 10}, 1));
@@ -60,7 +60,7 @@ TEST(SlotPool, ReplacesASlotWhoseProcessDied)
 
 TEST(SlotPool, ReplacesASlotWhosePageHangsAndEndsItsProcess)
 {
-    SlotPool pool(1, 15s); // The page that follows has to make it in this time, also on a busy machine.
+    SlotPool pool(1, {15s, 1 << 30}); // The page that follows has to make it in this time, also on a busy machine.
     qint64 process = 0;
     {
         const SlotPool::Lease slot = await(pool.acquire(false));

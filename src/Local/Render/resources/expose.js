@@ -24,3 +24,4 @@ restyle("iframe", { left: css(-shot.left), top: css(-shot.top) });
 host.document.body.style.minHeight = css(shot.firstRow + shot.viewHeight);
 host.scrollTo(0, shot.firstRow / shot.scale);
 restyle("#marker", { width: css(shot.markerSide), height: css(shot.markerSide), background: shot.marker });
+host.__hostWatch.takeRecords();

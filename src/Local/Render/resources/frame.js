@@ -2,7 +2,9 @@
 
 const frame = host.document.querySelector("iframe");
 Object.assign(frame.style, { width: "{{width}}px", height: "{{height}}px" });
+host.__page = {{page}};
 await new Promise((resume) => {
   frame.addEventListener("load", resume, { once: true });
-  frame.src = {{page}};
+  frame.src = host.__page;
+  host.__hostWatch.takeRecords();
 });
