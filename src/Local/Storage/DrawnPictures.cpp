@@ -43,7 +43,7 @@ std::optional<QByteArray> lookedAt(const QString& stem, const QByteArray& origin
 }
 
 /// Stores the copy, or the mark that none is needed, and gives what to draw.
-QByteArray look(const QString& folder, const QString& stem, const QByteArray& original)
+QByteArray storeCopy(const QString& folder, const QString& stem, const QByteArray& original)
 {
     // A photograph stays a JPEG: as a PNG it would be several times larger, and slower to load.
     const bool isJpeg = images::sniffMime(original, {}) == u"image/jpeg";
@@ -76,7 +76,7 @@ std::optional<QByteArray> read(const LocalLibrary& library, const QString& path)
     if (std::optional<QByteArray> drawn = lookedAt(*stem, *original))
         return drawn;
     try {
-        return look(library.srgbCopies(), *stem, *original);
+        return storeCopy(library.srgbCopies(), *stem, *original);
     } catch (const Error&) {
         // A full disk only costs speed: the original shows the same colours.
         return original;
