@@ -15,7 +15,7 @@ const answer = (value) => process.stdout.write(JSON.stringify(value) + "\n");
 let browser;
 let page;
 try {
-  // Imported here, so that a Playwright that refuses this Node.js says so as an answer.
+  // Imported here, so that a missing Playwright is answered as a browser that did not start is.
   const { chromium } = await import("playwright-core");
   browser = await chromium.launch({ executablePath: process.argv[2] });
   page = await browser.newPage({ viewport: { width: 621, height: 1344 }, deviceScaleFactor: 2 });
