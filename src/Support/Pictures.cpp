@@ -5,6 +5,7 @@
 
 #include <QColorSpace>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <libheif/heif_cxx.h>
 
@@ -62,6 +63,50 @@ Picture asPng(const QImage& image)
     return {buffer.data(), "image/png"};
 }
 
+// Qt tells a picture's colour space only once it has decoded every pixel. The chunks before the pixels tell at once.
+
+/// The types of the chunks before the pixels.
+QList<QByteArrayView> pngChunksBeforePixels(const QByteArray& data)
+{
+    QList<QByteArrayView> types;
+    constexpr qsizetype signature = 8;
+    constexpr qsizetype lengthAndType = 8;
+    constexpr qsizetype checksum = 4;
+    for (qsizetype at = signature; at + lengthAndType <= data.size();) {
+        const QByteArrayView type(data.constData() + at + 4, 4);
+        if (type == "IDAT")
+            break;
+        types.append(type);
+        at += lengthAndType + qFromBigEndian<quint32>(data.constData() + at) + checksum;
+    }
+    return types;
+}
+
+bool isColourManagedPng(const QByteArray& data)
+{
+    // As a browser reads them: "sRGB" wins, then a profile; primaries count only with a gamma.
+    const QList<QByteArrayView> chunks = pngChunksBeforePixels(data);
+    if (chunks.contains("sRGB"))
+        return false;
+    return chunks.contains("iCCP") || (chunks.contains("cHRM") && chunks.contains("gAMA"));
+}
+
+bool hasJpegProfile(const QByteArray& data)
+{
+    constexpr uchar profileSegment = 0xE2;
+    constexpr uchar pixelsStart = 0xDA;
+    constexpr qsizetype startOfImage = 2;
+    for (qsizetype at = startOfImage; at + 4 <= data.size() && uchar(data[at]) == 0xFF;) {
+        const uchar marker = uchar(data[at + 1]);
+        if (marker == pixelsStart)
+            break;
+        if (marker == profileSegment && QByteArrayView(data).sliced(at + 4).startsWith("ICC_PROFILE"))
+            return true;
+        at += 2 + qFromBigEndian<quint16>(data.constData() + at + 2);
+    }
+    return false;
+}
+
 Picture prepare(const QByteArray& data)
 {
     // Decoded even when it is passed on, so that a file which only begins like a picture replaces nothing.
@@ -105,6 +150,36 @@ QImage decode(const QByteArray& data)
     const QImage image = isHeif(data) ? decodeHeif(data) : reader.read();
     if (image.isNull())
         throw notAPicture();
+    return image;
+}
+
+bool isColourManaged(const QByteArray& data)
+{
+    if (data.startsWith("\x89PNG"))
+        return isColourManagedPng(data);
+    return data.startsWith("\xFF\xD8") && hasJpegProfile(data);
+}
+
+std::optional<QImage> inSrgb(const QByteArray& data)
+{
+    // A gamma alone decodes as a colour space of its own, but a web engine leaves such a picture's colours as they are.
+    if (!isColourManaged(data))
+        return std::nullopt;
+    QImage image;
+    try {
+        image = decode(data);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    const QColorSpace space = image.colorSpace();
+    if (!space.isValid() || space == QColorSpace::SRgb)
+        return std::nullopt;
+
+    // Converted at the picture's own depth, and only then brought down to the 8 bits that a page shows.
+    image.convertToColorSpace(QColorSpace::SRgb);
+    if (image.depth() > 32)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.setColorSpace(QColorSpace());
     return image;
 }
 

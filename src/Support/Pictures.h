@@ -23,6 +23,15 @@ QCoro::Task<Picture> fromImage(QImage image);
 /// The pixels, upright. Slow: call it off the main thread.
 QImage decode(const QByteArray& data);
 
+/// Whether a web engine may convert the picture's colours while it draws it, as it does for the wide gamut that phones
+/// and Macs write: the PNG or JPEG carries a colour profile, or a PNG its primaries with a gamma, and no PNG chunk says
+/// that it is sRGB. A profile may still be sRGB's own, which only `inSrgb` tells. Quick: it reads no pixels.
+bool isColourManaged(const QByteArray& data);
+
+/// The picture's pixels converted to 8-bit sRGB, untagged, when a web engine would convert its colours; nothing when
+/// it would not, when Qt cannot read its colour space, or when it is no picture. Slow: call it off the main thread.
+std::optional<QImage> inSrgb(const QByteArray& data);
+
 /// The extensions to offer in a file dialog, and to accept in a drop.
 QStringList extensions();
 

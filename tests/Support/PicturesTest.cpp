@@ -3,6 +3,8 @@
 #include "support/TestPictures.h"
 #include "support/Testing.h"
 
+#include <QColorSpace>
+
 #include <libheif/heif_cxx.h>
 
 namespace {
@@ -59,4 +61,45 @@ TEST(Pictures, RefusesWhatIsNoPicture)
         EXPECT_EQ(failureOf(pictures::fromBytes(data)), "That file isn’t an image.");
     EXPECT_EQ(failureOf(pictures::fromImage({})), "That file isn’t an image.");
     EXPECT_EQ(failureOf(pictures::fromFile("/nowhere/home.png")), "Couldn’t read “home.png”.");
+}
+
+TEST(Pictures, TellsWhichPicturesAWebEngineConvertsTheColoursOf)
+{
+    const QByteArray displayP3 = taggedPicture(ColourTag::displayP3Profile);
+    const std::tuple<const char*, QByteArray, bool> cases[] = {
+        {"untagged PNG", taggedPicture(ColourTag::none), false},
+        {"PNG that says sRGB", taggedPicture(ColourTag::srgb), false},
+        {"PNG with a gamma alone", taggedPicture(ColourTag::gammaAlone), false},
+        {"PNG with a profile", displayP3, true},
+        {"PNG with primaries and a gamma", taggedPicture(ColourTag::primariesAndGamma), true},
+        {"untagged JPEG", taggedPicture(ColourTag::none, {40, 80}, "JPEG"), false},
+        {"JPEG with a profile", taggedPicture(ColourTag::displayP3Profile, {40, 80}, "JPEG"), true},
+        {"PNG cut inside its profile's chunk", displayP3.first(40), false},
+        {"JPEG cut after its start", QByteArray("\xFF\xD8\xFF\xE2\x00"), false},
+        {"no picture", QByteArray("notes"), false},
+    };
+    for (const auto& [name, data, isConverted] : cases)
+        EXPECT_EQ(pictures::isColourManaged(data), isConverted) << name;
+}
+
+TEST(Pictures, ConvertsWideColoursToUntaggedSrgb)
+{
+    for (const QByteArray& data :
+         {taggedPicture(ColourTag::displayP3Profile), taggedPicture(ColourTag::primariesAndGamma),
+          taggedPicture(ColourTag::displayP3Profile, {40, 80}, "PNG", 128)}) {
+        const std::optional<QImage> converted = pictures::inSrgb(data);
+        ASSERT_TRUE(converted);
+        EXPECT_FALSE(converted->colorSpace().isValid());
+        EXPECT_LE(converted->depth(), 32);
+        EXPECT_EQ(converted->size(), QSize(40, 80));
+        // (200, 40, 40) in Display P3 is a red that sRGB barely reaches.
+        const QColor red = converted->pixelColor(0, 0);
+        EXPECT_NEAR(red.red(), 220, 2);
+        EXPECT_NEAR(red.green(), 0, 2);
+        EXPECT_NEAR(red.blue(), 18, 2);
+        EXPECT_EQ(red.alpha(), converted->hasAlphaChannel() ? 128 : 255);
+    }
+    for (const QByteArray& data : {taggedPicture(ColourTag::none), taggedPicture(ColourTag::srgb),
+                                   taggedPicture(ColourTag::gammaAlone), QByteArray("notes")})
+        EXPECT_FALSE(pictures::inSrgb(data));
 }

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <iostream>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -13,6 +15,17 @@ namespace {
 std::unique_ptr<Peer> peer;
 QString notStarted;
 bool tried = false;
+
+/// Node.js and Playwright say what went wrong in the last lines of their errors.
+Error quitting(const QByteArray& errors, int code)
+{
+    const QStringList lines = QString::fromUtf8(errors).split(u'\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return Error(QString("The peer quit with exit code %1.").arg(code));
+    constexpr qsizetype lastLines = 3;
+    return Error("The peer quit: "
+                 + lines.mid(std::max(lines.size() - lastLines, qsizetype(0))).join(u' ').simplified());
+}
 
 } // namespace
 
@@ -32,7 +45,12 @@ QCoro::Task<Peer*> Peer::shared()
     static const QTemporaryDir outputs;
     started->m_output = outputs.filePath("peer.png");
     QProcess& process = started->m_process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(&process, &QProcess::readyReadStandardError, &process, [self = started.get()] {
+        const QByteArray errors = self->m_process.readAllStandardError();
+        std::cerr << errors.toStdString();
+        constexpr qsizetype enoughToSayWhy = 4096;
+        self->m_errors = (self->m_errors + errors).right(enoughToSayWhy);
+    });
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [self = started.get()] {
         while (self->m_process.canReadLine()) {
             const std::optional<QJsonValue> answer = json::parse(self->m_process.readLine());
@@ -40,13 +58,16 @@ QCoro::Task<Peer*> Peer::shared()
                 std::exchange(self->m_waiting, std::nullopt)->resolve(answer->toObject());
         }
     });
-    QObject::connect(&process, &QProcess::finished, &process, [self = started.get()] {
+    QObject::connect(&process, &QProcess::finished, &process, [self = started.get()](int code) {
         if (self->m_waiting)
-            std::exchange(self->m_waiting, std::nullopt)->reject(std::make_exception_ptr(Error("The peer quit.")));
+            std::exchange(self->m_waiting, std::nullopt)
+                ->reject(std::make_exception_ptr(quitting(self->m_errors, code)));
     });
     process.start(node, {DROVIK_BENCH_PEER, browser});
     try {
-        co_await withTimeout(started->nextAnswer(), 60s, "The peer's browser did not start.");
+        const QJsonObject ready = co_await withTimeout(started->nextAnswer(), 60s, "The peer's browser did not start.");
+        if (ready.contains("error"))
+            throw Error("The peer did not start: " + ready["error"].toString());
     } catch (const std::exception& error) {
         notStarted = error.what();
         co_return nullptr;

@@ -31,5 +31,7 @@ private:
 
     QProcess m_process;
     QString m_output;
+    /// The end of what the peer wrote to its standard error, which is also passed on.
+    QByteArray m_errors;
     std::optional<Completion<QJsonObject>> m_waiting;
 };

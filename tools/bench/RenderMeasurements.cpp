@@ -80,55 +80,84 @@ QCoro::Task<std::optional<double>> medianTimeOfPeer(const Workbench& bench, Work
     co_return medianOfRuns(times);
 }
 
-/// Drovik's page after a title edit, the honest floor and the peer, in turns; then the page's stages.
-QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind, QString name, double peerLimit)
-{
-    Workbench::Set set = co_await bench.addSet(1, 1, Workbench::Look::plain, kind);
-    const Measured floor = co_await floorOf(bench, set);
-    Peer* const peer = co_await Peer::shared();
-    const QString file = screenshotFile(bench, set);
+/// A page whose title changes before each run, and what its runs took.
+struct TitleEdits {
+    Colours colours;
+    Workbench::Set set;
+    /// The honest floor for its screenshot, and the file that the peer draws.
+    Measured floor;
+    QString file;
 
     QList<double> pages;
     QList<double> floors;
     QList<double> peers;
     QList<RenderStages> traces;
-    for (int run = 0; run <= countedRuns; ++run) {
-        const QString title = "Plan your whole week, take " + QString::number(run);
-        set = co_await bench.withTitle(set, "p0", title);
-        pages.append(co_await timeOf(request(bench, set.address("/composite", "&page=p0"))));
-        traces.append(RenderStages::last());
-        floors.append(co_await floor());
-        if (peer)
-            peers.append(co_await peer->draw(file, title));
-    }
+};
 
-    const QString work = "uncached page after a title edit, " + name;
-    const double page = medianOfRuns(pages);
-    if (peer)
-        report.addInPeers(work, page, medianOfRuns(peers), peerLimit);
+QCoro::Task<TitleEdits> titleEditsOf(Workbench& bench, Screenshot kind, Colours colours)
+{
+    TitleEdits edits{.colours = colours, .set = co_await bench.addSet(1, 1, Workbench::Look::plain, kind, colours)};
+    edits.floor = co_await floorOf(bench, edits.set);
+    edits.file = screenshotFile(bench, edits.set);
+    co_return edits;
+}
+
+/// Its figures against the peer and the floor, and then its stages. Gives the page's median time.
+double reportOn(Report& report, const TitleEdits& edits, const QString& name, double peerLimit)
+{
+    const QString work = "uncached page after a title edit, " + name + nameOf(edits.colours);
+    const double page = medianOfRuns(edits.pages);
+    if (!edits.peers.isEmpty())
+        report.addInPeers(work, page, medianOfRuns(edits.peers), peerLimit);
     else
         report.skip(work + " vs peer", Peer::reason());
-    report.addInFloors("the same, in honest floors", page, medianOfRuns(floors), 1.3);
-    report.note("size of the screenshot", set.screenshot.size() / 1e3, "KB");
+    report.addInFloors("the same, in honest floors", page, medianOfRuns(edits.floors), 1.3);
+    report.note("size of the screenshot", edits.set.screenshot.size() / 1e3, "KB");
 
     QList<double> others;
-    for (qsizetype run = 0; run < pages.size(); ++run) {
-        double other = pages[run];
+    for (qsizetype run = 0; run < edits.pages.size(); ++run) {
+        double other = edits.pages[run];
         for (const Stage& stage : stages)
-            other -= traces[run].*stage.time;
+            other -= edits.traces[run].*stage.time;
         others.append(other);
     }
     for (const Stage& stage : stages) {
         QList<double> times;
-        for (const RenderStages& trace : std::as_const(traces))
+        for (const RenderStages& trace : edits.traces)
             times.append(trace.*stage.time);
         report.note("stage: " + QString(stage.name), medianOfRuns(times), "ms");
     }
     report.note("stage: the rest (routes, cache, threads)", medianOfRuns(others), "ms");
     QList<double> bands;
-    for (const RenderStages& trace : std::as_const(traces))
+    for (const RenderStages& trace : edits.traces)
         bands.append(trace.bands);
     report.note("web views that drew a band of the page", medianOfRuns(bands), "");
+    return page;
+}
+
+/// Drovik's page after a title edit, with the screenshot untagged and tagged, the honest floor and the peer of each,
+/// all in turns, so that a busy spell of the machine slows them alike; then how the two pages compare.
+QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind, QString name, double peerLimit)
+{
+    std::array<TitleEdits, 2> rows{co_await titleEditsOf(bench, kind, Colours::untagged),
+                                   co_await titleEditsOf(bench, kind, Colours::displayP3)};
+    Peer* const peer = co_await Peer::shared();
+    for (int run = 0; run <= countedRuns; ++run) {
+        const QString title = "Plan your whole week, take " + QString::number(run);
+        for (TitleEdits& edits : rows) {
+            edits.set = co_await bench.withTitle(edits.set, "p0", title);
+            edits.pages.append(co_await timeOf(request(bench, edits.set.address("/composite", "&page=p0"))));
+            edits.traces.append(RenderStages::last());
+            edits.floors.append(co_await edits.floor());
+            if (peer)
+                edits.peers.append(co_await peer->draw(edits.file, title));
+        }
+    }
+
+    const double untagged = reportOn(report, rows[0], name, peerLimit);
+    const double tagged = reportOn(report, rows[1], name, peerLimit);
+    report.add("the same page, tagged against untagged", tagged / untagged, 1.15, "times",
+               QString("%1 ms, untagged %2 ms").arg(tagged, 0, 'f', 1).arg(untagged, 0, 'f', 1));
 }
 
 } // namespace
@@ -163,18 +192,25 @@ QCoro::Task<> measureExport(Report& report)
 {
     constexpr int pages = 10;
     constexpr int languages = 5;
-    Workbench bench;
-    const Workbench::Set set = co_await bench.addSet(pages, languages);
-    const std::optional<double> peer = co_await medianTimeOfPeer(bench, set);
+    std::optional<double> untagged;
+    for (const Colours colours : {Colours::untagged, Colours::displayP3}) {
+        Workbench bench;
+        const Workbench::Set set
+            = co_await bench.addSet(pages, languages, Workbench::Look::plain, Screenshot::interface, colours);
+        const std::optional<double> peer = co_await medianTimeOfPeer(bench, set);
 
-    const StallWatch stalls;
-    const double time = co_await timeOf(request(bench, set.address("/api/download-all")));
-    const QString work = "export of 50 uncached pages (10 × 5 languages), a page";
-    if (peer)
-        report.addInPeers(work, time / (pages * languages), *peer, 0.25);
-    else
-        report.skip(work, Peer::reason());
-    report.addStall(stalls);
+        const StallWatch stalls;
+        const double time = co_await timeOf(request(bench, set.address("/api/download-all")));
+        if (untagged)
+            report.note("the same export, tagged against untagged", time / *untagged, "times");
+        untagged = time;
+        const QString work = "export of 50 uncached pages (10 × 5 languages), a page" + nameOf(colours);
+        if (peer)
+            report.addInPeers(work, time / (pages * languages), *peer, 0.25);
+        else
+            report.skip(work, Peer::reason());
+        report.addStall(stalls);
+    }
 }
 
 QCoro::Task<> measureMemory(Report& report)

@@ -4,12 +4,19 @@
 
 #include <iostream>
 
+namespace {
+
+/// Wide enough for the longest name, so that the figures stand in one column.
+constexpr int workWidth = 80;
+
+} // namespace
+
 void Report::add(const QString& work, double value, double limit, const QString& unit, const QString& remark)
 {
     const bool holds = value <= limit;
     m_allTargetsHold = m_allTargetsHold && holds;
     const QString line = QString("%1 %2 %3 at most %4 %5 %6")
-                             .arg(work, -56)
+                             .arg(work, -workWidth)
                              .arg(value, 8, 'f', 2)
                              .arg(unit, -7)
                              .arg(limit, -5)
@@ -30,12 +37,14 @@ void Report::addInPeers(const QString& work, double time, double peer, double li
 
 void Report::skip(const QString& work, const QString& reason)
 {
-    std::cout << QString("%1 skipped: %2").arg(work, -56).arg(reason).toStdString() << std::endl;
+    m_allMeasured = false;
+    std::cout << QString("%1 NOT MEASURED: %2").arg(work, -workWidth).arg(reason).toStdString() << std::endl;
 }
 
 void Report::note(const QString& what, double value, const QString& unit)
 {
-    std::cout << QString("    %1 %2 %3").arg(what, -52).arg(value, 8, 'f', 1).arg(unit).toStdString() << std::endl;
+    std::cout << QString("    %1 %2 %3").arg(what, -(workWidth - 4)).arg(value, 8, 'f', 1).arg(unit).toStdString()
+              << std::endl;
 }
 
 void Report::addStall(const StallWatch& watch)

@@ -18,14 +18,16 @@ public:
 
     void addStall(const StallWatch& watch);
 
-    /// A figure that has a target but could not be measured here.
+    /// A figure that has a target but could not be measured here, which fails the run as a missed target does.
     void skip(const QString& work, const QString& reason);
 
     /// A figure without a target, which explains the one above it.
     void note(const QString& what, double value, const QString& unit);
 
-    bool allTargetsHold() const { return m_allTargetsHold; }
+    /// Whether every figure was measured, and is within its target.
+    bool passed() const { return m_allTargetsHold && m_allMeasured; }
 
 private:
     bool m_allTargetsHold = true;
+    bool m_allMeasured = true;
 };

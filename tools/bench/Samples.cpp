@@ -2,7 +2,11 @@
 
 #include "Local/Render/Bitmaps.h"
 
+#include <QColorSpace>
 #include <QPainter>
+#include <QtEndian>
+
+#include <zlib.h>
 
 namespace {
 
@@ -63,11 +67,42 @@ QImage photoScreen()
     return image;
 }
 
+/// A matrix profile with P3's primaries and a gamma of 2.2, as Macs wrote them for years.
+QByteArray displayP3Profile()
+{
+    constexpr float gamma = 2.2F;
+    return QColorSpace(QColorSpace::Primaries::DciP3D65, QColorSpace::TransferFunction::Gamma, gamma).iccProfile();
+}
+
+/// The PNG with an "iCCP" chunk after its header, which says that its pixels are in the profile's colours.
+QByteArray withProfile(QByteArray png, const QByteArray& profile)
+{
+    constexpr qsizetype afterHeader = 8 + 25;
+    constexpr char deflated = 0;
+    // qCompress() puts the length before the zlib stream that PNG wants.
+    QByteArray chunk = QByteArray("iCCP") + "Display P3" + '\0' + deflated + qCompress(profile).sliced(4);
+    const auto bigEndian = [](quint32 value) {
+        QByteArray bytes(4, Qt::Uninitialized);
+        qToBigEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto* typed = reinterpret_cast<const Bytef*>(chunk.constData());
+    const quint32 checksum = crc32(crc32(0, nullptr, 0), typed, uInt(chunk.size()));
+    png.insert(afterHeader, bigEndian(quint32(chunk.size() - 4)) + chunk + bigEndian(checksum));
+    return png;
+}
+
 } // namespace
 
-QByteArray sampleScreenshot(Screenshot kind)
+QByteArray sampleScreenshot(Screenshot kind, Colours colours)
 {
-    return bitmaps::png(kind == Screenshot::interface ? interfaceScreen() : photoScreen()).value();
+    const QByteArray png = bitmaps::png(kind == Screenshot::interface ? interfaceScreen() : photoScreen()).value();
+    return colours == Colours::displayP3 ? withProfile(png, displayP3Profile()) : png;
+}
+
+QString nameOf(Colours colours)
+{
+    return colours == Colours::displayP3 ? ", screenshot in Display P3" : "";
 }
 
 QByteArray sampleSticker(int number)

@@ -35,19 +35,21 @@ QCoro::Task<> measureThumbnails(Report& report)
 {
     constexpr int pages = 5;
     constexpr int languages = 3;
-    Workbench bench;
-    co_await bench.addSet(pages, languages);
+    for (const Colours colours : {Colours::untagged, Colours::displayP3}) {
+        Workbench bench;
+        co_await bench.addSet(pages, languages, Workbench::Look::plain, Screenshot::interface, colours);
 
-    CountingWindow application(bench.backend());
-    Services& services = application.services();
-    services.app.setOs(DeviceOS::ios);
-    services.app.setTheme(ThemeName::light);
-    QElapsedTimer clock;
-    clock.start();
-    application.show();
-    const StallWatch stalls; // From when the window is loaded: the start is measured by itself.
-    co_await until([&] { return application.thumbnailsServed() == pages * languages; });
-    report.add("all 15 thumbnails of 5 pages × 3 languages, no cache", clock.nsecsElapsed() / 1e6, 2000, "ms",
-               QString("%1 cores").arg(QThread::idealThreadCount()));
-    report.addStall(stalls);
+        CountingWindow application(bench.backend());
+        Services& services = application.services();
+        services.app.setOs(DeviceOS::ios);
+        services.app.setTheme(ThemeName::light);
+        QElapsedTimer clock;
+        clock.start();
+        application.show();
+        const StallWatch stalls; // From when the window is loaded: the start is measured by itself.
+        co_await until([&] { return application.thumbnailsServed() == pages * languages; });
+        report.add("all 15 thumbnails of 5 pages × 3 languages, no cache" + nameOf(colours), clock.nsecsElapsed() / 1e6,
+                   2000, "ms", QString("%1 cores").arg(QThread::idealThreadCount()));
+        report.addStall(stalls);
+    }
 }

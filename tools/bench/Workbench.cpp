@@ -2,17 +2,22 @@
 
 #include "Local/Compose/InlinePictures.h"
 #include "Local/Script/CoreJS.h"
+#include "Local/Storage/ScreenFiles.h"
 #include "Samples.h"
 #include "Support/Async.h"
 #include "Support/Json.h"
 
 namespace {
 
-const QByteArray& screenshot(Screenshot kind)
+QByteArray screenshot(Screenshot kind, Colours colours)
 {
-    static const QByteArray interface = sampleScreenshot(Screenshot::interface);
-    static const QByteArray photo = sampleScreenshot(Screenshot::photo);
-    return kind == Screenshot::interface ? interface : photo;
+    static QMutex madeOne;
+    static std::map<std::pair<Screenshot, Colours>, QByteArray> made;
+    const QMutexLocker lock(&madeOne);
+    QByteArray& picture = made[{kind, colours}];
+    if (picture.isEmpty())
+        picture = sampleScreenshot(kind, colours);
+    return picture;
 }
 
 QJsonValue parsed(const QByteArray& reply)
@@ -46,14 +51,14 @@ QCoro::Task<QJsonObject> Workbench::post(QString address, QJsonObject body)
     co_return parsed(co_await send("POST", address, json::serialize(body))).toObject();
 }
 
-QCoro::Task<Workbench::Set> Workbench::addSet(int pages, int languages, Look look, Screenshot kind)
+QCoro::Task<Workbench::Set> Workbench::addSet(int pages, int languages, Look look, Screenshot kind, Colours colours)
 {
     const QJsonValue config = parsed(co_await send("GET", "/api/config"));
     QJsonArray locales;
     for (int i = 0; i < languages; ++i)
         locales.append(config["storeLocales"][i]["code"]);
     Set set{.id = (co_await post("/api/sets", {{"name", "Bench"}, {"locales", locales}})).value("id").toString(),
-            .screenshot = co_await inBackground([kind] { return screenshot(kind); })};
+            .screenshot = co_await inBackground([kind, colours] { return screenshot(kind, colours); })};
 
     const QJsonObject style = co_await styleOf(look, set);
     QJsonArray rows;
@@ -105,13 +110,14 @@ QCoro::Task<QJsonObject> Workbench::styleOf(Look look, Set set)
 
 QString Workbench::firstPageHtml(const Set& set) const
 {
+    const ScreenKey key{.set = set.id, .page = "p0", .os = "ios"};
     const QJsonObject arguments{{"texts", QString::fromUtf8(json::serialize(set.texts))},
                                 {"styles", QString::fromUtf8(json::serialize(set.styles))},
                                 {"page", "p0"},
                                 {"os", "ios"},
                                 {"theme", "light"},
                                 {"locale", "en"},
-                                {"phone", inlinePicture(set.screenshot, "image/png")},
+                                {"phone", inlinePictureFile(m_backend.library(), findScreen(m_backend.library(), key))},
                                 {"layerUris", layerUris(m_backend.library(), set.id, set.styles["p0"].toObject())}};
     return CoreJS(files::dataFolder()).string("compositeHtml", arguments).value();
 }

@@ -30,12 +30,13 @@ public:
     QCoro::Task<QByteArray> send(QString method, QString address, QByteArray body = {});
     QCoro::Task<> get(QString address);
 
-    QCoro::Task<Set> addSet(int pages, int languages, Look look = Look::plain, Screenshot kind = Screenshot::interface);
+    QCoro::Task<Set> addSet(int pages, int languages, Look look = Look::plain, Screenshot kind = Screenshot::interface,
+                            Colours colours = Colours::untagged);
 
     /// Gives the page a new title in every language.
     QCoro::Task<Set> withTitle(Set set, QString page, QString title);
 
-    /// The HTML that the backend composes for the first page in English.
+    /// The HTML that the backend composes for the first page in English, with the screenshot as pages draw it.
     QString firstPageHtml(const Set& set) const;
 
 private:

@@ -1,4 +1,5 @@
-// drovik-bench: measures the application against its speed targets, and fails when one is missed.
+// drovik-bench: measures the application against its speed targets, and fails when one is missed or cannot be
+// measured.
 //
 //   drovik-bench [name…]    runs the named measurements, or all of them
 
@@ -45,7 +46,7 @@ QCoro::Task<> run(QStringList names)
         for (const Measurement& measurement : measurementsNamed(names))
             co_await measurement.run(report);
         Peer::stop();
-        QCoreApplication::exit(report.allTargetsHold() ? 0 : 1);
+        QCoreApplication::exit(report.passed() ? 0 : 1);
     } catch (const std::exception& error) {
         Peer::stop();
         std::cerr << error.what() << std::endl;

@@ -5,14 +5,24 @@
 //
 // Each line on standard input is a job, {"screenshot": PNG file, "title": text, "output": PNG file}; each line on
 // standard output answers one, {"ms": time from reading the screenshot to the written picture}. The first line out,
-// {"ready": true}, says that the browser is up.
+// {"ready": true}, says that the browser is up; {"error": message} in its place says why it is not.
 
 import { readFile } from "node:fs/promises";
 import { createInterface } from "node:readline";
-import { chromium } from "playwright-core";
 
-const browser = await chromium.launch({ executablePath: process.argv[2] });
-const page = await browser.newPage({ viewport: { width: 621, height: 1344 }, deviceScaleFactor: 2 });
+const answer = (value) => process.stdout.write(JSON.stringify(value) + "\n");
+
+let browser;
+let page;
+try {
+  // Imported here, so that a missing Playwright is answered as a browser that did not start is.
+  const { chromium } = await import("playwright-core");
+  browser = await chromium.launch({ executablePath: process.argv[2] });
+  page = await browser.newPage({ viewport: { width: 621, height: 1344 }, deviceScaleFactor: 2 });
+} catch (error) {
+  answer({ error: error.message.split("\n")[0] });
+  process.exit(1);
+}
 
 const escaped = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
 
@@ -27,8 +37,6 @@ const html = (title, screenshot) => `<!doctype html>
               box-shadow: 0 30px 60px rgba(0, 0, 0, 0.35)">
 </body>
 </html>`;
-
-const answer = (value) => process.stdout.write(JSON.stringify(value) + "\n");
 
 answer({ ready: true });
 for await (const line of createInterface({ input: process.stdin })) {

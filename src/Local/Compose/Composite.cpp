@@ -172,17 +172,18 @@ private:
     QJsonValue phone(const Pictures& pictures) const
     {
         if (isUploaded())
-            return inlinePictureFile(pictures.screen);
+            return inlinePictureFile(m_context.library, pictures.screen);
         // Regenerating may just have removed the capture. Going on without it would cache an empty phone for good.
         return inlinePicture(m_cache.readRender(m_plan.captures.phone), "image/png");
     }
 
     QString html(const Pictures& pictures) const
     {
+        const LocalLibrary& library = m_context.library;
         PageScript::Contents contents{.phone = phone(pictures),
-                                      .background = inlinePictureFile(pictures.background),
-                                      .overlay = inlinePictureFile(pictures.overlay),
-                                      .layerUris = layerUris(m_context.library, m_variant.set, m_plan.style)};
+                                      .background = inlinePictureFile(library, pictures.background),
+                                      .overlay = inlinePictureFile(library, pictures.overlay),
+                                      .layerUris = layerUris(library, m_variant.set, m_plan.style)};
         if (const std::optional<CapturedHero>& hero = pictures.hero) {
             contents.hero = QJsonObject{{"rect", hero->rect},
                                         {"image", inlinePicture(hero->png, "image/png")},

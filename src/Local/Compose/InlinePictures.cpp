@@ -1,8 +1,8 @@
 #include "Local/Compose/InlinePictures.h"
 
+#include "Local/Storage/DrawnPictures.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Local/Storage/LayerAssets.h"
-#include "Support/Files.h"
 
 #include <QJsonArray>
 
@@ -11,9 +11,9 @@ QJsonValue inlinePicture(const QByteArray& content, const QString& mime)
     return QJsonObject{{"mime", mime}, {"base64", QLatin1String(content.toBase64())}};
 }
 
-QJsonValue inlinePictureFile(const std::optional<QString>& path)
+QJsonValue inlinePictureFile(const LocalLibrary& library, const std::optional<QString>& path)
 {
-    const std::optional<QByteArray> content = path ? files::read(*path) : std::nullopt;
+    const std::optional<QByteArray> content = path ? drawnPictures::read(library, *path) : std::nullopt;
     return content ? inlinePicture(*content, images::sniffMime(*content, *path)) : QJsonValue::Null;
 }
 
@@ -25,7 +25,7 @@ QJsonObject layerUris(const LocalLibrary& library, const QString& set, const QJs
         const QString asset = layer[u"asset"].toString();
         if (uris.contains(asset))
             continue;
-        if (const QJsonValue picture = inlinePictureFile(layerAsset(library, set, asset)); picture.isObject())
+        if (const QJsonValue picture = inlinePictureFile(library, layerAsset(library, set, asset)); picture.isObject())
             uris.insert(asset, "data:" + picture[u"mime"].toString() + ";base64," + picture[u"base64"].toString());
     }
     return uris;

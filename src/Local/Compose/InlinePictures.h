@@ -11,8 +11,9 @@ struct LocalLibrary;
 /// `{mime, base64}`.
 QJsonValue inlinePicture(const QByteArray& content, const QString& mime);
 
-/// The same for a file, with the type that its bytes show; null when there is none to read.
-QJsonValue inlinePictureFile(const std::optional<QString>& path);
+/// The same for a stored picture, as pages draw it (`drawnPictures`), with the type that its bytes show; null when
+/// there is none to read.
+QJsonValue inlinePictureFile(const LocalLibrary& library, const std::optional<QString>& path);
 
 /// The data URI of every asset that the style's layers use and the set has, by asset name.
 QJsonObject layerUris(const LocalLibrary& library, const QString& set, const QJsonObject& style);

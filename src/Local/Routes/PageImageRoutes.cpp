@@ -1,6 +1,7 @@
 #include "Local/Routes/PageImageRoutes.h"
 
 #include "Local/Routes/ImageReplies.h"
+#include "Local/Storage/DrawnPictures.h"
 #include "Local/Storage/ImageFiles.h"
 
 namespace {
@@ -24,27 +25,28 @@ struct Target {
 
 } // namespace
 
-Response getImage(const QString& folder, const Request& request)
+Response getImage(const LocalLibrary&, const QString& folder, const Request& request)
 {
     return serveImage(Target(request.query).fileIn(folder), caching::noStore);
 }
 
-Response hasImage(const QString& folder, const Request& request)
+Response hasImage(const LocalLibrary&, const QString& folder, const Request& request)
 {
     return Response::json(QJsonObject{{"exists", Target(request.query).fileIn(folder).has_value()}});
 }
 
-Response replaceImage(const QString& folder, const Request& request)
+Response replaceImage(const LocalLibrary& library, const QString& folder, const Request& request)
 {
     const Target target(request.query);
     target.requireSafeName();
     requirePicture(request.body);
-    images::replace(images::pageStem(folder, target.set, target.page, target.os),
-                    images::mimeToExt(request.contentType), request.body);
+    const QString path = images::replace(images::pageStem(folder, target.set, target.page, target.os),
+                                         images::mimeToExt(request.contentType), request.body);
+    drawnPictures::prepare(library, path);
     return Response::ok();
 }
 
-Response removeImage(const QString& folder, const Request& request)
+Response removeImage(const LocalLibrary&, const QString& folder, const Request& request)
 {
     const Target target(request.query);
     target.requireSafeName();

@@ -56,17 +56,19 @@ std::optional<QString> find(const QString& stem)
     return std::nullopt;
 }
 
-void replace(const QString& stem, const QString& extension, const QByteArray& content)
+QString replace(const QString& stem, const QString& extension, const QByteArray& content)
 {
     // Two uploads of different types at once would otherwise remove each other's file, and leave none.
     static std::mutex oneAtATime;
     const std::scoped_lock lock(oneAtATime);
 
-    files::write(stem + u'.' + extension, content);
+    const QString path = stem + u'.' + extension;
+    files::write(path, content);
     for (const QString& other : extensions) {
         if (other != extension)
             files::remove(stem + u'.' + other);
     }
+    return path;
 }
 
 void removeAll(const QString& stem)

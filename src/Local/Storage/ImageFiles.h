@@ -25,7 +25,8 @@ bool areNameParts(const QStringList& parts);
 /// The first file that exists for the stem.
 std::optional<QString> find(const QString& stem);
 /// Stores the picture, and only then removes the stem's other files, so that a failed write leaves the old picture.
-void replace(const QString& stem, const QString& extension, const QByteArray& content);
+/// Gives the path of the stored file.
+QString replace(const QString& stem, const QString& extension, const QByteArray& content);
 /// Removes the stem's file under every extension; throws when one stays.
 void removeAll(const QString& stem);
 

@@ -1,5 +1,6 @@
 #include "Local/Storage/LayerAssets.h"
 
+#include "Local/Storage/DrawnPictures.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Local/Storage/LocalLibrary.h"
 #include "Support/Files.h"
@@ -21,7 +22,9 @@ QString storeLayer(const LocalLibrary& library, const QString& set, const QByteA
     const QString asset = images::sha(content) + u'.' + extension;
     const QString folder = library.layerDir(set);
     files::makeFolder(folder);
-    if (const QString path = folder + u'/' + asset; !QFileInfo::exists(path))
+    const QString path = folder + u'/' + asset;
+    if (!QFileInfo::exists(path))
         files::write(path, content);
+    drawnPictures::prepare(library, path);
     return asset;
 }

@@ -12,6 +12,7 @@ struct LocalLibrary;
 /// The asset's file; nothing when there is none, or the name is not one that `storeLayer` could have made.
 std::optional<QString> layerAsset(const LocalLibrary& library, const QString& set, const QString& asset);
 
-/// Stores the picture unless the set has it already, and gives its name.
+/// Stores the picture unless the set has it already, readies the copy that pages draw (`drawnPictures`), and gives its
+/// name.
 QString storeLayer(const LocalLibrary& library, const QString& set, const QByteArray& content,
                    const QString& extension);

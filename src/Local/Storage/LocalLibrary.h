@@ -22,6 +22,8 @@ struct LocalLibrary {
     QString screens() const { return root + "/screens"; }
     /// The render cache.
     QString output() const { return root + "/output"; }
+    /// The sRGB copies that pages draw in the place of pictures in other colour spaces. It may not exist yet.
+    QString srgbCopies() const { return output() + "/srgb"; }
 
     /// The uploaded screens of one appearance or, without `theme`, those that serve both. It may not exist yet.
     QString screenDir(const std::optional<QString>& theme) const

@@ -1,5 +1,6 @@
 #include "Local/Storage/ScreenFiles.h"
 
+#include "Local/Storage/DrawnPictures.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Local/Storage/LocalLibrary.h"
 #include "Support/Files.h"
@@ -65,7 +66,7 @@ void storeScreen(const LocalLibrary& library, const ScreenKey& key, const QStrin
 {
     const QString folder = library.screenDir(key.appearance);
     files::makeFolder(folder);
-    images::replace(stemIn(folder, key, key.locale), extension, content);
+    drawnPictures::prepare(library, images::replace(stemIn(folder, key, key.locale), extension, content));
 }
 
 void removeScreen(const LocalLibrary& library, const ScreenKey& key)

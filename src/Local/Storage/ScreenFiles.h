@@ -29,6 +29,7 @@ QList<ScreenKey> storedScreens(const LocalLibrary& library, const QString& set, 
 
 // Check the key with `images::areNameParts` before these two.
 
+/// Also readies the copy that pages draw (`drawnPictures`).
 void storeScreen(const LocalLibrary& library, const ScreenKey& key, const QString& extension,
                  const QByteArray& content);
 
