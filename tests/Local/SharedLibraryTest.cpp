@@ -106,7 +106,9 @@ TEST_F(SharedLibrary, OnlyALiveProcessOnThisComputerKeepsItsLock)
         QDateTime written;
         std::optional<QString> refusal;
     } locks[] = {
-        {self + here + QSysInfo::machineUniqueId() + '\n' + boot, {}, inUse.arg(program + " (process " + process + ')')},
+        {self + here + QSysInfo::machineUniqueId() + '\n' + boot,
+         {},
+         inUse.arg(program + " (process " + process + ')')},
         {self + here + "0123456789abcdef0123456789abcdef\n" + boot, {}, {}},
         {self + "elsewhere\n", {}, {}},
         // Made, and not yet written to.

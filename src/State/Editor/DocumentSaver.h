@@ -71,6 +71,9 @@ public:
         return m_unsent.contains(set) ? std::optional(m_unsent.value(set)) : std::nullopt;
     }
 
+    /// Whether any document waits to be sent, is on its way, or was not stored.
+    bool hasUnsent() const { return !m_unsent.isEmpty() || m_sending.has_value(); }
+
 private:
     Send m_send;
     QTimer m_timer;
