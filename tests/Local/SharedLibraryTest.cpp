@@ -92,7 +92,7 @@ TEST_F(SharedLibrary, ALibraryThatAnotherProcessHoldsIsRefusedUntilItLetsGo)
     EXPECT_EQ(config().status, 200);
 }
 
-TEST_F(SharedLibrary, OnlyALiveProcessOnThisComputerKeepsItsLock)
+TEST_F(SharedLibrary, OnlyALiveProcessKeepsItsLock)
 {
     const QString program = QCoreApplication::applicationName();
     const QString process = QString::number(QCoreApplication::applicationPid());
@@ -106,36 +106,42 @@ TEST_F(SharedLibrary, OnlyALiveProcessOnThisComputerKeepsItsLock)
         QDateTime written;
         std::optional<QString> refusal;
     } locks[] = {
-        {self + here + QSysInfo::machineUniqueId() + '\n' + boot,
-         {},
-         inUse.arg(program + " (process " + process + ')')},
+        // Of a process on this computer that has another copy open.
+        {self + here + QSysInfo::machineUniqueId() + '\n' + boot, {}, {}},
         {self + here + "0123456789abcdef0123456789abcdef\n" + boot, {}, {}},
         {self + "elsewhere\n", {}, {}},
         // Made, and not yet written to.
         {"", {}, inUse.arg("another program")},
         {"", QDateTime::currentDateTime().addSecs(-3600), {}},
     };
-    options.library.prepare();
+    const LocalLibrary& library = options.library;
+    library.prepare();
     for (const auto& lock : locks) {
         restart();
-        files::write(options.library.lockFile(), lock.content.toUtf8());
+        files::write(library.lockFile(), lock.content.toUtf8());
         if (lock.written.isValid()) {
-            QFile file(options.library.lockFile());
+            QFile file(library.lockFile());
             ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(lock.written, QFile::FileModificationTime));
         }
         const Response reply = get("/api/sets");
         const std::string context = lock.content.toStdString();
         if (lock.refusal) {
             EXPECT_EQ(reply.body, *lock.refusal) << context;
-            EXPECT_EQ(files::read(options.library.lockFile()), lock.content.toUtf8()) << context;
+            EXPECT_EQ(files::read(library.lockFile()), lock.content.toUtf8()) << context;
         } else {
             EXPECT_EQ(reply.status, 200) << context << reply.body.toStdString();
-            EXPECT_EQ(files::read(options.library.lockFile())->split('\n').value(3), QSysInfo::machineUniqueId());
+            EXPECT_EQ(files::read(library.lockFile())->split('\n').value(3), QSysInfo::machineUniqueId());
         }
     }
+
+    // The same lock, held.
+    restart();
+    files::remove(library.lockFile());
+    const LibraryLock holder(library);
+    EXPECT_EQ(get("/api/sets").body, inUse.arg(program + " (process " + process + ')'));
 }
 
-TEST_F(SharedLibrary, OneOfTheProcessesThatFindALockFromElsewhereTakesItOver)
+TEST_F(SharedLibrary, OnlyOneOfTheProcessesThatFindALockLeftBehindTakesItOver)
 {
     const LocalLibrary& library = options.library;
     library.prepare();

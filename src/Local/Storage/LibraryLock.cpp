@@ -4,29 +4,37 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QSysInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
 /// Long enough for a process that has just made its lock to write its name into it.
 constexpr qint64 unnamedLockMs = 10'000;
 
-/// Whether a process on this computer may hold the lock that `QLockFile` has found held. Computers are told apart as
-/// `QLockFile` does: by the machine's id, or by the host name in a lock that has no id.
-bool mayBeHeldHere(const QString& path)
+/// Whether a live process holds the lock that `QLockFile` has refused to take. `QLockFile` keeps a lock of the
+/// system on its file, which ends with the process and does not come along with a copy of the library, where the
+/// name of the process does.
+bool isHeld(const QString& path)
 {
     const std::optional<QByteArray> content = files::read(path);
     if (!content)
         return false;
-    // The process id, the program, the host name, the machine id.
-    const QList<QByteArray> lines = content->split('\n');
+    // The process id comes first, and is written once the lock of the system is in place.
     bool namesProcess = false;
-    lines.value(0).toLongLong(&namesProcess);
+    content->split('\n').value(0).toLongLong(&namesProcess);
     if (!namesProcess)
         return QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime()) < unnamedLockMs;
-    const QByteArray machine = lines.value(3);
-    return machine.isEmpty() ? QString::fromUtf8(lines.value(2)) == QSysInfo::machineHostName()
-                             : machine == QSysInfo::machineUniqueId();
+
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return errno != ENOENT;
+    // Where the system cannot tell, the lock is not given up either.
+    const bool isLocked = ::flock(file, LOCK_EX | LOCK_NB) != 0;
+    ::close(file);
+    return isLocked;
 }
 
 } // namespace
@@ -54,10 +62,10 @@ LibraryLock::LibraryLock(const LocalLibrary& library)
 
 bool LibraryLock::takeOver()
 {
-    // Two processes that both found the lock left behind must not both remove it: the second would remove the lock
-    // that the first has just taken. Unlike the library's, this lock is old after a while, wherever it was written.
-    QLockFile turn(m_path + ".takeover");
-    if (!turn.tryLock(2000) || mayBeHeldHere(m_path))
+    // Two processes that both find the lock left behind must not both remove it: the second would remove the lock
+    // that the first has just taken. `QLockFile` removes a lock of a process that has ended under this name too.
+    QLockFile turn(m_path + ".rmlock");
+    if (!turn.tryLock(2000) || isHeld(m_path))
         return false;
     m_file.removeStaleLockFile();
     return m_file.tryLock(0);

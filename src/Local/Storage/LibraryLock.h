@@ -15,8 +15,8 @@ class LibraryInUse : public Error {
 /// to different things and remove each other's pictures.
 class LibraryLock {
 public:
-    /// Throws `LibraryInUse` while a live process on this computer holds the library. The lock of a process that has
-    /// ended is taken over, and so is one that a copy of the library brought from another computer.
+    /// Throws `LibraryInUse` while a live process holds the library. The lock of a process that has ended is taken
+    /// over, and so is one that came with a copy of the library, from this computer or another.
     explicit LibraryLock(const LocalLibrary& library);
 
 private:
