@@ -267,4 +267,16 @@ TEST_F(MenuBar, QuittingWaitsForASlowLibraryToStoreTheEdits)
     EXPECT_EQ(editor().title(), "Slowly stored");
 }
 
+TEST_F(MenuBar, ALibraryThatDoesNotAnswerKeepsNoOneFromQuitting)
+{
+    const auto save = wire().hold("POST /api/texts");
+    typeTitle("Never answered");
+    ui::press("Ctrl+Q");
+    ASSERT_TRUE(ui::appears("The library hasn’t taken them yet. If you quit now, they may be lost."));
+    EXPECT_TRUE(save.isWaiting());
+    ui::click("Quit Without Saving");
+    EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
+    save.release();
+}
+
 } // namespace

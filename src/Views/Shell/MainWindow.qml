@@ -108,7 +108,7 @@ T.ApplicationWindow {
 
         Alert {
             title: "Your latest changes aren’t saved"
-            message: "The library didn’t take them. If you quit now, they’re lost."
+            message: quitting.message
             confirmText: "Quit Without Saving"
             destructive: true
             onConfirmed: quitting.quit()

@@ -33,10 +33,17 @@ void QuitState::setAsks(bool asks)
         change(m_step, Step::editing);
 }
 
+QString QuitState::message() const
+{
+    return m_hasAnswered ? "The library didn’t take them. If you quit now, they’re lost."
+                         : "The library hasn’t taken them yet. If you quit now, they may be lost.";
+}
+
 QCoro::Task<> QuitState::store()
 {
     change(m_step, Step::storing);
-    co_await whileAlive(this, attempt(withTimeout(editor().flushSaves(), patience, "Saving took too long.")));
+    m_hasAnswered
+        = co_await whileAlive(this, attempt(withTimeout(editor().flushSaves(), patience, "Saving took too long.")));
     if (editor().hasUnsentChanges()) {
         change(m_step, Step::asking);
         co_return;

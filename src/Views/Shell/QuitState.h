@@ -10,6 +10,7 @@ class QuitState : public ViewState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool asks READ asks WRITE setAsks NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
 
 public:
     /// Whether the window may close now. If not, the edits are stored, and `mayQuit` follows once they are, or `asks`.
@@ -19,6 +20,7 @@ public:
 
     bool asks() const { return m_step == Step::asking; }
     void setAsks(bool asks);
+    QString message() const;
 
 signals:
     /// Close the window again: this time it may.
@@ -30,4 +32,6 @@ private:
     QCoro::Task<> store();
 
     Step m_step = Step::editing;
+    /// Whether the library answered every save before the user was asked.
+    bool m_hasAnswered = true;
 };
