@@ -1,12 +1,11 @@
 #include "App/LaunchHandOver.h"
 
-#include "Support/Error.h"
-#include "Support/Files.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalSocket>
-#include <QLockFile>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,17 +13,33 @@ constexpr int patienceInMilliseconds = 5000;
 const QByteArray showWindow = "show\n";
 const QByteArray shown = "shown\n";
 
-/// A socket of this user's own, named after the library, so that other libraries run side by side.
+/// The path without symbolic links, also for a folder that is yet to be made.
+QString resolved(const QString& path)
+{
+    QDir existing(QDir::cleanPath(QDir(path).absolutePath()));
+    QStringList rest;
+    while (!existing.exists() && !existing.isRoot()) {
+        rest.prepend(existing.dirName());
+        existing.setPath(QDir::cleanPath(existing.filePath("..")));
+    }
+    return QDir::cleanPath(QStringList{existing.canonicalPath(), rest.join(u'/')}.join(u'/'));
+}
+
+/// Named after the user and the library, however it is reached. An abstract name needs no folder to lie in, and
+/// goes with the process that holds it.
 QString addressOf(const QString& libraryRoot)
 {
-    const QByteArray path = QDir::cleanPath(QDir(libraryRoot).absolutePath()).toUtf8();
-    const QByteArray name = QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(20);
-    try {
-        return files::privateTemporaryFolder() + "/launch-" + QString::fromLatin1(name);
-    } catch (const Error&) {
-        // Without a folder of our own, launches simply do not meet; the library's lock still keeps them apart.
-        return {};
-    }
+    const QByteArray name = QCryptographicHash::hash(resolved(libraryRoot).toUtf8(), QCryptographicHash::Sha1);
+    return QString("drovik-%1-launch-%2").arg(::geteuid()).arg(QString::fromLatin1(name.toHex().left(20)));
+}
+
+/// Anyone may reach an abstract name: only launches of this user count.
+bool isOurs(const QLocalSocket& socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+        && peer.uid == ::geteuid();
 }
 
 } // namespace
@@ -32,45 +47,38 @@ QString addressOf(const QString& libraryRoot)
 LaunchHandOver::LaunchHandOver(const QString& libraryRoot)
     : m_address(addressOf(libraryRoot))
 {
-    if (m_address.isEmpty())
-        return;
-    // Two launches at the same moment must not both find no one and both listen.
-    QLockFile turn(m_address + ".lock");
-    turn.setStaleLockTime(0);
-    if (!turn.tryLock(patienceInMilliseconds))
-        return;
-    m_handedOver = askRunningProcess();
-    if (!m_handedOver)
-        listen();
+    m_server.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    connect(&m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* const launch = m_server.nextPendingConnection()) {
+            connect(launch, &QLocalSocket::disconnected, launch, &QObject::deleteLater);
+            if (!isOurs(*launch)) {
+                launch->abort();
+                continue;
+            }
+            connect(launch, &QLocalSocket::readyRead, this, [this, launch] { answer(*launch); });
+            answer(*launch);
+        }
+    });
+    // Two launches at the same moment may both find no one; the name goes to one of them, and the other asks again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if ((m_handedOver = askRunningProcess()) || m_server.listen(m_address))
+            return;
+    }
+    // Another user holds the name. This launch goes on alone: the library's lock still keeps two processes apart.
 }
 
 bool LaunchHandOver::askRunningProcess()
 {
     QLocalSocket socket;
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     socket.connectToServer(m_address);
-    if (!socket.waitForConnected(patienceInMilliseconds))
+    if (!socket.waitForConnected(patienceInMilliseconds) || !isOurs(socket))
         return false;
     socket.write(showWindow);
     socket.waitForBytesWritten(patienceInMilliseconds);
     // A process that listens has the library, even when it is too busy to answer at once.
     while (!socket.canReadLine() && socket.waitForReadyRead(patienceInMilliseconds)) { }
     return true;
-}
-
-void LaunchHandOver::listen()
-{
-    // What is left at the address belongs to a process that has ended: a live one would have answered.
-    QLocalServer::removeServer(m_address);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(m_address))
-        return;
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* const launch = m_server.nextPendingConnection()) {
-            connect(launch, &QLocalSocket::readyRead, this, [this, launch] { answer(*launch); });
-            connect(launch, &QLocalSocket::disconnected, launch, &QObject::deleteLater);
-            answer(*launch);
-        }
-    });
 }
 
 void LaunchHandOver::answer(QLocalSocket& launch)

@@ -19,7 +19,6 @@ public:
 
 private:
     bool askRunningProcess();
-    void listen();
     void answer(QLocalSocket& launch);
     void bringWindowForward();
 

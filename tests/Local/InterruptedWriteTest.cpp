@@ -57,7 +57,9 @@ TEST_F(InterruptedWrite, ALibraryThatCannotBeWrittenSaysSoAndKeepsWhatItHad)
         EXPECT_EQ(get(address).body, small);
     }
 
-    EXPECT_THAT(postToFullDisk("/api/sets/duplicate", R"({"from": "s"})").body.toStdString(), StartsWith("Couldn’t "));
+    // The copy's rows are refused before any picture is copied.
+    EXPECT_THAT(postToFullDisk("/api/sets/duplicate", R"({"from": "s"})").body.toStdString(),
+                StartsWith("Database error: "));
     EXPECT_EQ(jsonOf(get("/api/sets")).toArray().size(), 1);
     EXPECT_EQ(files::namesIn(options.library.screens()), QStringList{"s-up-android.png"});
 }

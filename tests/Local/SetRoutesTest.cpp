@@ -1,5 +1,6 @@
 #include "Local/LibraryTest.h"
 #include "Local/PageTest.h"
+#include "Support/Files.h"
 
 using testing::ElementsAre;
 using testing::MatchesRegex;
@@ -104,6 +105,27 @@ TEST_F(SetRoutes, AFailedDuplicateLeavesNothingBehind)
     EXPECT_EQ(post("/api/sets/duplicate", R"({"from": "s"})"_json).body, "Database error: full");
     EXPECT_EQ(sets().size(), 1);
     EXPECT_THAT(pictures(), ElementsAre("backgrounds/s-p-ios.png"));
+}
+
+TEST_F(SetRoutes, OtherRequestsAreAnsweredWhileTheCopyOfALargeSetRuns)
+{
+    database().savePages("s", {{"p", "P", "upload"}});
+    constexpr int count = 160;
+    const QByteArray picture(1 << 20, 'x');
+    for (int index = 0; index < count; ++index)
+        files::write(options.library.backgrounds() + QString("/s-p-%1.png").arg(index), picture);
+    const auto copied = [&] {
+        return files::namesIn(options.library.backgrounds()).filter(QRegularExpression("^s-copy-.*png$")).size();
+    };
+
+    const QUrl address(LocalBackend::baseURL.toString() + "/api/sets/duplicate");
+    QCoro::Task<Response> duplicate = carrier().send(Request::fromUrl(address, "POST", R"({"from": "s"})", {}));
+    ASSERT_TRUE(eventually([&] { return copied() > 0; }));
+    // The copy is listed as soon as its id is taken, and the list does not wait for its pictures.
+    EXPECT_EQ(jsonOf(get("/api/sets")).toArray().size(), 2);
+    EXPECT_LT(copied(), count);
+    EXPECT_EQ(await(std::move(duplicate)).status, 200);
+    EXPECT_EQ(copied(), count);
 }
 
 } // namespace

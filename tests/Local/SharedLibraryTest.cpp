@@ -2,7 +2,9 @@
 #include "Support/Files.h"
 
 #include <QProcess>
+#include <QSysInfo>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,7 +39,7 @@ TEST_F(SharedLibrary, ANewDatabaseThatProcessesOpenAtOnceOpensInEach)
             openers.append(inChildProcess([&] {
                 try {
                     // Spread, as processes that a person starts would be.
-                    ::usleep(opener * 300);
+                    ::usleep(opener * 100);
                     LocalDatabase database(file);
                     if (database.version() < 1)
                         database.setVersion(1);
@@ -88,6 +90,102 @@ TEST_F(SharedLibrary, ALibraryThatAnotherProcessHoldsIsRefusedUntilItLetsGo)
     EXPECT_EQ(config().body, inUse);
     await(carrier.open());
     EXPECT_EQ(config().status, 200);
+}
+
+TEST_F(SharedLibrary, OnlyALiveProcessKeepsItsLock)
+{
+    const QString program = QCoreApplication::applicationName();
+    const QString process = QString::number(QCoreApplication::applicationPid());
+    const QString self = process + '\n' + program + '\n';
+    const QString here = QSysInfo::machineHostName() + '\n';
+    const QString boot = QSysInfo::bootUniqueId() + '\n';
+    const QString inUse = "The library is open in %1. Quit it there, then try again.";
+    // What a copy of the library brings along, or what is left of a lock.
+    const struct {
+        QString content;
+        QDateTime written;
+        std::optional<QString> refusal;
+    } locks[] = {
+        // Of a process on this computer that has another copy open.
+        {self + here + QSysInfo::machineUniqueId() + '\n' + boot, {}, {}},
+        {self + here + "0123456789abcdef0123456789abcdef\n" + boot, {}, {}},
+        {self + "elsewhere\n", {}, {}},
+        // Made, and not yet written to.
+        {"", {}, inUse.arg("another program")},
+        {"", QDateTime::currentDateTime().addSecs(-3600), {}},
+    };
+    const LocalLibrary& library = options.library;
+    library.prepare();
+    for (const auto& lock : locks) {
+        restart();
+        files::write(library.lockFile(), lock.content.toUtf8());
+        if (lock.written.isValid()) {
+            QFile file(library.lockFile());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(lock.written, QFile::FileModificationTime));
+        }
+        const Response reply = get("/api/sets");
+        const std::string context = lock.content.toStdString();
+        if (lock.refusal) {
+            EXPECT_EQ(reply.body, *lock.refusal) << context;
+            EXPECT_EQ(files::read(library.lockFile()), lock.content.toUtf8()) << context;
+        } else {
+            EXPECT_EQ(reply.status, 200) << context << reply.body.toStdString();
+            EXPECT_EQ(files::read(library.lockFile())->split('\n').value(3), QSysInfo::machineUniqueId());
+        }
+    }
+
+    // The same lock, held.
+    restart();
+    files::remove(library.lockFile());
+    const LibraryLock holder(library);
+    EXPECT_EQ(get("/api/sets").body, inUse.arg(program + " (process " + process + ')'));
+}
+
+TEST_F(SharedLibrary, OnlyOneOfTheProcessesThatFindALockLeftBehindTakesItOver)
+{
+    const LocalLibrary& library = options.library;
+    library.prepare();
+    for (int round = 0; round < 20 && !HasFailure(); ++round) {
+        files::write(library.lockFile(), "1\ndrovik\nelsewhere\n");
+        // A process that has the library says so, and keeps it until all others have given up.
+        int holding[2];
+        int release[2];
+        ASSERT_EQ(::pipe2(holding, O_NONBLOCK), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        QList<pid_t> openers;
+        for (int opener = 0; opener < 8; ++opener) {
+            openers.append(inChildProcess([&] {
+                try {
+                    ::usleep(opener * 100);
+                    const LibraryLock lock(library);
+                    char byte = 0;
+                    ::close(release[1]);
+                    return ::write(holding[1], &byte, 1) == 1 && ::read(release[0], &byte, 1) == 0 ? 0 : 2;
+                } catch (const LibraryInUse&) {
+                    return 1;
+                }
+            }));
+        }
+        ::close(holding[1]);
+        int holders = 0;
+        int refused = 0;
+        EXPECT_TRUE(eventually([&] {
+            char byte = 0;
+            while (::read(holding[0], &byte, 1) == 1)
+                ++holders;
+            for (const pid_t opener : openers) {
+                int status = 0;
+                refused += ::waitpid(opener, &status, WNOHANG) == opener;
+            }
+            return holders + refused == openers.size();
+        }));
+        ::close(release[1]);
+        for (const pid_t opener : openers)
+            ::waitpid(opener, nullptr, 0);
+        ::close(holding[0]);
+        ::close(release[0]);
+        EXPECT_EQ(holders, 1) << "in round " << round;
+    }
 }
 
 TEST_F(SharedLibrary, NewThingsTakeNoIdThatAnotherProcessHasGiven)

@@ -1,9 +1,11 @@
+#include "Local/Storage/SqliteConnection.h"
 #include "State/Editor/EditorModel.h"
 #include "support/window/WindowTest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace {
 
@@ -19,6 +21,28 @@ protected:
     qsizetype layerCount() { return editor().layers().size(); }
 
     void addTextFieldToEditor() { addToWindow("TextField { objectName: 'probe' }", ui::item("editorWorkspace")); }
+
+    void typeTitle(const QString& title)
+    {
+        editor().setSelection(CanvasSelection::title());
+        ui::click("Design");
+        ui::fill("words", title);
+    }
+
+    /// Makes the library refuse to store texts and styles, as a full disk would, or take them again.
+    void refuseWrites(bool refuses)
+    {
+        QByteArray statements;
+        for (const QByteArray table : {"set_texts", "set_styles"}) {
+            for (const QByteArray change : {"INSERT", "UPDATE"}) {
+                const QByteArray trigger = "refuse_" + change + '_' + table;
+                statements += refuses ? "CREATE TRIGGER " + trigger + " BEFORE " + change + " ON " + table
+                        + " BEGIN SELECT RAISE(ABORT, 'disk is full'); END;"
+                                      : "DROP TRIGGER " + trigger + ';';
+            }
+        }
+        SqliteConnection(options.library.databaseFile(), SqliteConnection::Access::readWrite).exec(statements);
+    }
 };
 
 TEST_F(MenuBar, EachViewShortcutActsOnce)
@@ -173,12 +197,86 @@ TEST_F(MenuBar, QuittingSendsTheEditsThatWaitForTheirSave)
     editor().setTitle("Last words");
     editor().setStyle(StyleField::gradFrom, "#123456");
     ui::press("Ctrl+Q");
-    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
     quit();
 
     launch();
     EXPECT_EQ(editor().title(), "Last words");
     EXPECT_EQ(editor().resolved().gradFrom, "#123456");
+}
+
+TEST_F(MenuBar, QuittingWithEditsThatTheLibraryRefusesAsksFirst)
+{
+    const QString question = "Your latest changes aren’t saved";
+    refuseWrites(true);
+    typeTitle("Unsaved words");
+    const std::pair<const char*, std::function<void()>> quittings[] = {
+        {"Ctrl+Q", [] { ui::press("Ctrl+Q"); }},
+        {"the window's close", [&] { window().close(); }},
+        {"the menu", [] { ui::chooseMenu({"Drovik", "Quit Drovik"}); }},
+    };
+    for (const auto& [name, quitting] : quittings) {
+        quitting();
+        ASSERT_TRUE(ui::appears(question)) << name;
+        ui::click("Cancel");
+        EXPECT_TRUE(ui::disappears(question)) << name;
+        EXPECT_TRUE(window().isVisible()) << name;
+    }
+    EXPECT_EQ(editor().title(), "Unsaved words");
+
+    // Once the library takes them, quitting stores them and asks nothing.
+    refuseWrites(false);
+    ui::press("Ctrl+Q");
+    EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
+    EXPECT_FALSE(ui::isShown(question));
+    quit();
+    launch();
+    EXPECT_EQ(editor().title(), "Unsaved words");
+
+    refuseWrites(true);
+    typeTitle("Given up");
+    ui::press("Ctrl+Q");
+    ASSERT_TRUE(ui::appears(question));
+    ui::click("Quit Without Saving");
+    EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
+    quit();
+    refuseWrites(false);
+    launch();
+    EXPECT_EQ(editor().title(), "Unsaved words");
+}
+
+TEST_F(MenuBar, QuittingWaitsForASlowLibraryToStoreTheEdits)
+{
+    typeTitle("Slowly stored");
+    // Another writer holds the library for a while, so that the save waits for its turn.
+    SqliteConnection other(options.library.databaseFile(), SqliteConnection::Access::readWrite);
+    other.exec("BEGIN IMMEDIATE");
+    QTimer release;
+    release.callOnTimeout([&] { other.exec("COMMIT"); });
+    release.start(1000);
+    ui::press("Ctrl+Q");
+    bool asked = false;
+    EXPECT_TRUE(eventually([&] {
+        asked = asked || ui::isShown("Your latest changes aren’t saved");
+        return !window().isVisible();
+    }));
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(other.isInTransaction());
+    quit();
+    launch();
+    EXPECT_EQ(editor().title(), "Slowly stored");
+}
+
+TEST_F(MenuBar, ALibraryThatDoesNotAnswerKeepsNoOneFromQuitting)
+{
+    const auto save = wire().hold("POST /api/texts");
+    typeTitle("Never answered");
+    ui::press("Ctrl+Q");
+    ASSERT_TRUE(ui::appears("The library hasn’t taken them yet. If you quit now, they may be lost."));
+    EXPECT_TRUE(save.isWaiting());
+    ui::click("Quit Without Saving");
+    EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
+    save.release();
 }
 
 } // namespace

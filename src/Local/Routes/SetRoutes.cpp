@@ -82,28 +82,24 @@ Response duplicateSet(Context& context, const Request& request)
     copy.name = name.isEmpty() ? source->name + " copy" : name;
 
     const QList<PageRow> pages = pagesOf(context, source->id);
-    // The whole copy holds the library's write lock, so that no other process can take the id or write pictures
-    // under it meanwhile.
+    // The rows hold the id, so the pictures can be copied without keeping every other request waiting.
     database.transaction([&] {
+        using enum LocalDatabase::Document;
         copy.id = newSetId(database, copy.name);
-        const bool isOurs = !database.set(copy.id);
-        try {
-            // The pictures come first, so that a crash never leaves a copy that lacks some of them.
-            copySetFiles(context.library, source->id, copy.id, pages);
-            using enum LocalDatabase::Document;
-            database.insertSet(copy);
-            database.savePages(copy.id, pages);
-            for (const LocalDatabase::Document kind : {texts, styles, order})
-                database.saveDocument(kind, copy.id, database.document(kind, source->id));
-        } catch (const Error&) {
-            // The id was free when it was chosen; should it ever be taken, the pictures under it are that set's.
-            if (isOurs) {
-                QList<SetRow> others = database.loadSets();
-                others.removeIf([&](const SetRow& set) { return set.id == copy.id; });
-                removeSetFiles(context.library, copy.id, others);
-            }
-            throw;
-        }
+        database.insertSet(copy);
+        database.savePages(copy.id, pages);
+        for (const LocalDatabase::Document kind : {texts, styles, order})
+            database.saveDocument(kind, copy.id, database.document(kind, source->id));
     });
+    try {
+        copySetFiles(context.library, source->id, copy.id, pages);
+    } catch (const Error&) {
+        // The pictures go first: on a full disk, removing the rows may need the room that they take.
+        QList<SetRow> others = database.loadSets();
+        others.removeIf([&](const SetRow& set) { return set.id == copy.id; });
+        removeSetFiles(context.library, copy.id, others);
+        database.deleteSet(copy.id);
+        throw;
+    }
     return Response::json(copy.toJson());
 }

@@ -15,9 +15,13 @@ class LibraryInUse : public Error {
 /// to different things and remove each other's pictures.
 class LibraryLock {
 public:
-    /// Throws `LibraryInUse` when another process holds the library; a lock of a process that has ended is taken over.
+    /// Throws `LibraryInUse` while a live process holds the library. The lock of a process that has ended is taken
+    /// over, and so is one that came with a copy of the library, from this computer or another.
     explicit LibraryLock(const LocalLibrary& library);
 
 private:
+    bool takeOver();
+
+    const QString m_path;
     QLockFile m_file;
 };

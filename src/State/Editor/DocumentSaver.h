@@ -99,6 +99,9 @@ public:
         }
     }
 
+    /// Whether any document waits to be sent, is on its way, or was not stored.
+    bool hasUnsent() const { return !m_unsent.isEmpty() || m_sending.has_value(); }
+
 private:
     struct Unsent {
         Document document;

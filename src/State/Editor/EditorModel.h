@@ -36,6 +36,8 @@ public:
     QCoro::Task<> flushTextSave() { return m_textSaver.flush(); }
     /// Sends whatever still waits for its save: for quitting, and before the backend is asked about the page.
     QCoro::Task<> flushSaves();
+    /// Whether an edit of texts or styles is not stored yet: it waits for its save, is on its way, or was refused.
+    bool hasUnsentChanges() const { return m_textSaver.hasUnsent() || m_styleSaver.hasUnsent(); }
 
     // Every other writer of a set's texts and styles (fitting, generation, the chat's follow-ups) goes through these,
     // so that neither it nor an edit undoes the other. `change` works on the newest version: the editor's own while it

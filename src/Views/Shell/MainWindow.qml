@@ -21,11 +21,13 @@ T.ApplicationWindow {
     visible: true
     title: shell.title
     color: Colors.canvas
-    onClosing: {
+    onClosing: close => {
         // A field that is still being edited commits its text when it loses the keyboard.
-        if (activeFocusItem)
+        if (activeFocusItem && !quitting.asks)
             activeFocusItem.focus = false;
-        Qt.quit();
+        close.accepted = quitting.mayClose();
+        if (close.accepted)
+            Qt.quit();
     }
 
     menuBar: MainMenuBar {
@@ -39,6 +41,13 @@ T.ApplicationWindow {
         id: shell
 
         services: window.services
+    }
+
+    QuitState {
+        id: quitting
+
+        services: window.services
+        onMayQuit: window.close()
     }
 
     WindowPlace {
@@ -91,6 +100,19 @@ T.ApplicationWindow {
         onDismissed: shell.showsGenerateSheet = false
 
         GenerateSheet { services: window.services }
+    }
+
+    SheetLoader {
+        shown: quitting.asks
+        onDismissed: quitting.asks = false
+
+        Alert {
+            title: "Your latest changes aren’t saved"
+            message: quitting.message
+            confirmText: "Quit Without Saving"
+            destructive: true
+            onConfirmed: quitting.quit()
+        }
     }
 
     Loader {
