@@ -74,6 +74,7 @@ public:
         return m_unsent.contains(set) ? std::optional(m_unsent.value(set).document) : std::nullopt;
     }
 
+    /// Whether any document waits to be sent, is on its way, or was not stored.
     bool hasUnsent() const { return !m_unsent.isEmpty(); }
 
     /// The set's document as its readers must see it: the version not yet stored, else the one that `fetch` reads.
@@ -98,9 +99,6 @@ public:
                 co_return std::move(*stored);
         }
     }
-
-    /// Whether any document waits to be sent, is on its way, or was not stored.
-    bool hasUnsent() const { return !m_unsent.isEmpty() || m_sending.has_value(); }
 
 private:
     struct Unsent {
