@@ -8,7 +8,7 @@ function reveal(element) {
   element.normalize();
 }
 
-/** What `hideClampedLines` hid of an element, or null. */
+/** Where what `hideClampedLines` hid of an element begins, or null. */
 export function hiddenPartOf(element) {
   return element.querySelector(`[${HIDDEN}]`);
 }
@@ -64,14 +64,17 @@ export function hideClampedLines(element) {
   const first = firstBelow(characters, bottom);
   if (first === characters.length) return;
 
-  const rest = document.createRange();
-  rest.setStart(characters[first][0], characters[first][1]);
-  rest.setEnd(element, element.childNodes.length);
-  const hidden = document.createElement("span");
-  hidden.setAttribute(HIDDEN, "");
-  hidden.style.visibility = "hidden";
-  hidden.append(rest.extractContents());
-  element.append(hidden);
+  // Each text is wrapped where it stands, so that showing it again leaves the highlights as they were.
+  const [node, start] = characters[first];
+  const texts = [start > 0 ? node.splitText(start) : node];
+  for (const [text] of characters.slice(first)) if (text !== node && !texts.includes(text)) texts.push(text);
+  for (const text of texts) {
+    const hidden = document.createElement("span");
+    hidden.setAttribute(HIDDEN, "");
+    hidden.style.visibility = "hidden";
+    text.replaceWith(hidden);
+    hidden.append(text);
+  }
 }
 
 function shownLinesOf(style) {
