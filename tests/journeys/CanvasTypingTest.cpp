@@ -234,7 +234,8 @@ TEST_F(CanvasTyping, AsterisksTypedIntoATitleMoveNoLineBreak)
 TEST_F(CanvasTyping, ALongTitleIsTypedInThePagesLinesWithWhatItHidesFaded)
 {
     open("Trainingsfortschrittsübersicht für jeden einzelnen Tag im ganzen Jahr",
-         R"({"titleColor": "#00ff00", "titleSize": 80, "decor": "none"})"_json);
+         // The phone is moved out of the way, since its ring seen through a faded letter is nearly green.
+         R"({"titleColor": "#00ff00", "titleSize": 80, "decor": "none", "phoneOffsetY": 500})"_json);
     const QList<QRect> drawn = drawnLines(2);
     ui::savePicture("long-title-drawn");
     typeInto(CanvasSelection::title());

@@ -11,6 +11,8 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 
+#include <functional>
+
 namespace {
 
 /// A page line may come out a little wider in Qt's measures, which must not break it again: the lines are laid out in
@@ -18,6 +20,30 @@ namespace {
 constexpr double widening = 1.5;
 
 constexpr double hiddenOpacity = 0.35;
+
+/// Gives every run of characters from `from` on the foreground that `colorOf` picks for its format. The runs are
+/// collected first, because a change of format may join or split them.
+void recolour(QTextDocument& document, int from, const std::function<QColor(const QTextCharFormat&)>& colorOf)
+{
+    QList<std::pair<QTextCursor, QColor>> runs;
+    for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextFragment fragment = part.fragment();
+            const int end = fragment.position() + fragment.length();
+            if (end <= from)
+                continue;
+            QTextCursor run(&document);
+            run.setPosition(std::max(fragment.position(), from));
+            run.setPosition(end, QTextCursor::KeepAnchor);
+            runs.append({run, colorOf(fragment.charFormat())});
+        }
+    }
+    for (auto& [run, color] : runs) {
+        QTextCharFormat format;
+        format.setForeground(color);
+        run.mergeCharFormat(format);
+    }
+}
 
 bool isBreak(QChar character)
 {
@@ -90,36 +116,16 @@ void InlineLines::rebuild(const QTextDocument& typed, const InlineTextLook& look
         QTextCursor(block).setBlockFormat(typed.firstBlock().blockFormat());
 
     // The styler colours the typed document without changing its text; here the colours are the text's own.
-    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-        for (auto part = block.begin(); !part.atEnd(); ++part) {
-            QTextCursor run(&m_document);
-            run.setPosition(part.fragment().position());
-            run.setPosition(part.fragment().position() + part.fragment().length(), QTextCursor::KeepAnchor);
-            QTextCharFormat format;
-            format.setForeground(inlineMarkup::isHighlighted(part.fragment().charFormat()) ? look.accent : look.color);
-            run.mergeCharFormat(format);
-        }
-    }
-
+    recolour(m_document, 0, [&](const QTextCharFormat& format) {
+        return inlineMarkup::isHighlighted(format) ? look.accent : look.color;
+    });
     const Breaks breaks = breaksOf(typed.toRawText(), lines);
     if (breaks.hiddenFrom) {
-        for (QTextBlock block = m_document.findBlock(*breaks.hiddenFrom); block.isValid(); block = block.next()) {
-            for (auto part = block.begin(); !part.atEnd(); ++part) {
-                const QTextFragment fragment = part.fragment();
-                const int from = std::max(fragment.position(), *breaks.hiddenFrom);
-                const int to = fragment.position() + fragment.length();
-                if (from >= to)
-                    continue;
-                QTextCursor run(&m_document);
-                run.setPosition(from);
-                run.setPosition(to, QTextCursor::KeepAnchor);
-                QTextCharFormat faded;
-                QColor color = fragment.charFormat().foreground().color();
-                color.setAlphaF(color.alphaF() * hiddenOpacity);
-                faded.setForeground(color);
-                run.mergeCharFormat(faded);
-            }
-        }
+        recolour(m_document, *breaks.hiddenFrom, [](const QTextCharFormat& format) {
+            QColor faded = format.foreground().color();
+            faded.setAlphaF(faded.alphaF() * hiddenOpacity);
+            return faded;
+        });
     }
 
     m_added.clear();
