@@ -117,12 +117,25 @@ TEST_F(Composite, DrawsTheLanguagesOwnLayersFromTheSetsAssets)
 
 TEST_F(Composite, ATitleThatIsCutOffShowsNothingOfItsHiddenLines)
 {
-    const auto endingIn = [&](const QString& hidden) {
-        const QJsonObject text{{"title", "毎日の予定をかんたんに管理して予定" + hidden.repeated(20)}};
-        post("/api/texts?set=s", QJsonObject{{"up", QJsonObject{{"ja", text}}}});
-        return image(uploaded + "&locale=ja");
+    // Two endings of one title, with letters of the same widths, that lie past the clamp; at a tight line height the
+    // ink of the hidden line reaches into the last shown one.
+    const std::tuple<QString, QString, QString, QString, double> cases[]{
+        {"ja", "毎日の予定をかんたんに管理して予定%1", QString("一").repeated(20), QString("管").repeated(20), 1.1},
+        {"hi", "अपनी हर\nआदत को\nएक ही\nजगह पर\n%1", "दर्ज करें", "ठीक ढंग", 0.9},
+        {"hi", "अपनी हर आदत को एक ही जगह पर %1 करें", "दर्ज", "ठीक", 1.3},
+        {"ar", "سجّل كل *عاداتك* في مكان واحد مع %1 2.0", "Stridely", "Hfjlbdtk", 1.0},
+        {"en", "Track\nevery\nhabit\nright\n%1", "Tgypq", "Jfhkb", 0.8},
     };
-    EXPECT_TRUE(endingIn("一") == endingIn("管"));
+    for (const auto& [locale, title, hidden, other, lineHeight] : cases) {
+        const auto endingIn = [&](const QString& ending) {
+            const QJsonObject text{{"title", title.arg(ending)}};
+            post("/api/texts?set=s", QJsonObject{{"up", QJsonObject{{locale, text}}}});
+            const QJsonObject style{{"titleSize", 84}, {"titleLineHeight", lineHeight}};
+            post("/api/styles?set=s", QJsonObject{{"up", style}});
+            return image(uploaded + "&locale=" + locale);
+        };
+        EXPECT_TRUE(endingIn(hidden) == endingIn(other)) << title.arg(hidden).toStdString();
+    }
 }
 
 TEST_F(Composite, AScreenWithoutAHeroIsCapturedOnce)

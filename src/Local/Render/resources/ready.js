@@ -25,3 +25,7 @@ await Promise.all(
     return image.complete ? null : new Promise((resume) => Object.assign(image, { onload: resume, onerror: resume }));
   }),
 );
+
+// What a page has left to do once it is laid out with its fonts, such as hiding the lines past a title's clamp. Its
+// scripts live in another world than this one, and share only the document; a listener runs before this returns.
+document.dispatchEvent(new Event("drovik-settle"));

@@ -17,6 +17,7 @@ void InlineEditorController::start()
     connect(&editor(), &EditorModel::rectsChanged, this, &InlineEditorController::restyle);
     connect(&services().fonts, &TextFonts::loaded, this, &InlineEditorController::restyle);
     connect(this, &InlineEditorController::canvasSizeChanged, this, &InlineEditorController::restyle);
+    connect(this, &InlineEditorController::cursorPositionChanged, this, &InlineEditorController::caretChanged);
 }
 
 void InlineEditorController::begin(QObject* textEdit)
@@ -29,6 +30,7 @@ void InlineEditorController::begin(QObject* textEdit)
     restyle();
 
     connect(document, &QTextDocument::contentsChanged, this, &InlineEditorController::writeText);
+    connect(document, &QTextDocument::contentsChanged, this, &InlineEditorController::relayOut);
     textEdit->installEventFilter(this);
 }
 
@@ -58,10 +60,20 @@ void InlineEditorController::restyle()
     // A stored size can be anything, and the text is scaled by it.
     m_look.size = std::max(m_look.size, 1.0);
 
-    m_styler->restyle(m_look, services().fonts, isTitle ? editor().rects().titleBreak : 0);
+    m_styler->restyle(m_look, services().fonts);
     m_baselineShift = m_styler->baselineShift() * textScale();
-    m_wrapsAnywhere = m_styler->wrapsAnywhere();
+    relayOut();
+}
+
+void InlineEditorController::relayOut()
+{
+    if (!isCurrent())
+        return;
+    // A text layer wraps in its box, as the `TextEdit` does too.
+    const bool isTitle = m_target == CanvasSelection::title();
+    m_lines.rebuild(*m_styler->document(), m_look, isTitle ? editor().rects().titleLines : CanvasRects().titleLines);
     emit changed();
+    emit caretChanged();
 }
 
 void InlineEditorController::writeText()

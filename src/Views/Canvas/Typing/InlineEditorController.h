@@ -1,6 +1,7 @@
 #pragma once
 
 #include "State/Editor/CanvasRects.h"
+#include "Views/Canvas/Typing/InlineLines.h"
 #include "Views/Canvas/Typing/InlineTextLook.h"
 #include "Views/Common/ViewState.h"
 
@@ -23,8 +24,13 @@ class InlineEditorController : public ViewState {
     Q_PROPERTY(double columnWidth READ columnWidth NOTIFY changed)
     Q_PROPERTY(double lineHeight READ lineHeight NOTIFY changed)
     Q_PROPERTY(double baselineShift MEMBER m_baselineShift NOTIFY changed)
-    /// While the title breaks between two letters, where only the widths can place the break.
-    Q_PROPERTY(bool wrapsAnywhere MEMBER m_wrapsAnywhere NOTIFY changed)
+    /// Of the `TextEdit`, whose caret is drawn where the shown lines have that position.
+    Q_PROPERTY(int cursorPosition MEMBER m_cursorPosition NOTIFY cursorPositionChanged)
+    /// In units of the `TextEdit`.
+    Q_PROPERTY(QRectF caret READ caret NOTIFY caretChanged)
+    Q_PROPERTY(int lineCount READ lineCount NOTIFY changed)
+    /// The lines that the page shows, around which the editor is placed; those that it hides hang below.
+    Q_PROPERTY(int shownLineCount READ shownLineCount NOTIFY changed)
     Q_PROPERTY(double rotation READ rotation NOTIFY changed)
     /// Preview points per unit of the `TextEdit`.
     Q_PROPERTY(double textScale READ textScale NOTIFY changed)
@@ -41,6 +47,16 @@ public:
     double textScale() const;
     QColor color() const { return m_look.color; }
     QColor accent() const { return m_look.accent; }
+    QRectF caret() const { return m_lines.cursorRect(m_cursorPosition); }
+    int lineCount() const { return m_lines.lineCount(); }
+    int shownLineCount() const { return m_lines.shownLineCount(); }
+    /// The text as it is shown, in the page's lines.
+    const InlineLines& shownLines() const { return m_lines; }
+
+    // Positions of the `TextEdit`, found in the shown lines. A point is in units of the `TextEdit`.
+    Q_INVOKABLE int positionAt(QPointF point) const { return m_lines.positionAt(point); }
+    Q_INVOKABLE int positionByLines(int position, int lines) const { return m_lines.positionByLines(position, lines); }
+    Q_INVOKABLE int lineEdge(int position, bool isEnd) const { return m_lines.lineEdge(position, isEnd); }
 
     Q_INVOKABLE void begin(QObject* textEdit);
     Q_INVOKABLE void toggleHighlight(int start, int end);
@@ -49,6 +65,8 @@ public:
 
 signals:
     void canvasSizeChanged();
+    void cursorPositionChanged();
+    void caretChanged();
 
 private:
     void start() override;
@@ -56,6 +74,7 @@ private:
     bool isCurrent() const;
     KesmoLayer layer() const;
     void restyle();
+    void relayOut();
     void writeText();
 
     CanvasSelection m_target;
@@ -64,8 +83,9 @@ private:
     std::optional<CanvasBox> m_box;
     InlineTextLook m_look;
     double m_baselineShift = 0;
-    bool m_wrapsAnywhere = false;
+    int m_cursorPosition = 0;
     QPointer<InlineTextStyler> m_styler;
+    InlineLines m_lines;
     /// What the document held when it was last read, which tells an edit from a change of look.
     QString m_markup;
 };
