@@ -1,9 +1,9 @@
 #include "Floor.h"
-#include "Local/RenderStages.h"
 #include "Measurements.h"
 #include "Memory.h"
 #include "Peer.h"
 #include "Report.h"
+#include "Support/Async.h"
 #include "Support/Files.h"
 #include "Timing.h"
 #include "Workbench.h"
@@ -95,8 +95,11 @@ QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind,
     for (int run = 0; run <= countedRuns; ++run) {
         const QString title = "Plan your whole week, take " + QString::number(run);
         set = co_await bench.withTitle(set, "p0", title);
-        pages.append(co_await timeOf(request(bench, set.address("/composite", "&page=p0"))));
-        traces.append(RenderStages::last());
+        RenderStages trace;
+        // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): timeOf keeps it until it has ended.
+        pages.append(co_await timeOf(
+            [&]() -> QCoro::Task<> { trace = co_await bench.render(set.address("/composite", "&page=p0")); }));
+        traces.append(trace);
         floors.append(co_await floor());
         if (peer)
             peers.append(co_await peer->draw(file, title));
@@ -159,6 +162,18 @@ QCoro::Task<> measureGallery(Report& report)
                      request(bench, set.address("/api/gallery-status")), floor, 2);
 }
 
+/// Checks the page's text, as the editor does after each edit, until `done` is set; gives how long each check took.
+QCoro::Task<QList<double>> checkTextUntil(Workbench& bench, QString address, std::shared_ptr<const bool> done)
+{
+    using namespace std::chrono_literals;
+    QList<double> times;
+    while (!*done) {
+        times.append(co_await timeOf(request(bench, address)));
+        co_await delay(50ms);
+    }
+    co_return times;
+}
+
 QCoro::Task<> measureExport(Report& report)
 {
     constexpr int pages = 10;
@@ -166,15 +181,26 @@ QCoro::Task<> measureExport(Report& report)
     Workbench bench;
     const Workbench::Set set = co_await bench.addSet(pages, languages);
     const std::optional<double> peer = co_await medianTimeOfPeer(bench, set);
+    const QString textCheck = (co_await bench.addSet(1, 1)).address("/api/text-fit", "&page=p0");
+    QList<double> alone;
+    for (int run = 0; run <= countedRuns; ++run)
+        alone.append(co_await timeOf(request(bench, textCheck)));
 
     const StallWatch stalls;
+    const auto exported = std::make_shared<bool>(false);
+    QCoro::Task<QList<double>> checks = checkTextUntil(bench, textCheck, exported);
     const double time = co_await timeOf(request(bench, set.address("/api/download-all")));
+    *exported = true;
+    const QList<double> meanwhile = co_await checks;
     const QString work = "export of 50 uncached pages (10 × 5 languages), a page";
     if (peer)
         report.addInPeers(work, time / (pages * languages), *peer, 0.25);
     else
         report.skip(work, Peer::reason());
     report.addStall(stalls);
+    report.note("the editor's text check meanwhile, median", percentile(meanwhile, 50), "ms");
+    report.note("the same, 90th percentile", percentile(meanwhile, 90), "ms");
+    report.note("the same with nothing else to render", medianOfRuns(alone), "ms");
 }
 
 QCoro::Task<> measureMemory(Report& report)
