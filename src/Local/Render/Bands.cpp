@@ -14,6 +14,27 @@ namespace {
 /// Only a page of this many pixels or more is worth the load of a second web view.
 constexpr double largePage = 1.5e6;
 
+/// The first row of a band and its number of rows.
+using Rows = std::pair<int, int>;
+
+/// The rows of a picture `height` pixels high at `scale`, as `count` bands or fewer. Each cut is at a whole CSS
+/// pixel, where the engine's tiles meet, so that none is drawn twice.
+QList<Rows> rowsOf(int height, int count, int scale)
+{
+    const int tile = std::lcm(256, scale);
+    QList<Rows> bands;
+    int top = 0;
+    for (int band = 1; band < count; ++band) {
+        const int cut = qRound(double(height) * band / count / tile) * tile;
+        if (cut <= top || cut >= height)
+            continue;
+        bands.append({top, cut - top});
+        top = cut;
+    }
+    bands.append({top, height - top});
+    return bands;
+}
+
 /// The pixels of the canvas as a slot draws it at `scale` or finer.
 QSize pixelsOf(QSizeF canvas, double scale)
 {
@@ -73,22 +94,6 @@ bool isWorthSharing(QSizeF canvas, double scale)
 {
     const QSize pixels = pixelsOf(canvas, scale);
     return double(pixels.width()) * pixels.height() >= largePage;
-}
-
-QList<Rows> rowsOf(int height, int count, int scale)
-{
-    const int tile = std::lcm(256, scale);
-    QList<Rows> bands;
-    int top = 0;
-    for (int band = 1; band < count; ++band) {
-        const int cut = qRound(double(height) * band / count / tile) * tile;
-        if (cut <= top || cut >= height)
-            continue;
-        bands.append({top, cut - top});
-        top = cut;
-    }
-    bands.append({top, height - top});
-    return bands;
 }
 
 QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, QSizeF canvas, double scale)
