@@ -69,16 +69,22 @@ TEST_F(Composite, ReusesRendersAndCapturesUntilAskedForFreshOnes)
     EXPECT_EQ(get(builtin + "&thumb=1").body.left(2), "\xFF\xD8");
 }
 
-TEST_F(Composite, KeepsHowLongEachStageOfTheLastRenderTook)
+TEST_F(Composite, TellsHowLongEachStageOfItsRenderTook)
 {
-    get(builtin + "&fresh=1");
-    const RenderStages stages = RenderStages::last();
-    for (const double stage : {stages.script, stages.screen, stages.load, stages.flatten, stages.frame, stages.capture,
-                               stages.png, stages.thumbnail, stages.write})
+    const auto stagesOf = [&](const QString& address) {
+        return RenderStages::fromServerTiming(get(address).headers.value("Server-Timing"));
+    };
+    const std::optional<RenderStages> stages = stagesOf(builtin + "&fresh=1");
+    ASSERT_TRUE(stages);
+    for (const double stage : {stages->script, stages->screen, stages->load, stages->flatten, stages->frame,
+                               stages->capture, stages->png, stages->thumbnail, stages->write})
         EXPECT_GT(stage, 0);
 
-    get(uploaded + "&thumb=1");
-    EXPECT_EQ(RenderStages::last().screen, 0) << "an uploaded screen is not captured";
+    const std::optional<RenderStages> uploadedStages = stagesOf(uploaded + "&thumb=1");
+    ASSERT_TRUE(uploadedStages);
+    EXPECT_EQ(uploadedStages->screen, 0) << "an uploaded screen is not captured";
+    EXPECT_GT(uploadedStages->thumbnail, 0);
+    EXPECT_FALSE(stagesOf(uploaded + "&thumb=1")) << "nothing was rendered";
 }
 
 TEST_F(Composite, APageIdThatIsUsedAgainShowsItsNewScreen)
