@@ -125,6 +125,31 @@ TEST_F(CanvasEditing, ALibraryThatCannotBeWrittenShowsItsErrorAndTheEditIsSavedW
     EXPECT_TRUE(eventually([&] { return get("/api/styles?set=" + set).body.contains("Your text"); }));
 }
 
+TEST_F(CanvasEditing, SaysWhileThePageOnShowCutsItsTitle)
+{
+    open("Behalte all deine Gewohnheiten, Trainingseinheiten und Fortschritte an einem einzigen Ort");
+    const std::optional<QString> notice
+        = await(client().textFit(set, "home", app().os(), app().theme(), "en")).cutOffNotice();
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(ui::appears("titleNotice"));
+    EXPECT_EQ(ui::text("titleNotice"), *notice);
+    ui::savePicture("title-notice");
+
+    // Arabic has no title of its own; the other page has none at all.
+    for (const auto& [page, locale] : {std::pair{"home", "ar"}, {"list", "en"}, {"home", "en"}}) {
+        const qsizetype measured = wire().requests("GET /api/text-fit").size();
+        app().setActivePage(page);
+        app().setActiveLocale(locale);
+        ASSERT_TRUE(
+            eventually([&] { return wire().requests("GET /api/text-fit").size() > measured && wire().isIdle(); }));
+        ui::settle();
+        EXPECT_EQ(ui::isShown("titleNotice"), page == QString("home") && locale == QString("en")) << page << locale;
+    }
+
+    editor().setTitle("Plan your week");
+    EXPECT_TRUE(ui::disappears("titleNotice"));
+}
+
 TEST_F(CanvasEditing, TheInspectorKeepsTheWidthThatItIsDraggedTo)
 {
     settings.setNumber("inspector.width", 1000);

@@ -2,11 +2,18 @@ import QtQuick
 import QtQuick.Templates as T
 import Drovik.Design
 
-// A menu of `MenuItem`s, `MenuSeparator`s and further menus. Open it with `popup()` or `openBelow(item)`.
+// A menu of `MenuItem`s, `MenuSeparator`s and further menus. Open it with `popup()` or `openBelow(item)`. A click
+// outside an open menu only closes it, except over `passThrough`, which gets that click too.
 T.Menu {
     id: menu
 
     property real minimumWidth: 150
+    // Where a press reaches what lies below: the button that opened the menu, or the bar of its neighbours.
+    property Item passThrough: null
+    // Whether Left, Right and F10 belong to a bar of menus, which `barKeyPressed` hands them to.
+    property bool isInBar: false
+
+    signal barKeyPressed(int key)
     readonly property var items: Array.from({ length: count }, (_, index) => itemAt(index))
     // Whether the items leave a column for check marks and icons.
     readonly property bool hasMarks: items.some(item => item?.hasMark)
@@ -14,6 +21,7 @@ T.Menu {
     // For the button that it belongs to, a second click on which closes it.
     function openBelow(item: Item) {
         closePolicy = T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent;
+        passThrough = item;
         if (visible)
             close();
         else
@@ -26,6 +34,18 @@ T.Menu {
     padding: 5
     overlap: 2
     delegate: MenuItem {}
+    // A submenu lies over its own menu, whose items stay within reach.
+    dim: !(parent instanceof T.MenuItem)
+    onClosed: passThrough = null
+
+    // Not dimming, but catching the press that closes the menu, so that it opens or selects nothing below.
+    T.Overlay.modeless: MouseArea {
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => {
+            const through = menu.passThrough;
+            mouse.accepted = !through || !through.contains(mapToItem(through, mouse.x, mouse.y));
+        }
+    }
 
     contentItem: ListView {
         implicitHeight: contentHeight
@@ -35,6 +55,15 @@ T.Menu {
         boundsBehavior: Flickable.StopAtBounds
         highlightMoveDuration: 0
         clip: true
+        // Takes the keyboard when the menu opens, and leaves Up and Down to the menu.
+        focus: true
+        keyNavigationEnabled: false
+
+        Keys.onPressed: event => {
+            event.accepted = menu.isInBar && [Qt.Key_Left, Qt.Key_Right, Qt.Key_F10].includes(event.key);
+            if (event.accepted)
+                menu.barKeyPressed(event.key);
+        }
 
         T.ScrollBar.vertical: ScrollBar {}
     }
