@@ -2,6 +2,7 @@
 
 #include "State/Editor/EditorModel.h"
 #include "State/Library/AppModel.h"
+#include "Support/Change.h"
 #include "Views/Canvas/Editing/CanvasGeometry.h"
 #include "Views/Canvas/Typing/InlineMarkup.h"
 #include "Views/Canvas/Typing/InlineTextStyler.h"
@@ -62,6 +63,7 @@ void InlineEditorController::restyle()
     m_baselineShift = m_styler->baselineShift() * textScale();
     m_wrapsAnywhere = m_styler->wrapsAnywhere();
     emit changed();
+    emit barCenterChanged();
 }
 
 void InlineEditorController::writeText()
@@ -84,7 +86,14 @@ double InlineEditorController::textScale() const
 
 QPointF InlineEditorController::barCenter() const
 {
-    return canvasGeometry::editingBarCenter(m_look.center, m_box ? m_box->h : lineHeight(), m_canvasSize);
+    const double reported = m_box ? m_box->h : lineHeight();
+    return canvasGeometry::editingBarCenter(m_look.center, std::max(reported, m_typedHeight), m_canvasSize);
+}
+
+void InlineEditorController::setTypedHeight(double height)
+{
+    if (::change(m_typedHeight, height))
+        emit barCenterChanged();
 }
 
 void InlineEditorController::toggleHighlight(int start, int end)

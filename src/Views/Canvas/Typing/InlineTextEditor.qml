@@ -36,6 +36,8 @@ Item {
 
         services: view.services
         canvasSize: Qt.size(view.width, view.height)
+        // With the frame around it.
+        typedHeight: column.height + 8
         onChanged: painter.repaint()
     }
 
