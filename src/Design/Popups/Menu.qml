@@ -12,11 +12,11 @@ T.Menu {
     property Item passThrough: null
     // Whether Left, Right and F10 belong to a bar of menus, which `barKeyPressed` hands them to.
     property bool isInBar: false
-
-    signal barKeyPressed(int key)
     readonly property var items: Array.from({ length: count }, (_, index) => itemAt(index))
     // Whether the items leave a column for check marks and icons.
     readonly property bool hasMarks: items.some(item => item?.hasMark)
+
+    signal barKeyPressed(int key)
 
     // For the button that it belongs to, a second click on which closes it.
     function openBelow(item: Item) {
@@ -40,10 +40,14 @@ T.Menu {
 
     // Not dimming, but catching the press that closes the menu, so that it opens or selects nothing below.
     T.Overlay.modeless: MouseArea {
+        id: shield
+
         acceptedButtons: Qt.AllButtons
-        onPressed: mouse => {
-            const through = menu.passThrough;
-            mouse.accepted = !through || !through.contains(mapToItem(through, mouse.x, mouse.y));
+        containmentMask: QtObject {
+            function contains(point: point): bool {
+                const through = menu.passThrough;
+                return !through || !through.contains(shield.mapToItem(through, point));
+            }
         }
     }
 

@@ -6,12 +6,12 @@
 namespace {
 
 /// Measurements in flight at once, which leaves renderer views to the pictures that the user waits for.
-constexpr qsizetype batchSize = 3;
+constexpr qsizetype batchSize = 2;
 
 } // namespace
 
 QCoro::Task<QList<CutTitle>> findCutTitles(APIClient& client, QString set, QList<SetPage> pages, QStringList locales,
-                                           DeviceOS os, ThemeName theme)
+                                           DeviceOS os, ThemeName theme, std::function<bool()> isWanted)
 {
     QList<CutTitle> subjects;
     for (const SetPage& page : pages)
@@ -19,7 +19,7 @@ QCoro::Task<QList<CutTitle>> findCutTitles(APIClient& client, QString set, QList
             subjects.append({page.id, locale, {}});
 
     QList<CutTitle> cuts;
-    for (qsizetype first = 0; first < subjects.size(); first += batchSize) {
+    for (qsizetype first = 0; first < subjects.size() && isWanted(); first += batchSize) {
         const QList<CutTitle> batch = subjects.mid(first, batchSize);
         std::vector<QCoro::Task<std::optional<TextFit::Report>>> reports;
         for (const CutTitle& subject : batch)

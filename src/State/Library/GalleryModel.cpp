@@ -129,7 +129,7 @@ QCoro::Task<> GalleryModel::exportZip(std::optional<QString> locale)
     if (change(m_exporting, locale.value_or("*")))
         emit exportingChanged();
     setErrorMessage(std::nullopt);
-    if (co_await whileAlive(this, confirmCutTitles(m_app.pages(), locales)))
+    if (co_await whileAlive(this, confirmCutTitles(set, m_app.pages(), locales, m_app.os(), m_app.theme())))
         co_await reportingFailure(saveZip(url, name));
     if (change(m_exporting, std::nullopt))
         emit exportingChanged();
@@ -144,15 +144,17 @@ QCoro::Task<> GalleryModel::exportOne(QString page, QString locale, int index)
     const auto shown = std::ranges::find(pages, page, &SetPage::id);
 
     setErrorMessage(std::nullopt);
-    if (shown != pages.end() && !co_await whileAlive(this, confirmCutTitles({*shown}, {locale})))
+    if (shown != pages.end()
+        && !co_await whileAlive(this,
+                                confirmCutTitles(m_app.activeSet(), {*shown}, {locale}, m_app.os(), m_app.theme())))
         co_return;
     co_await reportingFailure(savePicture(APIClient::url("/composite", query), name));
 }
 
-QCoro::Task<bool> GalleryModel::confirmCutTitles(QList<SetPage> pages, QStringList locales)
+QCoro::Task<bool> GalleryModel::confirmCutTitles(QString set, QList<SetPage> pages, QStringList locales, DeviceOS os,
+                                                 ThemeName theme)
 {
-    const QList<CutTitle> cuts
-        = co_await findCutTitles(m_client, m_app.activeSet(), pages, locales, m_app.os(), m_app.theme());
+    const QList<CutTitle> cuts = co_await whileAlive(this, findCutTitles(m_client, set, pages, locales, os, theme));
     if (cuts.isEmpty())
         co_return true;
 

@@ -80,7 +80,8 @@ private:
     void setProgress(const std::optional<QSet<QString>>& ready, int pendingCount);
 
     /// True when the pages show their titles whole, or the user wants them anyway.
-    QCoro::Task<bool> confirmCutTitles(QList<SetPage> pages, QStringList locales);
+    QCoro::Task<bool> confirmCutTitles(QString set, QList<SetPage> pages, QStringList locales, DeviceOS os,
+                                       ThemeName theme);
     QCoro::Task<> saveZip(QUrl url, QString name);
     QCoro::Task<> savePicture(QUrl url, QString name);
     /// A failure becomes `errorMessage`, unless the user called the work off.

@@ -167,10 +167,13 @@ void GalleryState::showPlatformWithScreens()
 QCoro::Task<> GalleryState::measureTitles(int token)
 {
     const GalleryContent content = m_content;
-    const QList<CutTitle> cuts = co_await whileAlive(
-        this,
-        findCutTitles(app().client(), content.set, content.pages, codesOf(content.locales), content.os, content.theme));
-    if (token != m_restarts)
+    // A newer start measures again; this one stops between its requests, also when the gallery is gone.
+    const auto isCurrent = [self = QPointer(this), token] { return self && token == self->m_restarts; };
+    const QList<CutTitle> cuts
+        = co_await whileAlive(this,
+                              findCutTitles(app().client(), content.set, content.pages, codesOf(content.locales),
+                                            content.os, content.theme, isCurrent));
+    if (!isCurrent())
         co_return;
     QHash<std::pair<QString, QString>, QString> byPage;
     for (const CutTitle& cut : cuts)
