@@ -2,6 +2,7 @@
 
 #include "State/Editor/EditorModel.h"
 #include "State/Library/AppModel.h"
+#include "Support/Change.h"
 #include "Views/Canvas/Editing/CanvasGeometry.h"
 #include "Views/Canvas/Typing/InlineMarkup.h"
 #include "Views/Canvas/Typing/InlineTextStyler.h"
@@ -74,6 +75,7 @@ void InlineEditorController::relayOut()
     m_lines.rebuild(*m_styler->document(), m_look, isTitle ? editor().rects().titleLines : CanvasRects().titleLines);
     emit changed();
     emit caretChanged();
+    emit barCenterChanged();
 }
 
 void InlineEditorController::writeText()
@@ -96,7 +98,14 @@ double InlineEditorController::textScale() const
 
 QPointF InlineEditorController::barCenter() const
 {
-    return canvasGeometry::editingBarCenter(m_look.center, m_box ? m_box->h : lineHeight(), m_canvasSize);
+    const double reported = m_box ? m_box->h : lineHeight();
+    return canvasGeometry::editingBarCenter(m_look.center, std::max(reported, m_typedHeight), m_canvasSize);
+}
+
+void InlineEditorController::setTypedHeight(double height)
+{
+    if (::change(m_typedHeight, height))
+        emit barCenterChanged();
 }
 
 void InlineEditorController::toggleHighlight(int start, int end)

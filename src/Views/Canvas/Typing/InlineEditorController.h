@@ -20,7 +20,9 @@ class InlineEditorController : public ViewState {
     Q_PROPERTY(bool isPlaced READ isPlaced NOTIFY changed)
     // In preview points.
     Q_PROPERTY(QPointF center READ center NOTIFY changed)
-    Q_PROPERTY(QPointF barCenter READ barCenter NOTIFY changed)
+    Q_PROPERTY(QPointF barCenter READ barCenter NOTIFY barCenterChanged)
+    /// Of the text as it is being typed, which grows before the preview reports it.
+    Q_PROPERTY(double typedHeight READ typedHeight WRITE setTypedHeight NOTIFY barCenterChanged)
     Q_PROPERTY(double columnWidth READ columnWidth NOTIFY changed)
     Q_PROPERTY(double lineHeight READ lineHeight NOTIFY changed)
     Q_PROPERTY(double baselineShift MEMBER m_baselineShift NOTIFY changed)
@@ -41,6 +43,8 @@ public:
     bool isPlaced() const { return m_target == CanvasSelection::title() || m_box; }
     QPointF center() const { return m_look.center; }
     QPointF barCenter() const;
+    double typedHeight() const { return m_typedHeight; }
+    void setTypedHeight(double height);
     double columnWidth() const { return m_look.columnWidth; }
     double lineHeight() const { return m_look.size * m_look.lineHeight; }
     double rotation() const { return m_look.rotation; }
@@ -67,6 +71,7 @@ signals:
     void canvasSizeChanged();
     void cursorPositionChanged();
     void caretChanged();
+    void barCenterChanged();
 
 private:
     void start() override;
@@ -84,6 +89,7 @@ private:
     InlineTextLook m_look;
     double m_baselineShift = 0;
     int m_cursorPosition = 0;
+    double m_typedHeight = 0;
     QPointer<InlineTextStyler> m_styler;
     InlineLines m_lines;
     /// What the document held when it was last read, which tells an edit from a change of look.
