@@ -172,7 +172,8 @@ TEST_F(CanvasEditing, TheBarsAboveKeepClearOfTheTitle)
     // The typed title grows both ways, past the box that the preview reported for it.
     open("Plan every meal of your week");
     ui::doubleClick("canvas", centerOf(CanvasSelection::title()));
-    for (const char* line : {"with", "less", "effort"}) {
+    // More lines than the page shows: what it hides hangs below the shown ones, and the bar stays above them all.
+    for (const char* line : {"with", "less", "effort", "and", "more", "time", "for", "the", "family"}) {
         ui::press("Return");
         ui::type(line);
     }

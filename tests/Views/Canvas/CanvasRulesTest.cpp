@@ -68,15 +68,17 @@ TEST(CanvasGeometry, TheContextBarStaysOnTheCanvas)
 
     // In the smallest window the widest bar only just fits.
     EXPECT_EQ(canvasGeometry::contextBarCenter({10, 120, 100, 40}, textLayer, {196, 424}).x(), 98);
-    EXPECT_EQ(canvasGeometry::editingBarCenter({10, 120}, 40, {150, 324}).x(), 75);
+    EXPECT_EQ(canvasGeometry::editingBarCenter({10, 100, 0, 40}, {150, 324}).x(), 75);
 }
 
 TEST(CanvasGeometry, TheBarsGoBelowWhenThereIsNoRoomAbove)
 {
     const QSizeF canvas(286, 620);
-    EXPECT_EQ(canvasGeometry::editingBarCenter({143, 200}, 60, canvas), QPointF(143, 136));
-    EXPECT_EQ(canvasGeometry::editingBarCenter({143, 60}, 60, canvas), QPointF(143, 124));
-    EXPECT_EQ(canvasGeometry::editingBarCenter({143, 60}, 1200, canvas), QPointF(143, 604));
+    EXPECT_EQ(canvasGeometry::editingBarCenter({143, 170, 0, 60}, canvas), QPointF(143, 136));
+    EXPECT_EQ(canvasGeometry::editingBarCenter({143, 30, 0, 60}, canvas), QPointF(143, 124));
+    EXPECT_EQ(canvasGeometry::editingBarCenter({143, -540, 0, 1200}, canvas), QPointF(143, 604));
+    // What the page hides hangs below the shown lines, so the text's top decides.
+    EXPECT_EQ(canvasGeometry::editingBarCenter({143, 100, 0, 400}, canvas), QPointF(143, 66));
 
     // The phone's bar leaves the title's text alone: below the phone, or else over its own top.
     const CanvasBox phone{143, 400, 243, 526};

@@ -127,14 +127,14 @@ QPointF contextBarCenter(const CanvasBox& box, ObjectKind kind, QSizeF canvas, s
     return {x, usual};
 }
 
-QPointF editingBarCenter(QPointF textCenter, double textHeight, QSizeF canvas)
+QPointF editingBarCenter(const QRectF& text, QSizeF canvas)
 {
     constexpr double sideRoom = 90;
     constexpr double edgeRoom = 16;
     constexpr double distance = 34;
-    const double above = textCenter.y() - textHeight / 2 - distance;
-    const double below = std::min(textCenter.y() + textHeight / 2 + distance, canvas.height() - edgeRoom);
-    return {clearOfSides(textCenter.x(), sideRoom, canvas), above >= edgeRoom ? above : below};
+    const double above = text.top() - distance;
+    const double below = std::min(text.bottom() + distance, canvas.height() - edgeRoom);
+    return {clearOfSides(text.center().x(), sideRoom, canvas), above >= edgeRoom ? above : below};
 }
 
 } // namespace canvasGeometry

@@ -36,6 +36,6 @@ QRectF emptyTitleArea(const CanvasMetrics& metrics, const ResolvedStyle& style);
 /// drawn), over the phone's own top if need be.
 QPointF contextBarCenter(const CanvasBox& box, ObjectKind kind, QSizeF canvas, std::optional<QRectF> text = {});
 /// Above the text that is being typed, or below it where there is no room.
-QPointF editingBarCenter(QPointF textCenter, double textHeight, QSizeF canvas);
+QPointF editingBarCenter(const QRectF& text, QSizeF canvas);
 
 } // namespace canvasGeometry

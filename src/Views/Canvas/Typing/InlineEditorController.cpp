@@ -2,7 +2,6 @@
 
 #include "State/Editor/EditorModel.h"
 #include "State/Library/AppModel.h"
-#include "Support/Change.h"
 #include "Views/Canvas/Editing/CanvasGeometry.h"
 #include "Views/Canvas/Typing/InlineMarkup.h"
 #include "Views/Canvas/Typing/InlineTextStyler.h"
@@ -98,14 +97,15 @@ double InlineEditorController::textScale() const
 
 QPointF InlineEditorController::barCenter() const
 {
+    // The typed lines grow before the preview reports them: the shown ones about the title's centre, and what the page
+    // hides below them. The frame around them is 4 points wide.
+    constexpr double frame = 4;
     const double reported = m_box ? m_box->h : lineHeight();
-    return canvasGeometry::editingBarCenter(m_look.center, std::max(reported, m_typedHeight), m_canvasSize);
-}
-
-void InlineEditorController::setTypedHeight(double height)
-{
-    if (::change(m_typedHeight, height))
-        emit barCenterChanged();
+    const double top = std::min(m_look.center.y() - std::max(shownLineCount(), 1) * lineHeight() / 2,
+                                m_look.center.y() - reported / 2);
+    const double bottom = std::max(top + std::max(lineCount(), 1) * lineHeight(), m_look.center.y() + reported / 2);
+    const QRectF text(m_look.center.x(), top - frame, 0, bottom - top + 2 * frame);
+    return canvasGeometry::editingBarCenter(text, m_canvasSize);
 }
 
 void InlineEditorController::toggleHighlight(int start, int end)

@@ -21,8 +21,6 @@ class InlineEditorController : public ViewState {
     // In preview points.
     Q_PROPERTY(QPointF center READ center NOTIFY changed)
     Q_PROPERTY(QPointF barCenter READ barCenter NOTIFY barCenterChanged)
-    /// Of the text as it is being typed, which grows before the preview reports it.
-    Q_PROPERTY(double typedHeight READ typedHeight WRITE setTypedHeight NOTIFY barCenterChanged)
     Q_PROPERTY(double columnWidth READ columnWidth NOTIFY changed)
     Q_PROPERTY(double lineHeight READ lineHeight NOTIFY changed)
     Q_PROPERTY(double baselineShift MEMBER m_baselineShift NOTIFY changed)
@@ -43,8 +41,6 @@ public:
     bool isPlaced() const { return m_target == CanvasSelection::title() || m_box; }
     QPointF center() const { return m_look.center; }
     QPointF barCenter() const;
-    double typedHeight() const { return m_typedHeight; }
-    void setTypedHeight(double height);
     double columnWidth() const { return m_look.columnWidth; }
     double lineHeight() const { return m_look.size * m_look.lineHeight; }
     double rotation() const { return m_look.rotation; }
@@ -89,7 +85,6 @@ private:
     InlineTextLook m_look;
     double m_baselineShift = 0;
     int m_cursorPosition = 0;
-    double m_typedHeight = 0;
     QPointer<InlineTextStyler> m_styler;
     InlineLines m_lines;
     /// What the document held when it was last read, which tells an edit from a change of look.

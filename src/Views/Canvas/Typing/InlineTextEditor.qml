@@ -37,8 +37,6 @@ Item {
         services: view.services
         canvasSize: Qt.size(view.width, view.height)
         cursorPosition: edit.cursorPosition
-        // With the frame around it.
-        typedHeight: column.height + 8
         onChanged: painter.repaint()
     }
 
