@@ -43,11 +43,6 @@ function familyName(font, rtl) {
   return font === "openrunde" ? "OpenRunde" : "Nunito";
 }
 
-/** How far below the baseline a line of one em ends, in em. */
-export function descentOf(font, locale) {
-  return 1 - ASCENT_PERCENT[familyName(font, usesArabicScript(locale))] / 100;
-}
-
 /** A font-family list of system fonts: `family`, then the one for the locale's script, then the others. */
 export function systemFamilies(family, locale) {
   const names = [family, member(SCRIPT_FAMILIES, locale), ...Object.values(SCRIPT_FAMILIES)];

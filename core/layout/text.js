@@ -19,15 +19,69 @@ export function textDirection(locale) {
   return usesArabicScript(locale) || locale === "he" ? "rtl" : "ltr";
 }
 
-function characterWidth(character) {
-  if (character === "*") return 0;
+// What may follow a character and belong to it: combining marks, variation selectors and the keycap's frame.
+const BELONGS_TO_THE_PREVIOUS = /[\u0300-\u036F\u1AB0-\u1AFF\u1DC0-\u1DFF\u20D0-\u20FF\uFE00-\uFE0F\uFE20-\uFE2F]/;
+
+/**
+ * Whether the asterisk at `index` can open or close a highlighted run. One that a keycap or another mark follows is
+ * part of a character, such as *️⃣, and never mark-up. The editor reads mark-up by the same rules (Support/Markup).
+ */
+export function isMarker(text, index) {
+  return text[index] === "*" && !BELONGS_TO_THE_PREVIOUS.test(text.charAt(index + 1));
+}
+
+function nextMarker(text, from) {
+  for (let index = from; index < text.length; index += 1) if (isMarker(text, index)) return index;
+  return -1;
+}
+
+/**
+ * The text in runs `{text, highlighted}`. From left to right, an asterisk opens a run that the next one closes; an
+ * asterisk without a partner, and both of a pair with nothing between them, stay as they are.
+ */
+export function highlightRuns(text) {
+  const runs = [];
+  const append = (part, highlighted) => {
+    if (!part) return;
+    const last = runs[runs.length - 1];
+    if (last && last.highlighted === highlighted) last.text += part;
+    else runs.push({ text: part, highlighted });
+  };
+  let plainFrom = 0;
+  let open = nextMarker(text, 0);
+  while (open >= 0) {
+    const close = nextMarker(text, open + 1);
+    if (close < 0) break;
+    if (close === open + 1) {
+      open = nextMarker(text, close + 1);
+      continue;
+    }
+    append(text.slice(plainFrom, open), false);
+    append(text.slice(open + 1, close), true);
+    plainFrom = close + 1;
+    open = nextMarker(text, plainFrom);
+  }
+  append(text.slice(plainFrom), false);
+  return runs;
+}
+
+function markerCount(text) {
+  let count = 0;
+  for (let index = 0; index < text.length; index += 1) if (isMarker(text, index)) count += 1;
+  return count;
+}
+
+function characterWidth(character, next) {
+  if (character === "*" && !BELONGS_TO_THE_PREVIOUS.test(next)) return 0;
   if (NARROW.includes(character)) return 0.45;
   return WIDE.includes(character) ? 1.5 : 1;
 }
 
 /** A word's width in average letters: an estimate that needs no font, so that every engine agrees on it. */
 export function visualWidth(word) {
-  return Array.from(word).reduce((sum, character) => sum + characterWidth(character), 0);
+  const characters = Array.from(word);
+  const widthAt = (index) => characterWidth(characters[index], characters[index + 1] || "");
+  return characters.reduce((sum, _, index) => sum + widthAt(index), 0);
 }
 
 // Scripts written without blanks between words: Thai, Lao, Myanmar, Khmer, kana and the ideographs.
@@ -75,7 +129,7 @@ function lineText(pieces) {
 }
 
 function endsInsideHighlight(pieces) {
-  return lineText(pieces).split("*").length % 2 === 0;
+  return markerCount(lineText(pieces)) % 2 === 1;
 }
 
 /**
@@ -106,5 +160,7 @@ export function splitTitleLines(text, segment) {
 
 /** Escaped text in which each run between two asterisks takes the accent colour. */
 export function accentHtml(text, accent) {
-  return escHtml(text).replace(/\*([^*]+)\*/g, (_, run) => `<span style="color:${escHtml(accent)}">${run}</span>`);
+  const runHtml = ({ text: part, highlighted }) =>
+    highlighted ? `<span style="color:${escHtml(accent)}">${escHtml(part)}</span>` : escHtml(part);
+  return highlightRuns(text).map(runHtml).join("");
 }

@@ -65,17 +65,6 @@ function hideEdited(editing) {
   }
 }
 
-/**
- * How many characters, blanks and highlight markers not counted, stand on the first line of a balanced title, so that
- * the editor can break the typed text there too. Of an odd number of asterisks the last is a character.
- */
-function titleBreak(title, lines) {
-  if (lines.length !== 2 || /[\r\n]/.test(title)) return 0;
-  const markers = title.split("*").length - 1;
-  const markersBefore = Math.min(lines[0].split("*").length - 1, markers - (markers % 2));
-  return lines[0].replace(/\s/g, "").length - markersBefore;
-}
-
 function apply(state) {
   const platform = platformOf(state.os);
   const style = drawableStyle(state.style);
@@ -91,7 +80,7 @@ function apply(state) {
   drawLayers(state, style);
   hideEdited(state.editing);
   requestDecor(state, lines.length);
-  reportLayout({ ...layout, titleBreak: titleBreak(state.title, lines) });
+  reportLayout(layout);
 }
 
 function start() {

@@ -1,5 +1,6 @@
 // Tells the editor where the phone, the title and the layers are, in points of the preview.
 
+import { drawnLines, hiddenPartOf, hideClampedTitleLines } from "../layout/lines.js";
 import { phoneBox } from "../layout/phone.js";
 import { element } from "./dom.js";
 import { post } from "./host.js";
@@ -24,8 +25,9 @@ function titleRect() {
   if (!title.textContent.trim()) return null;
   const range = document.createRange();
   range.selectNodeContents(title);
-  const { left, top, width, bottom } = range.getBoundingClientRect();
-  const height = Math.min(bottom, title.getBoundingClientRect().bottom) - top;
+  const hidden = hiddenPartOf(title);
+  if (hidden) range.setEndBefore(hidden);
+  const { left, top, width, height } = range.getBoundingClientRect();
   const origin = element("wrap").getBoundingClientRect();
   return centred({ left: left - origin.left, top: top - origin.top, width, height }, 0);
 }
@@ -51,12 +53,14 @@ export function reportRects() {
   reportQueued = true;
   requestAnimationFrame(() => {
     reportQueued = false;
+    // Here too, after a change of text or of the fonts, and before the frame is painted.
+    hideClampedTitleLines();
     const boxes = { phone: phoneRect(lastLayout), title: titleRect(), layers: layerRects(lastLayout) };
-    post("rects", JSON.stringify({ ...boxes, titleBreak: lastLayout.titleBreak }));
+    post("rects", JSON.stringify({ ...boxes, titleLines: drawnLines(element("title")) }));
   });
 }
 
-/** `layout` holds the `platform`, the drawable `style`, the `compScale` and the `titleBreak` now on show. */
+/** `layout` holds the `platform`, the drawable `style` and the `compScale` now on show. */
 export function reportLayout(layout) {
   lastLayout = layout;
   reportRects();

@@ -66,5 +66,6 @@ export function compositeHtml(request) {
       title: lines.length > 0 ? titleHtml(lines, style.accentColor) : null,
       direction: textDirection(locale),
     }),
+    script: SETTLE_SCRIPT,
   });
 }

@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { accentHtml, splitTitleLines } from "../layout/text.js";
+import { readFileSync } from "node:fs";
+import { accentHtml, highlightRuns, splitTitleLines } from "../layout/text.js";
 
 test("a title keeps its own lines, or is balanced over two without cutting a highlight", () => {
   const cases = [
@@ -38,6 +39,16 @@ test("only a run between two asterisks is highlighted, and all text is escaped",
     ["*a\nb* 5*", '<span style="color:red">a\nb</span> 5*'],
     ["a ** b", "a ** b"],
     ["*$&*", '<span style="color:red">$&amp;</span>'],
+    ["Tap *\ufe0f\u20e3 then *go*", 'Tap *\ufe0f\u20e3 then <span style="color:red">go</span>'],
+    ["5**2 a**b", "5**2 a**b"],
   ];
   for (const [text, html] of cases) assert.equal(accentHtml(text, "red"), html);
+});
+
+test("mark-up is read as the editor reads it", () => {
+  const cases = JSON.parse(readFileSync(new URL("markup-cases.json", import.meta.url), "utf8"));
+  for (const [text, runs] of cases) {
+    const read = highlightRuns(text).map(({ text: part, highlighted }) => [part, highlighted]);
+    assert.deepEqual(read, runs, text);
+  }
 });

@@ -34,7 +34,11 @@ function coreScript(version) {
   return bundle("script/main.js", {
     target: "es2016",
     globalName: "DrovikCore",
-    define: { CORE_VERSION: JSON.stringify(version) },
+    define: {
+      CORE_VERSION: JSON.stringify(version),
+      // The finished page's own script, which the composite carries.
+      SETTLE_SCRIPT: JSON.stringify(bundle("layout/lines-page.js", { target: "chrome102" })),
+    },
   });
 }
 

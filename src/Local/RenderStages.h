@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
+
+#include <optional>
 
 /// How long each stage of one page's pictures took, in milliseconds. It costs a few readings of the clock, so it is
 /// always kept; the bench prints it beside the engine's least work for the same picture.
@@ -26,9 +29,10 @@ struct RenderStages {
     /// How many web views drew the page, each a band of it.
     int bands = 1;
 
-    /// Of the page whose pictures were rendered last, in any thread.
-    static RenderStages last();
-    void publish() const;
+    /// As the value of an HTTP `Server-Timing` header, which carries it with the reply to the render.
+    QString serverTiming() const;
+    /// Nothing when the header holds no stage.
+    static std::optional<RenderStages> fromServerTiming(const QString& header);
 };
 
 /// Cuts a stretch of time into stages.

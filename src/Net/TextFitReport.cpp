@@ -56,6 +56,13 @@ bool Report::titleDoesNotFit() const
            });
 }
 
+std::optional<QString> Report::cutOffNotice() const
+{
+    const auto found
+        = std::ranges::find_if(issues, [](const QString& issue) { return issue.startsWith("The title is cut off"); });
+    return found == issues.end() ? std::nullopt : std::optional(*found);
+}
+
 std::optional<QRectF> rectangle(const std::optional<Report::Box>& box)
 {
     if (!box || box->size() != 4)

@@ -49,6 +49,8 @@ struct Report {
 
     /// The title is cut off, has a word wider than its column, or leaves the canvas.
     bool titleDoesNotFit() const;
+    /// The sentence that says the title ends in "…" because its box shows fewer lines than it needs.
+    std::optional<QString> cutOffNotice() const;
 
     static Report fromJson(const QJsonValue& value);
 };

@@ -69,16 +69,22 @@ TEST_F(Composite, ReusesRendersAndCapturesUntilAskedForFreshOnes)
     EXPECT_EQ(get(builtin + "&thumb=1").body.left(2), "\xFF\xD8");
 }
 
-TEST_F(Composite, KeepsHowLongEachStageOfTheLastRenderTook)
+TEST_F(Composite, TellsHowLongEachStageOfItsRenderTook)
 {
-    get(builtin + "&fresh=1");
-    const RenderStages stages = RenderStages::last();
-    for (const double stage : {stages.script, stages.screen, stages.load, stages.flatten, stages.frame, stages.capture,
-                               stages.png, stages.thumbnail, stages.write})
+    const auto stagesOf = [&](const QString& address) {
+        return RenderStages::fromServerTiming(get(address).headers.value("Server-Timing"));
+    };
+    const std::optional<RenderStages> stages = stagesOf(builtin + "&fresh=1");
+    ASSERT_TRUE(stages);
+    for (const double stage : {stages->script, stages->screen, stages->load, stages->flatten, stages->frame,
+                               stages->capture, stages->png, stages->thumbnail, stages->write})
         EXPECT_GT(stage, 0);
 
-    get(uploaded + "&thumb=1");
-    EXPECT_EQ(RenderStages::last().screen, 0) << "an uploaded screen is not captured";
+    const std::optional<RenderStages> uploadedStages = stagesOf(uploaded + "&thumb=1");
+    ASSERT_TRUE(uploadedStages);
+    EXPECT_EQ(uploadedStages->screen, 0) << "an uploaded screen is not captured";
+    EXPECT_GT(uploadedStages->thumbnail, 0);
+    EXPECT_FALSE(stagesOf(uploaded + "&thumb=1")) << "nothing was rendered";
 }
 
 TEST_F(Composite, APageIdThatIsUsedAgainShowsItsNewScreen)
@@ -117,12 +123,25 @@ TEST_F(Composite, DrawsTheLanguagesOwnLayersFromTheSetsAssets)
 
 TEST_F(Composite, ATitleThatIsCutOffShowsNothingOfItsHiddenLines)
 {
-    const auto endingIn = [&](const QString& hidden) {
-        const QJsonObject text{{"title", "毎日の予定をかんたんに管理して予定" + hidden.repeated(20)}};
-        post("/api/texts?set=s", QJsonObject{{"up", QJsonObject{{"ja", text}}}});
-        return image(uploaded + "&locale=ja");
+    // Two endings of one title, with letters of the same widths, that lie past the clamp; at a tight line height the
+    // ink of the hidden line reaches into the last shown one.
+    const std::tuple<QString, QString, QString, QString, double> cases[]{
+        {"ja", "毎日の予定をかんたんに管理して予定%1", QString("一").repeated(20), QString("管").repeated(20), 1.1},
+        {"hi", "अपनी हर\nआदत को\nएक ही\nजगह पर\n%1", "दर्ज करें", "ठीक ढंग", 0.9},
+        {"hi", "अपनी हर आदत को एक ही जगह पर %1 करें", "दर्ज", "ठीक", 1.3},
+        {"ar", "سجّل كل *عاداتك* في مكان واحد مع %1 2.0", "Stridely", "Hfjlbdtk", 1.0},
+        {"en", "Track\nevery\nhabit\nright\n%1", "Tgypq", "Jfhkb", 0.8},
     };
-    EXPECT_TRUE(endingIn("一") == endingIn("管"));
+    for (const auto& [locale, title, hidden, other, lineHeight] : cases) {
+        const auto endingIn = [&](const QString& ending) {
+            const QJsonObject text{{"title", title.arg(ending)}};
+            post("/api/texts?set=s", QJsonObject{{"up", QJsonObject{{locale, text}}}});
+            const QJsonObject style{{"titleSize", 84}, {"titleLineHeight", lineHeight}};
+            post("/api/styles?set=s", QJsonObject{{"up", style}});
+            return image(uploaded + "&locale=" + locale);
+        };
+        EXPECT_TRUE(endingIn(hidden) == endingIn(other)) << title.arg(hidden).toStdString();
+    }
 }
 
 TEST_F(Composite, AScreenWithoutAHeroIsCapturedOnce)

@@ -1,4 +1,5 @@
 #include "Local/Storage/SqliteConnection.h"
+#include "Views/Canvas/CanvasMetrics.h"
 #include "support/TestPictures.h"
 #include "support/window/CanvasTest.h"
 
@@ -123,6 +124,74 @@ TEST_F(CanvasEditing, ALibraryThatCannotBeWrittenShowsItsErrorAndTheEditIsSavedW
     database.exec("DROP TRIGGER refuse");
     ui::click("Behind");
     EXPECT_TRUE(eventually([&] { return get("/api/styles?set=" + set).body.contains("Your text"); }));
+}
+
+TEST_F(CanvasEditing, SaysWhileThePageOnShowCutsItsTitle)
+{
+    open("Behalte all deine Gewohnheiten, Trainingseinheiten und Fortschritte an einem einzigen Ort");
+    const std::optional<QString> notice
+        = await(client().textFit(set, "home", app().os(), app().theme(), "en")).cutOffNotice();
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(ui::appears("titleNotice"));
+    EXPECT_EQ(ui::text("titleNotice"), *notice);
+    ui::savePicture("title-notice");
+
+    // Arabic has no title of its own; the other page has none at all.
+    for (const auto& [page, locale] : {std::pair{"home", "ar"}, {"list", "en"}, {"home", "en"}}) {
+        const qsizetype measured = wire().requests("GET /api/text-fit").size();
+        app().setActivePage(page);
+        app().setActiveLocale(locale);
+        ASSERT_TRUE(
+            eventually([&] { return wire().requests("GET /api/text-fit").size() > measured && wire().isIdle(); }));
+        ui::settle();
+        EXPECT_EQ(ui::isShown("titleNotice"), page == QString("home") && locale == QString("en")) << page << locale;
+    }
+
+    editor().setTitle("Plan your week");
+    EXPECT_TRUE(ui::disappears("titleNotice"));
+}
+
+TEST_F(CanvasEditing, AnEmptyTitleIsStartedWhereItWillStand)
+{
+    open("");
+    ASSERT_FALSE(editor().rects().title);
+    const CanvasMetrics metrics{DeviceOS::ios, ui::item("canvas")->size()};
+    ui::doubleClick("canvas", metrics.titleBandCenter(editor().resolved()) * scale());
+    ASSERT_EQ(editor().editingText(), CanvasSelection::title());
+    ui::type("Sleep better");
+    EXPECT_EQ(editor().title(), "Sleep better");
+}
+
+TEST_F(CanvasEditing, TheBarsAboveKeepClearOfTheTitle)
+{
+    const auto sceneRect = [](const ui::Target& target) {
+        const QQuickItem* item = ui::item(target);
+        return item->mapRectToScene(item->boundingRect());
+    };
+
+    // The typed title grows both ways, past the box that the preview reported for it.
+    open("Plan every meal of your week");
+    ui::doubleClick("canvas", centerOf(CanvasSelection::title()));
+    for (const char* line : {"with", "less", "effort"}) {
+        ui::press("Return");
+        ui::type(line);
+    }
+    ui::settle();
+    const QRectF typed = sceneRect("inlineEditorFrame");
+    for (const char* button : {"Highlight", "Done"})
+        EXPECT_FALSE(sceneRect(button).intersects(typed)) << button;
+    ui::savePicture("typing-bar");
+    ui::press("Esc");
+
+    // In the smallest window, the phone runs up close to the title's last line.
+    window().resize(window().minimumSize());
+    ui::clickAt("canvas", centerOf(CanvasSelection::phone()));
+    ASSERT_TRUE(ui::appears("Reset"));
+    const CanvasBox title = boxOf(CanvasSelection::title());
+    const QRectF drawn
+        = ui::item("canvas")->mapRectToScene(QRectF(title.cx - title.w / 2, title.cy - title.h / 2, title.w, title.h));
+    EXPECT_FALSE(sceneRect("Reset").intersects(drawn));
+    ui::savePicture("phone-bar");
 }
 
 TEST_F(CanvasEditing, TheInspectorKeepsTheWidthThatItIsDraggedTo)

@@ -31,6 +31,52 @@ protected:
         return ink;
     }
 
+    /// The lines of pure green ink, top to bottom, each the box around its ink.
+    QList<QRect> greenLines()
+    {
+        const QImage picture = canvasPicture();
+        QList<QRect> lines;
+        bool wasInk = false;
+        for (int y = 0; y < picture.height(); ++y) {
+            QRect row;
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qGreen(pixel) > 160 && qRed(pixel) < 60 && qBlue(pixel) < 130)
+                    row |= QRect(x, y, 1, 1);
+            }
+            if (!row.isEmpty() && wasInk)
+                lines.last() |= row;
+            else if (!row.isEmpty())
+                lines.append(row);
+            wasInk = !row.isEmpty();
+        }
+        return lines;
+    }
+
+    /// Within so many pixels at each edge, as the same text drawn by two engines is.
+    static bool isNear(const QRect& a, const QRect& b, int pixels = 1)
+    {
+        return std::abs(a.left() - b.left()) <= pixels && std::abs(a.top() - b.top()) <= pixels
+            && std::abs(a.right() - b.right()) <= pixels && std::abs(a.bottom() - b.bottom()) <= pixels;
+    }
+
+    static std::string described(const QList<QRect>& lines)
+    {
+        QStringList boxes;
+        for (const QRect& line : lines)
+            boxes.append(QString("%1,%2 %3x%4").arg(line.x()).arg(line.y()).arg(line.width()).arg(line.height()));
+        return boxes.join(" / ").toStdString();
+    }
+
+    /// The lines of the title as the page draws them, once the preview has them.
+    QList<QRect> drawnLines(int count)
+    {
+        boxOf(CanvasSelection::title());
+        QList<QRect> lines;
+        EXPECT_TRUE(eventually([&] { return (lines = greenLines()).size() == count; })) << described(lines);
+        return lines;
+    }
+
     /// Compares the text as the preview draws it with the text as it is typed.
     void expectTypedOverDrawn(const CanvasSelection& object)
     {
@@ -79,11 +125,23 @@ TEST_F(CanvasTyping, AsterisksTypedOverAHighlightedTitleAreStoredAsThePageWillSh
     open("*すべてのランを*記録");
     typeInto(CanvasSelection::title());
     ui::press("Ctrl+End");
+    // A pair with nothing between is no mark-up, and stays as it was typed.
     ui::type("**");
-    EXPECT_EQ(editor().title(), "*すべてのランを*記録");
+    EXPECT_EQ(editor().title(), "*すべてのランを*記録**");
     ui::press("Left");
     ui::type("今日");
     EXPECT_EQ(editor().title(), "*すべてのランを*記録*今日*");
+}
+
+TEST_F(CanvasTyping, AsterisksOfKeycapsAndEmptyPairsAreTypedAsText)
+{
+    const QString typed = "Tap *\uFE0F\u20E3 then *go* 1\uFE0F\u20E3 #\uFE0F\u20E3 5**2 a**b";
+    open("Old");
+    typeInto(CanvasSelection::title());
+    ui::type(typed);
+    ui::press("Ctrl+Return");
+    EXPECT_EQ(storedTitle("home", "en"), typed);
+    EXPECT_TRUE(ui::appears("Tap *\uFE0F\u20E3 then go 1\uFE0F\u20E3 #\uFE0F\u20E3 52 ab"));
 }
 
 TEST_F(CanvasTyping, LeavingThePageLanguageOrSetEndsTypingAndKeepsTheText)
@@ -128,11 +186,11 @@ TEST_F(CanvasTyping, RestylingIsNoEditAndALayersTypingIsOneUndoStep)
     ui::press("End");
     ui::type("cd");
     ui::chooseMenu({"Edit", "Undo"});
-    EXPECT_TRUE(eventually([&] { return editor().layer("a")->text == "ab"; }));
+    EXPECT_TRUE(eventually([&] { return editor().layer("a")->text == "a**b"; }));
     ui::type("!");
     ui::clickAt("canvas", {10, 600});
     EXPECT_FALSE(editor().editingText());
-    EXPECT_EQ(editor().layer("a")->text, "ab!");
+    EXPECT_EQ(editor().layer("a")->text, "a**b!");
 
     ui::press("Ctrl+Z");
     EXPECT_EQ(editor().layer("a")->text, "a**b");
@@ -157,6 +215,49 @@ TEST_F(CanvasTyping, ABalancedTitleIsTypedExactlyWhereItIsDrawn)
         "Track every habit",
         R"({"titleColor": "#00ff00", "titleSize": 58.5, "titleOffsetX": 20, "titleOffsetY": 33, "decor": "none"})"_json);
     expectTypedOverDrawn(CanvasSelection::title());
+}
+
+TEST_F(CanvasTyping, AsterisksTypedIntoATitleMoveNoLineBreak)
+{
+    open("Track every *run* in one place",
+         R"({"titleColor": "#00ff00", "accentColor": "#00ff00", "decor": "none"})"_json);
+    const QList<QRect> drawn = drawnLines(2);
+    typeInto(CanvasSelection::title());
+    ui::type("Track every *run* in one place");
+    ui::press("Ctrl+Home");
+    // The first line shows the asterisks as they were typed; the second is the page's to the pixel.
+    QList<QRect> typed;
+    ASSERT_TRUE(eventually([&] { return (typed = greenLines()).size() == 2 && isNear(typed[1], drawn[1]); }))
+        << described(typed) << " drawn " << described(drawn);
+}
+
+TEST_F(CanvasTyping, ALongTitleIsTypedInThePagesLinesWithWhatItHidesFaded)
+{
+    open("Trainingsfortschrittsübersicht für jeden einzelnen Tag im ganzen Jahr",
+         // The phone is moved out of the way, since its ring seen through a faded letter is nearly green.
+         R"({"titleColor": "#00ff00", "titleSize": 80, "decor": "none", "phoneOffsetY": 500})"_json);
+    const QList<QRect> drawn = drawnLines(2);
+    ui::savePicture("long-title-drawn");
+    typeInto(CanvasSelection::title());
+    ui::press("Ctrl+Home");
+    QList<QRect> typed;
+    // At this size the two engines' letters differ by up to two pixels at their tops.
+    const bool isAsDrawn
+        = eventually([&] { return (typed = greenLines()).size() == 2 && isNear(typed[0], drawn[0], 2); });
+    ui::savePicture("long-title-typed");
+    ASSERT_TRUE(isAsDrawn) << described(typed) << " drawn " << described(drawn);
+    EXPECT_NEAR(typed[1].top(), drawn[1].top(), 2);
+
+    // Below them, fainter, the lines that the page hides.
+    const QImage picture = canvasPicture();
+    int faded = 0;
+    for (int y = typed[1].bottom() + 2; y < picture.height(); ++y) {
+        for (int x = typed[1].left(); x <= typed[1].right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            faded += qGreen(pixel) > qRed(pixel) + 50 && qGreen(pixel) <= 160 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(faded, 500);
 }
 
 TEST_F(CanvasTyping, ATitleWithoutBlanksIsTypedBrokenBetweenTheWordsWhereItIsDrawn)

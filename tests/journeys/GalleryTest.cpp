@@ -91,11 +91,68 @@ TEST_F(Gallery, ThumbnailsArriveARowIsReorderedAndExported)
     const ZipEntries entries = unzipped(savedFile(folder.filePath("de.zip")));
     ASSERT_EQ(entries.size(), 3);
     EXPECT_THAT(entries[0].first.toStdString(), HasSubstr("01-stats"));
+    EXPECT_TRUE(ui::appears("Saved “de.zip”"));
 
     ui::hover(cell("de", "home"));
     ui::click({"Export this page as PNG", cell("de", "home")});
     EXPECT_EQ(savedFile(folder.filePath("page.png")), entries[1].second);
-    EXPECT_THAT(dialogs.shown, ElementsAre(set + "-de-android-dark.zip", "de-02-home.png"));
+    EXPECT_THAT(dialogs.shown, ElementsAre("Launch-de-android-dark.zip", "de-02-home.png"));
+}
+
+TEST_F(Gallery, MarksTheCutTitlesAndAsksBeforeExportingThem)
+{
+    const QString set = openSet({"home", "list"}, {"en", "de"});
+    const QString cut = "Behalte all deine Gewohnheiten, Trainingseinheiten und Fortschritte an einem einzigen Ort";
+    EXPECT_TRUE(post("/api/texts?set=" + set,
+                     QJsonObject{{"home",
+                                  QJsonObject{{"en", QJsonObject{{"title", "All in one place"}}},
+                                              {"de", QJsonObject{{"title", cut}}}}},
+                                 {"list", QJsonObject{{"de", QJsonObject{{"title", "Kurz"}}}}}})
+                    .isSuccess());
+    launch();
+
+    const std::optional<QString> notice
+        = await(client().textFit(set, "home", DeviceOS::android, ThemeName::dark, "de")).cutOffNotice();
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(ui::appears({"warning", cell("de", "home")}));
+    ui::hover({"warning", cell("de", "home")});
+    EXPECT_TRUE(ui::appears(*notice));
+    for (const auto& [locale, page] : {std::pair{"en", "home"}, {"en", "list"}, {"de", "list"}})
+        EXPECT_FALSE(ui::isShown({"warning", cell(locale, page)})) << locale << " " << page;
+
+    // Cancelling writes nothing; the answer that goes on names the page and its language.
+    dialogs.answers = {folder.filePath("all.zip")};
+    ui::click({"Export", row("en")});
+    ui::click("All Languages as Zip…");
+    ASSERT_TRUE(ui::appears("Some titles are cut off"));
+    EXPECT_TRUE(ui::isShown("These pages end their title in “…”:\n• home: Deutsch\n"
+                            "Shorten those titles or lower their size to show them whole."));
+    ui::savePicture("export-cut-titles");
+    ui::click("Cancel");
+    EXPECT_TRUE(ui::disappears("Some titles are cut off"));
+    EXPECT_THAT(dialogs.shown, testing::IsEmpty());
+    ASSERT_TRUE(eventually([&] { return ui::isEnabled({"Export", row("en")}); }));
+
+    ui::click({"Export", row("en")});
+    ui::click("All Languages as Zip…");
+    ui::click("Export Anyway");
+    EXPECT_EQ(unzipped(savedFile(folder.filePath("all.zip"))).size(), 4);
+    EXPECT_TRUE(ui::appears("Saved “all.zip”"));
+
+    // A language without the cut title goes out without the question.
+    dialogs.answers = {folder.filePath("en.zip")};
+    ui::click({"Export", row("en")});
+    ui::click("This Language as Zip…");
+    EXPECT_EQ(unzipped(savedFile(folder.filePath("en.zip"))).size(), 2);
+    EXPECT_FALSE(ui::isShown("Some titles are cut off"));
+
+    // So does the page alone.
+    ui::hover(cell("de", "home"));
+    ui::click({"Export this page as PNG", cell("de", "home")});
+    ASSERT_TRUE(ui::appears("Some titles are cut off"));
+    ui::press("Esc");
+    EXPECT_TRUE(ui::disappears("Some titles are cut off"));
+    EXPECT_EQ(dialogs.shown.size(), 2);
 }
 
 TEST_F(Gallery, RestsBehindTheEditorAndThenShowsItsEdits)

@@ -102,6 +102,57 @@ TEST_F(MenuBar, OneClickOpensAMenuAfterAnotherClosedByItself)
     EXPECT_TRUE(ui::appears("Deselect"));
 }
 
+TEST_F(MenuBar, AClickBesideAnOpenMenuOnlyClosesIt)
+{
+    const auto title = [](const char* name) { return ui::Target(name, ui::item("menuBar")); };
+    ui::click(title("File"));
+    ASSERT_TRUE(ui::appears("New Set…"));
+    ui::click("Gallery");
+    EXPECT_TRUE(ui::disappears("New Set…"));
+    EXPECT_EQ(app().workspace(), Workspace::editor);
+
+    // A title of the bar takes the click that closes its neighbour's menu, and so does the open menu's own title.
+    ui::click(title("File"));
+    ASSERT_TRUE(ui::appears("New Set…"));
+    ui::click(title("View"));
+    EXPECT_TRUE(ui::appears("Switch to iOS"));
+    EXPECT_FALSE(ui::isShown("New Set…"));
+    ui::click(title("View"));
+    EXPECT_TRUE(ui::disappears("Switch to iOS"));
+
+    ui::click("Gallery");
+    EXPECT_EQ(app().workspace(), Workspace::gallery);
+}
+
+TEST_F(MenuBar, TheKeyboardOpensTheMenusAndWalksAlongThem)
+{
+    ui::press("F10");
+    ASSERT_TRUE(ui::appears("About Drovik"));
+    ui::press("Left");
+    EXPECT_TRUE(ui::appears("Bring Forward"));
+    EXPECT_FALSE(ui::isShown("About Drovik"));
+    ui::press("Right");
+    EXPECT_TRUE(ui::appears("About Drovik"));
+    ui::press("Right");
+    ASSERT_TRUE(ui::appears("New Set…"));
+    EXPECT_FALSE(ui::isShown("About Drovik"));
+    // The menu that the keys opened has its first item chosen.
+    ui::press("Return");
+    EXPECT_TRUE(ui::disappears("New Set…"));
+    EXPECT_TRUE(app().isCreatingSet());
+}
+
+TEST_F(MenuBar, F10ClosesTheMenuThatIsOpen)
+{
+    ui::click(ui::Target("Edit", ui::item("menuBar")));
+    ASSERT_TRUE(ui::appears("Deselect"));
+    ui::press("F10");
+    EXPECT_TRUE(ui::disappears("Deselect"));
+    ui::press("Right");
+    ui::settle();
+    EXPECT_FALSE(ui::isShown("Switch to iOS"));
+}
+
 TEST_F(MenuBar, InsertsArrangesAndUndoesLayers)
 {
     ui::press("Ctrl+Alt+T");

@@ -86,6 +86,7 @@ TEST_F(Preview, AgreesWithTheExportOnBothPlatformsAndInScriptsOfEveryKind)
 {
     const QMap<QString, QString> titles{{"ar", "خطط لأسبوعك *المثالي* الآن"},
                                         {"ja", "*すべてのランを*記録"},
+                                        {"ko", "매일 밤 수면 패턴을 기록하세요"},
                                         {"zh-Hans", "把所有习惯记录在同一个地方"},
                                         {"th", "บันทึกทุกนิสัยไว้ในที่เดียว"}};
     await(client().updateSet(set, {.locales = QStringList{"en"} + titles.keys()}));
@@ -116,6 +117,27 @@ TEST_F(Preview, AgreesWithTheExportOnBothPlatformsAndInScriptsOfEveryKind)
             expectAgreement();
         }
     }
+}
+
+TEST_F(Preview, AKoreanTitleBreaksOnlyBetweenItsWords)
+{
+    const QString title = "매일 밤 수면 패턴을 기록하고 분석하세요";
+    await(client().updateSet(set, {.locales = QStringList{"en", "ko"}}));
+    open("Sleep", R"({"titleSize": 96})"_json);
+    await(editor().setTitle(title, "home", "ko"));
+    app().setActiveLocale("ko");
+
+    const QStringList words = title.split(' ');
+    QList<CanvasRects::TitleLine> lines;
+    ASSERT_TRUE(eventually([&] { return (lines = editor().rects().titleLines).size() > 2; }));
+    qsizetype word = 0;
+    for (const CanvasRects::TitleLine& line : lines) {
+        for (const QString& part : line.text.split(' ', Qt::SkipEmptyParts)) {
+            ASSERT_LT(word, words.size());
+            EXPECT_EQ(part, words[word++]) << line.text.toStdString();
+        }
+    }
+    EXPECT_EQ(word, words.size());
 }
 
 TEST_F(Preview, NoStoredValueAddsAnAttributeARuleOrAnElement)

@@ -72,6 +72,7 @@ TEST_F(Sidebar, RenamesASetVerbatimAndDropsABlankName)
 
 TEST_F(Sidebar, ReportsARefusalAndKeepsTheSet)
 {
+    await(client().createSet("Other", {}, {}));
     openSet();
     launch();
     wire().fail("DELETE /api/sets", "The disk is full");
@@ -102,6 +103,10 @@ TEST_F(Sidebar, DeletesASetOnlyWhenConfirmed)
     ui::click("Delete");
     EXPECT_TRUE(ui::disappears("set:Launch"));
     EXPECT_FALSE(await(client().config()).findSet(set));
+
+    // The library keeps its last set.
+    ui::rightClick("set:Other");
+    EXPECT_FALSE(ui::isEnabled("Delete…"));
 }
 
 TEST_F(Sidebar, MovesTheActiveSetToAnAppAndBack)

@@ -1,9 +1,9 @@
 #include "Floor.h"
-#include "Local/RenderStages.h"
 #include "Measurements.h"
 #include "Memory.h"
 #include "Peer.h"
 #include "Report.h"
+#include "Support/Async.h"
 #include "Support/Files.h"
 #include "Timing.h"
 #include "Workbench.h"
@@ -146,8 +146,11 @@ QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind,
         const QString title = "Plan your whole week, take " + QString::number(run);
         for (TitleEdits& edits : rows) {
             edits.set = co_await bench.withTitle(edits.set, "p0", title);
-            edits.pages.append(co_await timeOf(request(bench, edits.set.address("/composite", "&page=p0"))));
-            edits.traces.append(RenderStages::last());
+            RenderStages trace;
+            const QString address = edits.set.address("/composite", "&page=p0");
+            // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): timeOf keeps it until it has ended.
+            edits.pages.append(co_await timeOf([&]() -> QCoro::Task<> { trace = co_await bench.render(address); }));
+            edits.traces.append(trace);
             edits.floors.append(co_await edits.floor());
             if (peer)
                 edits.peers.append(co_await peer->draw(edits.file, title));
@@ -188,6 +191,18 @@ QCoro::Task<> measureGallery(Report& report)
                      request(bench, set.address("/api/gallery-status")), floor, 2);
 }
 
+/// Checks the page's text, as the editor does after each edit, until `done` is set; gives how long each check took.
+QCoro::Task<QList<double>> checkTextUntil(Workbench& bench, QString address, std::shared_ptr<const bool> done)
+{
+    using namespace std::chrono_literals;
+    QList<double> times;
+    while (!*done) {
+        times.append(co_await timeOf(request(bench, address)));
+        co_await delay(50ms);
+    }
+    co_return times;
+}
+
 QCoro::Task<> measureExport(Report& report)
 {
     constexpr int pages = 10;
@@ -198,9 +213,17 @@ QCoro::Task<> measureExport(Report& report)
         const Workbench::Set set
             = co_await bench.addSet(pages, languages, Workbench::Look::plain, Screenshot::interface, colours);
         const std::optional<double> peer = co_await medianTimeOfPeer(bench, set);
+        const QString textCheck = (co_await bench.addSet(1, 1)).address("/api/text-fit", "&page=p0");
+        QList<double> alone;
+        for (int run = 0; run <= countedRuns; ++run)
+            alone.append(co_await timeOf(request(bench, textCheck)));
 
         const StallWatch stalls;
+        const auto exported = std::make_shared<bool>(false);
+        QCoro::Task<QList<double>> checks = checkTextUntil(bench, textCheck, exported);
         const double time = co_await timeOf(request(bench, set.address("/api/download-all")));
+        *exported = true;
+        const QList<double> meanwhile = co_await checks;
         if (untagged)
             report.note("the same export, tagged against untagged", time / *untagged, "times");
         untagged = time;
@@ -210,6 +233,9 @@ QCoro::Task<> measureExport(Report& report)
         else
             report.skip(work, Peer::reason());
         report.addStall(stalls);
+        report.note("the editor's text check meanwhile, median", percentile(meanwhile, 50), "ms");
+        report.note("the same, 90th percentile", percentile(meanwhile, 90), "ms");
+        report.note("the same with nothing else to render", medianOfRuns(alone), "ms");
     }
 }
 

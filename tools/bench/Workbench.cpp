@@ -32,18 +32,32 @@ QString Workbench::Set::address(const QString& path, const QString& more) const
     return path + "?os=ios&theme=light&set=" + id + more;
 }
 
-QCoro::Task<QByteArray> Workbench::send(QString method, QString address, QByteArray body)
+QCoro::Task<Response> Workbench::reply(QString method, QString address, QByteArray body)
 {
     const QUrl url(LocalBackend::baseURL.toString() + address);
-    const Response reply = co_await m_backend.handle(Request::fromUrl(url, method, body));
+    Response reply = co_await m_backend.handle(Request::fromUrl(url, method, body));
     if (!reply.isSuccess())
         throw Error(address + ": " + QString::fromUtf8(reply.body));
-    co_return reply.body;
+    co_return reply;
+}
+
+QCoro::Task<QByteArray> Workbench::send(QString method, QString address, QByteArray body)
+{
+    co_return (co_await reply(method, address, body)).body;
 }
 
 QCoro::Task<> Workbench::get(QString address)
 {
     co_await send("GET", address);
+}
+
+QCoro::Task<RenderStages> Workbench::render(QString address)
+{
+    const Response rendered = co_await reply("GET", address);
+    const std::optional<RenderStages> stages = RenderStages::fromServerTiming(rendered.headers.value("Server-Timing"));
+    if (!stages)
+        throw Error(address + ": nothing was rendered");
+    co_return *stages;
 }
 
 QCoro::Task<QJsonObject> Workbench::post(QString address, QJsonObject body)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Local/LocalBackend.h"
+#include "Local/RenderStages.h"
 #include "Samples.h"
 
 #include <QTemporaryDir>
@@ -29,6 +30,8 @@ public:
     /// The body of the reply. Throws when the request fails.
     QCoro::Task<QByteArray> send(QString method, QString address, QByteArray body = {});
     QCoro::Task<> get(QString address);
+    /// Gets a picture that the backend has to render, and gives how long each stage of it took.
+    QCoro::Task<RenderStages> render(QString address);
 
     QCoro::Task<Set> addSet(int pages, int languages, Look look = Look::plain, Screenshot kind = Screenshot::interface,
                             Colours colours = Colours::untagged);
@@ -40,6 +43,7 @@ public:
     QString firstPageHtml(const Set& set) const;
 
 private:
+    QCoro::Task<Response> reply(QString method, QString address, QByteArray body = {});
     QCoro::Task<QJsonObject> post(QString address, QJsonObject body);
     QCoro::Task<QJsonObject> styleOf(Look look, Set set);
 

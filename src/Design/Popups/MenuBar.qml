@@ -3,8 +3,8 @@ import QtQuick.Templates as T
 import Drovik.Design
 
 // The row of a window's menus, from the `Menu`s among its children. A click on a title opens its menu and a second
-// click closes it; while a menu is open, pointing at another title opens that one. Alt and the first letter of a title
-// opens that menu.
+// click closes it; while a menu is open, pointing at another title opens that one, and so do Left and Right. Alt and
+// the first letter of a title opens that menu, F10 the first one.
 T.Control {
     id: bar
 
@@ -17,6 +17,8 @@ T.Control {
     function open(menu: Menu, title: Item, inPassing: bool) {
         current?.close();
         menu.closePolicy = T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent;
+        menu.passThrough = bar;
+        menu.isInBar = true;
         menu.popup(title, 0, title.height + bar.bottomPadding);
         current = menu;
         openedInPassing = inPassing;
@@ -32,14 +34,37 @@ T.Control {
             menu.close();
     }
 
+    // From the keyboard, with the menu's first item chosen, so that Return takes it.
+    function openFromKeys(index: int) {
+        open(menus[index], titles.itemAt(index), false);
+        current.currentIndex = current.items.findIndex(item => item?.enabled && item?.shown);
+    }
+
+    // Keys pressed in the open menu.
+    function walk(key: int) {
+        if (key === Qt.Key_F10)
+            return current.close();
+        const step = key === Qt.Key_Left ? -1 : 1;
+        openFromKeys((Array.from(menus).indexOf(current) + step + menus.length) % menus.length);
+    }
+
     objectName: "menuBar"
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 30
     horizontalPadding: 7
     verticalPadding: 4
 
+    // An open menu takes F10 itself.
+    Shortcut {
+        sequence: "F10"
+        enabled: bar.menus.length > 0
+        onActivated: bar.openFromKeys(0)
+    }
+
     contentItem: Row {
         Repeater {
+            id: titles
+
             model: bar.menus
 
             T.AbstractButton {
@@ -84,6 +109,10 @@ T.Control {
                     function onAboutToHide() {
                         if (bar.current === title.modelData)
                             bar.current = null;
+                    }
+
+                    function onBarKeyPressed(key: int) {
+                        bar.walk(key);
                     }
                 }
 

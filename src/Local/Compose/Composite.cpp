@@ -7,7 +7,6 @@
 #include "Local/Compose/RenderSettings.h"
 #include "Local/Compose/SetDocuments.h"
 #include "Local/PageReaders.h"
-#include "Local/RenderStages.h"
 #include "Local/Response.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Local/Storage/ScreenFiles.h"
@@ -52,6 +51,13 @@ void writeAtOnce(const RenderCache& cache, QList<Written> files)
     }
 }
 
+HTMLRenderer::Urgency urgencyOf(const CompositeFlags& flags)
+{
+    if (flags.background)
+        return HTMLRenderer::Urgency::background;
+    return flags.amongMany ? HTMLRenderer::Urgency::inTurn : HTMLRenderer::Urgency::now;
+}
+
 /// The stages that take one variant of a page from its stored inputs to its pictures.
 class Composition {
 public:
@@ -85,7 +91,7 @@ public:
         }
 
         const Pictures pictures = findPictures();
-        const CompositeResult result = names(pictures);
+        CompositeResult result = names(pictures);
         RenderCache::requireValid(result.filename);
 
         const RenderSettings settings = this->settings();
@@ -100,7 +106,7 @@ public:
         const QString page = html(pictures);
         const double script = clock.lap() - screen;
         HTMLRenderer::PagePictures rendered
-            = co_await m_context.renderer.renderPage(page, settings.canvasSize, needed, flags.background);
+            = co_await m_context.renderer.renderPage(page, settings.canvasSize, needed, urgencyOf(flags));
         clock.lap();
         QList<Written> files;
         if (rendered.png)
@@ -111,7 +117,7 @@ public:
         rendered.stages.script = script;
         rendered.stages.screen = screen;
         rendered.stages.write = clock.lap();
-        rendered.stages.publish();
+        result.stages = rendered.stages;
         co_return result;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Local/Compose/PageVariant.h"
+#include "Local/RenderStages.h"
 
 #include <QCoro/QCoroTask>
 
@@ -18,12 +19,16 @@ struct CompositeFlags {
     bool background = false;
     /// The full-size PNG is neither looked for nor rendered.
     bool thumbOnly = false;
+    /// Other pages render beside it, as in an export, and keep the other web views busy: it takes but one.
+    bool amongMany = false;
 };
 
 /// The names of a page's finished pictures in the render cache.
 struct CompositeResult {
     QString filename;
     QString thumbName;
+    /// How long the render took, stage by stage; nothing when the cache held all that was asked for.
+    std::optional<RenderStages> stages;
 };
 
 /// Renders whichever of the page's PNG and thumbnail the cache lacks.

@@ -1,7 +1,7 @@
 #include "Local/Render/HTMLRenderer.h"
 
+#include "Local/Render/Bands.h"
 #include "Local/Render/Bitmaps.h"
-#include "Local/Render/Flattening.h"
 #include "Local/Render/RenderError.h"
 #include "Local/Render/ScriptPage.h"
 #include "Local/Render/SlotPool.h"
@@ -9,8 +9,6 @@
 #include "Support/Files.h"
 
 #include <QtConcurrent>
-
-#include <numeric>
 
 namespace {
 
@@ -72,74 +70,6 @@ QCoro::Task<PhoneShots> shootPhoneAndHero(Slot& slot, double scale, std::optiona
     co_return shots;
 }
 
-/// Only a page of this many pixels or more is worth the load of a second web view.
-constexpr double largePage = 1.5e6;
-
-/// Web views that share a page: each process draws with a few threads, no matter how many cores the machine has.
-int bandsFor(int processors)
-{
-    return std::clamp(processors / 4, 1, 3);
-}
-
-/// The rows of a picture `height` pixels high at `scale`, as `count` bands or fewer: first row and number of rows.
-/// Each cut is at a whole CSS pixel, where the engine's tiles meet, so that none is drawn twice.
-QList<std::pair<int, int>> bandsOf(int height, int count, int scale)
-{
-    const int tile = std::lcm(256, scale);
-    QList<std::pair<int, int>> bands;
-    int top = 0;
-    for (int band = 1; band < count; ++band) {
-        const int cut = qRound(double(height) * band / count / tile) * tile;
-        if (cut <= top || cut >= height)
-            continue;
-        bands.append({top, cut - top});
-        top = cut;
-    }
-    bands.append({top, height - top});
-    return bands;
-}
-
-/// What the web views that draw the bands of one page share. Main thread only.
-struct SharedPage {
-    /// How the first band's view flattened the page, for the others to do alike without drawing anything.
-    Completion<> flattened;
-    QStringList steps;
-    /// The picture that every band is drawn into, made on another thread while the page loads.
-    Completion<> made;
-    QImage picture;
-};
-
-QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double scale, QSizeF canvas,
-                                   std::pair<int, int> rows, std::shared_ptr<SharedPage> page, bool leads)
-{
-    try {
-        co_await slot->load(html, Effects::viewAround(canvas).size(), scale);
-        StageClock clock;
-        if (leads) {
-            page->steps = co_await Effects::flatten(*slot, canvas);
-            page->flattened.resolve();
-        } else {
-            co_await Effects::open(*slot);
-            co_await page->flattened.wait();
-            co_await Effects::replay(*slot, page->steps);
-        }
-        slot->stages().flatten = clock.lap();
-
-        co_await page->made.wait();
-        // The band's rows of the picture, which the view draws into in place.
-        QImage& picture = page->picture;
-        const auto [first, count] = rows;
-        co_await slot->capture(
-            Effects::canvasInView(canvas),
-            QImage(picture.scanLine(first), picture.width(), count, picture.bytesPerLine(), picture.format()), first);
-        co_return slot->stages();
-    } catch (...) {
-        if (leads)
-            page->flattened.reject(std::current_exception());
-        throw;
-    }
-}
-
 } // namespace
 
 template <typename Work>
@@ -182,11 +112,11 @@ QCoro::Task<QByteArray> HTMLRenderer::renderHTML(QString html, QSizeF size, doub
 }
 
 QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, QSizeF canvas, PageOutputs outputs,
-                                                                 bool background)
+                                                                 Urgency urgency)
 {
     const double scale = std::max(outputs.pngScale.value_or(0), outputs.thumbnailWidth.value_or(0) / canvas.width());
     StageClock clock;
-    const auto [page, stages] = co_await capturePage(html.toUtf8(), canvas, scale, background);
+    const auto [page, stages] = co_await capturePage(html.toUtf8(), canvas, scale, urgency);
     const double shown = clock.lap();
     co_return co_await inBackground([page, stages, canvas, outputs, shown, clock]() mutable {
         PagePictures pictures{.stages = stages};
@@ -210,40 +140,19 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
 }
 
 QCoro::Task<std::pair<QImage, RenderStages>> HTMLRenderer::capturePage(QByteArray html, QSizeF canvas, double scale,
-                                                                       bool background)
+                                                                       Urgency urgency)
 {
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): runOn keeps it until its task has ended.
     return runOn(this, [=, this]() -> QCoro::Task<std::pair<QImage, RenderStages>> {
-        SlotPool::Lease slot = co_await pool().acquire(background);
-        const QRectF whole = Effects::canvasInView(canvas);
-        const int pixelScale = Slot::scaleFor(scale);
-        const QSize pixels = bitmaps::pixelSize(whole.size(), whole.width() * pixelScale);
-        std::vector<SlotPool::Lease> helpers;
-        // Work in the background comes in numbers, and keeps the other web views busy with pages of its own.
-        if (!background && double(pixels.width()) * pixels.height() >= largePage) {
-            const int most = m_options.bands.value_or(bandsFor(QThread::idealThreadCount()));
-            helpers = pool().borrowIdle(std::max(most - 1, 0));
+        std::vector<SlotPool::Lease> views;
+        views.push_back(co_await pool().acquire(urgency == Urgency::background));
+        if (urgency == Urgency::now && bands::isWorthSharing(canvas, scale)) {
+            const int most = m_options.bands.value_or(bands::mostFor(QThread::idealThreadCount()));
+            for (SlotPool::Lease& helper : pool().borrowIdle(std::max(most - 1, 0)))
+                views.push_back(std::move(helper));
         }
-        const QList<std::pair<int, int>> bands = bandsOf(pixels.height(), int(helpers.size()) + 1, pixelScale);
-        helpers.erase(helpers.begin() + (bands.size() - 1), helpers.end());
-
-        const auto page = std::make_shared<SharedPage>();
-        // Touching so much fresh memory takes longer than drawing into it.
-        QThreadPool::globalInstance()->start([page, pixels] {
-            page->picture = bitmaps::transparent(pixels);
-            page->made.resolve();
-        });
-
-        // Every band is drawn at once. Each owns its slot, so that one which fails leaves the others to end alone.
-        std::vector<QCoro::Task<RenderStages>> draws;
-        draws.push_back(drawBand(std::move(slot), html, scale, canvas, bands.front(), page, true));
-        for (qsizetype band = 1; band < bands.size(); ++band)
-            draws.push_back(drawBand(std::move(helpers[band - 1]), html, scale, canvas, bands[band], page, false));
-        RenderStages stages = co_await draws.front();
-        for (auto draw = draws.begin() + 1; draw != draws.end(); ++draw)
-            co_await *draw;
-        stages.bands = int(bands.size());
-        co_return std::pair{std::move(page->picture), stages};
+        bands::Drawing drawn = co_await bands::draw(std::move(views), html, canvas, scale);
+        co_return std::pair{std::move(drawn.picture), drawn.stages};
     });
 }
 

@@ -31,6 +31,16 @@ public:
         std::optional<int> bands;
     };
 
+    /// Who waits for a page, which decides the web views that draw it.
+    enum class Urgency {
+        /// Somebody waits for this very page: idle web views help to draw a large one.
+        now,
+        /// One of many pages that somebody waits for, each drawn by one web view: together they keep the others busy.
+        inTurn,
+        /// Nobody waits: one web view draws it, and only when nobody else waits for one.
+        background,
+    };
+
     struct HeroSelectors {
         QString selector;
         /// What is hidden while the phone is captured.
@@ -84,7 +94,7 @@ public:
     QCoro::Task<QByteArray> renderHTML(QString html, QSizeF size, double scale, bool opaque);
 
     /// A composite as PNG and as JPEG thumbnail, with its filters and 3D transforms flattened first.
-    QCoro::Task<PagePictures> renderPage(QString html, QSizeF canvas, PageOutputs outputs, bool background);
+    QCoro::Task<PagePictures> renderPage(QString html, QSizeF canvas, PageOutputs outputs, Urgency urgency);
 
     /// The text-fit report of a composite: `issues`, `title`, `layers` and `phone`.
     QCoro::Task<QJsonObject> measureText(QString html, QSizeF canvas);
@@ -95,10 +105,9 @@ private:
     std::invoke_result_t<Work, Slot&> withPage(const QString& html, QSizeF size, double scale, bool background,
                                                Work work);
 
-    /// A page with its effects flattened, cut into bands that idle web views draw at once: each web process draws
-    /// with only a few threads.
+    /// The canvas of a page with its effects flattened, drawn by one web view or, in bands, by several at once.
     QCoro::Task<std::pair<QImage, RenderStages>> capturePage(QByteArray html, QSizeF canvas, double scale,
-                                                             bool background);
+                                                             Urgency urgency);
 
     /// Made on first use, so that a backend which never renders starts no web engine.
     SlotPool& pool();

@@ -2,6 +2,7 @@
 
 #include "Local/Render/CssNumbers.h"
 #include "Support/Json.h"
+#include "Support/Markup.h"
 #include "Support/Text.h"
 
 #include <QColor>
@@ -93,7 +94,7 @@ QList<Check> checksOf(const Page& page)
     if (page.title && !page.title->isEmpty() && page.titleBox && page.titleBox->width() > 0) {
         const QRectF box = *page.titleBox;
         checks.append({"title", "The title colour", page.style["titleColor"].toString(), box, textThreshold});
-        if (page.title->contains(u'*'))
+        if (markup::hasHighlight(*page.title))
             checks.append({"accent", "The accent colour", page.style["accentColor"].toString(), box, accentThreshold});
     }
     for (const TextLayer& layer : page.layers) {

@@ -1,5 +1,7 @@
 #include "Local/Render/Readability.h"
 
+#include "Support/Markup.h"
+
 #include <QRegularExpression>
 
 namespace Readability {
@@ -27,7 +29,7 @@ constexpr Rule rules[] = {
 
 QStringList copyIssues(const std::optional<QString>& title)
 {
-    const QString plain = title.value_or("").remove(u'*').toLower();
+    const QString plain = markup::withoutMarkers(title.value_or("")).toLower();
     const auto has = [&](const QString& pattern) {
         return plain.contains(QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption));
     };

@@ -42,7 +42,7 @@ QCoro::Task<QByteArray> archiveOf(Context& context, QList<Entry> entries)
     for (const Entry& entry : std::as_const(entries)) {
         co_await delay(std::chrono::milliseconds(0)); // A cached page waits for nothing, but other requests do.
         for (; next != entries.cend() && started.size() < pagesAtOnce; ++next)
-            started.push_back(composite(context, next->variant));
+            started.push_back(composite(context, next->variant, {.amongMany = true}));
         const CompositeResult result = co_await started.front();
         started.pop_front();
         zip.add(entry.name, cache.readRender(result.filename));

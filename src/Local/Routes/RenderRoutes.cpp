@@ -71,6 +71,8 @@ QCoro::Task<Response> compositeRoute(Context& context, Request request)
     Response reply{.mime = servesThumbnail ? "image/jpeg" : "image/png",
                    .body = cache.readRender(servesThumbnail ? result.thumbName : result.filename)};
     reply.headers.insert("ETag", QString("\"%1%2\"").arg(servesThumbnail ? "thumb-" : "", result.filename));
+    if (result.stages)
+        reply.headers.insert("Server-Timing", result.stages->serverTiming());
     if (isDownload)
         offerAsFile(reply, result.filename);
     co_return reply;

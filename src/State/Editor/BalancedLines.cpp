@@ -1,5 +1,6 @@
 #include "State/Editor/BalancedLines.h"
 
+#include "Support/Markup.h"
 #include "Support/Text.h"
 
 namespace TextFit {
@@ -16,7 +17,7 @@ QStringList tokensOf(QString title)
             tokens.last() += ' ' + word;
         else
             tokens.append(word);
-        if (word.count('*') % 2 == 1)
+        if (markup::markerCount(word) % 2 == 1)
             isInHighlight = !isInHighlight;
     }
     return tokens;

@@ -19,6 +19,11 @@ CanvasRects::LayerBox CanvasRects::LayerBox::fromJson(const QJsonValue& value)
     return {json::decode<QString>(value[u"id"]), CanvasBox::fromJson(value)};
 }
 
+CanvasRects::TitleLine CanvasRects::TitleLine::fromJson(const QJsonValue& value)
+{
+    return {json::decode<QString>(value[u"text"]), json::decode<bool>(value[u"hidden"])};
+}
+
 CanvasRects CanvasRects::fromJson(const QJsonValue& value)
 {
     const json::Fields fields(value);
@@ -26,7 +31,9 @@ CanvasRects CanvasRects::fromJson(const QJsonValue& value)
     fields.read(u"phone", rects.phone);
     fields.read(u"title", rects.title);
     fields.read(u"layers", rects.layers);
-    rects.titleBreak = value[u"titleBreak"].toInt();
+    std::optional<QList<TitleLine>> titleLines;
+    fields.read(u"titleLines", titleLines);
+    rects.titleLines = titleLines.value_or(QList<TitleLine>());
     return rects;
 }
 

@@ -32,8 +32,16 @@ struct CanvasRects {
     std::optional<CanvasBox> title;
     /// In drawing order.
     QList<LayerBox> layers;
-    /// After how many words a title without line breaks was broken into two even lines; otherwise 0.
-    int titleBreak = 0;
+    /// One line of the title as the page has drawn it.
+    struct TitleLine {
+        QString text;
+        /// Past the lines that the page shows.
+        bool isHidden = false;
+
+        static TitleLine fromJson(const QJsonValue& value);
+        bool operator==(const TitleLine&) const = default;
+    };
+    QList<TitleLine> titleLines;
 
     std::optional<CanvasBox> box(const CanvasSelection& object) const;
 

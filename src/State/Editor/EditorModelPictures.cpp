@@ -120,7 +120,8 @@ QCoro::Task<> EditorModel::downloadPNG()
         // The backend draws what is stored, so the last edits go first.
         co_await whileAlive(this, flushSaves());
         const QByteArray png = co_await whileAlive(this, m_app.client().downloadImage(target->freshRenderUrl(0)));
-        co_await whileAlive(this, Exporter::save(m_dialogs, png, name + ".png"));
+        const QString path = co_await whileAlive(this, Exporter::save(m_dialogs, png, name + ".png"));
+        setStatus({Exporter::savedMessage(path)}, std::chrono::seconds(4));
     } catch (const std::exception& error) {
         showError(error);
     }

@@ -1,5 +1,6 @@
 #include "State/Editor/LayerRules.h"
 
+#include "Support/Markup.h"
 #include "Support/Text.h"
 
 #include <QBuffer>
@@ -52,7 +53,7 @@ QString displayName(const KesmoLayer& layer)
         return *layer.name;
     if (layer.kind == KesmoLayer::Kind::image)
         return layer.sticker ? "Sticker" : "Image";
-    return layer.text.value_or("").remove('*').split('\n', Qt::SkipEmptyParts).value(0, "Text");
+    return markup::withoutMarkers(layer.text.value_or("")).split('\n', Qt::SkipEmptyParts).value(0, "Text");
 }
 
 QString stickerName(const QString& file)

@@ -120,12 +120,17 @@ QCoro::Task<> GalleryModel::exportZip(std::optional<QString> locale)
     const QString theme = rawValue(m_app.theme());
     const QUrl url
         = APIClient::url("/api/download-all", {{"set", set}, {"os", os}, {"theme", theme}, {"locale", locale}});
-    const QString name = set + (locale ? u'-' + *locale : QString()) + u'-' + os + u'-' + theme + ".zip";
+    // Named after the set as the user knows it, not after its id.
+    const QString setName = Exporter::fileNameFrom(m_app.activeSetName());
+    const QString name = (setName.isEmpty() ? set : setName) + (locale ? u'-' + *locale : QString()) + u'-' + os + u'-'
+        + theme + ".zip";
+    const QStringList locales = locale ? QStringList{*locale} : codesOf(m_app.activeSetLocales());
 
     if (change(m_exporting, locale.value_or("*")))
         emit exportingChanged();
     setErrorMessage(std::nullopt);
-    co_await reportingFailure(saveZip(url, name));
+    if (co_await whileAlive(this, confirmCutTitles(set, m_app.pages(), locales, m_app.os(), m_app.theme())))
+        co_await reportingFailure(saveZip(url, name));
     if (change(m_exporting, std::nullopt))
         emit exportingChanged();
 }
@@ -135,22 +140,54 @@ QCoro::Task<> GalleryModel::exportOne(QString page, QString locale, int index)
     QueryItems query = pageQuery(m_app.activeSet(), page, m_app.os(), m_app.theme(), locale);
     query.insert("v", QString::number(m_app.renderVersion()));
     const QString name = locale + u'-' + QString::number(index + 1).rightJustified(2, u'0') + u'-' + page + ".png";
+    const QList<SetPage> pages = m_app.pages();
+    const auto shown = std::ranges::find(pages, page, &SetPage::id);
 
     setErrorMessage(std::nullopt);
-    return reportingFailure(savePicture(APIClient::url("/composite", query), name));
+    if (shown != pages.end()
+        && !co_await whileAlive(this,
+                                confirmCutTitles(m_app.activeSet(), {*shown}, {locale}, m_app.os(), m_app.theme())))
+        co_return;
+    co_await reportingFailure(savePicture(APIClient::url("/composite", query), name));
+}
+
+QCoro::Task<bool> GalleryModel::confirmCutTitles(QString set, QList<SetPage> pages, QStringList locales, DeviceOS os,
+                                                 ThemeName theme)
+{
+    const QList<CutTitle> cuts = co_await whileAlive(this, findCutTitles(m_client, set, pages, locales, os, theme));
+    if (cuts.isEmpty())
+        co_return true;
+
+    // One question at a time: a newer export answers the older one with no.
+    m_cutTitlesAnswer.resolve(false);
+    const Completion<bool> answer;
+    m_cutTitlesAnswer = answer;
+    m_cutTitlesToConfirm = cuts;
+    emit cutTitlesToConfirmChanged();
+    const bool exportAnyway = co_await whileAlive(this, answer.wait());
+    if (m_cutTitlesAnswer.isSettled()) {
+        m_cutTitlesToConfirm.clear();
+        emit cutTitlesToConfirmChanged();
+    }
+    co_return exportAnyway;
+}
+
+void GalleryModel::answerCutTitles(bool exportAnyway)
+{
+    m_cutTitlesAnswer.resolve(exportAnyway);
 }
 
 QCoro::Task<> GalleryModel::saveZip(QUrl url, QString name)
 {
     // No time limit: a set in every store language may have hundreds of pages to render first.
     const Download zip = co_await whileAlive(this, m_client.download(url, std::nullopt));
-    co_await Exporter::save(m_dialogs, zip.data, name);
+    emit exported(Exporter::savedMessage(co_await whileAlive(this, Exporter::save(m_dialogs, zip.data, name))));
 }
 
 QCoro::Task<> GalleryModel::savePicture(QUrl url, QString name)
 {
     const QByteArray picture = co_await whileAlive(this, m_client.downloadImage(url));
-    co_await Exporter::save(m_dialogs, picture, name);
+    emit exported(Exporter::savedMessage(co_await whileAlive(this, Exporter::save(m_dialogs, picture, name))));
 }
 
 QCoro::Task<> GalleryModel::reportingFailure(QCoro::Task<> task)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "State/Library/CutTitles.h"
 #include "State/Library/PageOrder.h"
 
 #include <QSet>
@@ -45,16 +46,22 @@ public:
     QStringList row(const QString& locale, const QList<SetPage>& pages) const;
     QCoro::Task<> saveRow(QStringList row, QString locale);
 
-    /// Without a language, all of the set's.
+    /// Without a language, all of the set's. An export that holds cut titles waits for `answerCutTitles` first.
     QCoro::Task<> exportZip(std::optional<QString> locale = {});
     /// `index` is the page's place in its row, from 0.
     QCoro::Task<> exportOne(QString page, QString locale, int index);
+    /// The titles that the export waiting for an answer would ship cut off; empty when none waits.
+    const QList<CutTitle>& cutTitlesToConfirm() const { return m_cutTitlesToConfirm; }
+    void answerCutTitles(bool exportAnyway);
 
 signals:
     void readyChanged();
     void pendingCountChanged();
     void orderChanged();
     void exportingChanged();
+    void cutTitlesToConfirmChanged();
+    /// A file was written, and this tells the user so.
+    void exported(const QString& message);
     void regeneratingChanged();
     void errorMessageChanged();
 
@@ -72,6 +79,9 @@ private:
     QCoro::Task<> warmNeighbours(Run run);
     void setProgress(const std::optional<QSet<QString>>& ready, int pendingCount);
 
+    /// True when the pages show their titles whole, or the user wants them anyway.
+    QCoro::Task<bool> confirmCutTitles(QString set, QList<SetPage> pages, QStringList locales, DeviceOS os,
+                                       ThemeName theme);
     QCoro::Task<> saveZip(QUrl url, QString name);
     QCoro::Task<> savePicture(QUrl url, QString name);
     /// A failure becomes `errorMessage`, unless the user called the work off.
@@ -87,6 +97,8 @@ private:
     std::optional<QSet<QString>> m_ready;
     int m_pendingCount = 0;
     std::optional<QString> m_exporting;
+    QList<CutTitle> m_cutTitlesToConfirm;
+    Completion<bool> m_cutTitlesAnswer;
     bool m_regenerating = false;
     std::optional<QString> m_errorMessage;
 };

@@ -85,10 +85,26 @@ Item {
             Label {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
                 width: Math.min(implicitWidth, parent.width - 16)
-                visible: editor.hasPage && editor.status === ""
+                visible: editor.hasPage && editor.status === "" && editor.titleNotice === ""
                 text: `Click anything to select it · double-click text to edit · ${Wording.commandKey}+Z to undo`
                 font: Typo.caption
                 color: Colors.tertiary
+            }
+
+            // In the hint's place: the page as it will be exported cuts its title short.
+            Notice {
+                objectName: "titleNotice"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+                width: Math.min(implicitWidth, parent.width - 16)
+                visible: editor.hasPage && editor.status === "" && text !== ""
+                text: editor.titleNotice
+                color: Colors.warning
+                maximumLineCount: 1
+
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+
+                Tip { text: editor.titleNotice }
             }
 
             StatusText {

@@ -1,7 +1,10 @@
 #include "Views/Canvas/EditorViewState.h"
 
 #include "State/Editor/EditorModel.h"
+#include "State/Editor/PageTarget.h"
+#include "State/Editor/TextFit.h"
 #include "State/Library/AppModel.h"
+#include "Support/Async.h"
 #include "Support/Settings.h"
 #include "Views/Canvas/CanvasMetrics.h"
 #include "Views/Canvas/Typing/TextFonts.h"
@@ -9,6 +12,9 @@
 namespace {
 
 const QString inspectorWidthKey = QStringLiteral("inspector.width");
+
+/// Edits come in bursts while the user types or drags; the title is measured once they rest.
+constexpr std::chrono::milliseconds measuringPause{700};
 
 double usableInspectorWidth(double width)
 {
@@ -24,6 +30,11 @@ void EditorViewState::start()
     connect(&app(), &AppModel::osChanged, this, &EditorViewState::previewSizeChanged);
     follow(editor(), &EditorModel::statusChanged);
     connect(&app(), &AppModel::workspaceChanged, this, &EditorViewState::followWorkspace);
+    for (const auto changed : {&AppModel::activeSetChanged, &AppModel::activePageChanged,
+                               &AppModel::activeLocaleChanged, &AppModel::osChanged, &AppModel::themeChanged})
+        connect(&app(), changed, this, &EditorViewState::followPage);
+    for (const auto changed : {&EditorModel::textsChanged, &EditorModel::stylesChanged})
+        connect(&editor(), changed, this, [this] { measureTitle(); });
     followWorkspace();
 }
 
@@ -33,6 +44,28 @@ void EditorViewState::followWorkspace()
         return;
     change(m_hasBeenShown, true);
     services().fonts.load();
+    measureTitle();
+}
+
+void EditorViewState::followPage()
+{
+    change(m_titleNotice, QString());
+    measureTitle();
+}
+
+QCoro::Task<> EditorViewState::measureTitle()
+{
+    const int token = ++m_measurements;
+    co_await whileAlive(this, delay(measuringPause));
+    const std::optional<PageTarget> target = PageTarget::active(app());
+    if (token != m_measurements || app().workspace() != Workspace::editor || isLocked() || !target)
+        co_return;
+
+    // The backend measures what is stored.
+    co_await whileAlive(this, editor().flushSaves());
+    const std::optional<TextFit::Report> report = co_await whileAlive(this, TextFit::measure(app().client(), *target));
+    if (token == m_measurements && report)
+        change(m_titleNotice, report->cutOffNotice().value_or(QString()));
 }
 
 bool EditorViewState::isLocked() const

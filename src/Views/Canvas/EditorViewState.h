@@ -2,6 +2,7 @@
 
 #include "Views/Common/ViewState.h"
 
+#include <QCoro/QCoroTask>
 #include <QSizeF>
 
 /// What the editor shows around the page, and how large the page and the inspector column are.
@@ -18,6 +19,8 @@ class EditorViewState : public ViewState {
     Q_PROPERTY(bool hasBeenShown MEMBER m_hasBeenShown NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY changed)
+    /// What the measuring report says when the page on show, as stored, ends its title in "…"; empty otherwise.
+    Q_PROPERTY(QString titleNotice MEMBER m_titleNotice NOTIFY changed)
     Q_PROPERTY(double inspectorWidth READ inspectorWidth NOTIFY changed)
     Q_PROPERTY(QSizeF canvasArea MEMBER m_canvasArea NOTIFY previewSizeChanged)
     Q_PROPERTY(QSizeF previewSize READ previewSize NOTIFY previewSizeChanged)
@@ -43,9 +46,14 @@ signals:
 private:
     void start() override;
     void followWorkspace();
+    /// For another page, language, platform or appearance: what was said of the last one no longer holds.
+    void followPage();
+    QCoro::Task<> measureTitle();
     double storedInspectorWidth() const;
 
     bool m_hasBeenShown = false;
     QSizeF m_canvasArea{0, 0};
     std::optional<double> m_dragWidth;
+    QString m_titleNotice;
+    int m_measurements = 0;
 };

@@ -4,6 +4,7 @@
 #include "State/Library/AppModel.h"
 #include "State/Library/GalleryModel.h"
 #include "Support/Async.h"
+#include "Support/Change.h"
 #include "Support/Text.h"
 #include "Views/Common/LanguageLists.h"
 
@@ -24,7 +25,8 @@ void GalleryState::start()
     connect(&editor(), &EditorModel::stylesChanged, this, &GalleryState::noteEdit);
     connect(&editor(), &EditorModel::textsChanged, this, &GalleryState::noteEdit);
 
-    follow(*m_model, &GalleryModel::errorMessageChanged);
+    follow(*m_model, &GalleryModel::errorMessageChanged, &GalleryModel::cutTitlesToConfirmChanged);
+    connect(m_model, &GalleryModel::exported, this, &GalleryState::exported);
     connect(m_model, &GalleryModel::pendingCountChanged, this, &GalleryState::followProgress);
     // Regenerating ends by starting the model, even if the user has gone to the editor meanwhile.
     connect(m_model, &GalleryModel::regeneratingChanged, this, [this] {
@@ -65,6 +67,7 @@ QCoro::Task<> GalleryState::restart()
     m_model->loadOrder();
     m_content.version = QString::number(app().renderVersion()) + u'.' + QString::number(m_edits);
     emit contentChanged();
+    measureTitles(token);
 
     const std::optional<DeviceOS> platform = co_await whileAlive(this, app().platformWithScreensElsewhere());
     if (token == m_restarts)
@@ -85,8 +88,11 @@ void GalleryState::showSelection()
 
     if (before.set != m_content.set)
         emit setChanged();
-    if (before.set != m_content.set || before.os != m_content.os || before.theme != m_content.theme)
+    if (before.set != m_content.set || before.os != m_content.os || before.theme != m_content.theme) {
+        m_cutTitles.clear();
+        emit cutTitlesChanged();
         emit subjectChanged();
+    }
     if (before.locales != m_content.locales)
         emit languagesChanged();
     if (before.pages != m_content.pages)
@@ -156,6 +162,57 @@ void GalleryState::showPlatformWithScreens()
 {
     if (m_platformWithScreens)
         app().setOs(*m_platformWithScreens);
+}
+
+QCoro::Task<> GalleryState::measureTitles(int token)
+{
+    const GalleryContent content = m_content;
+    // A newer start measures again; this one stops between its requests, also when the gallery is gone.
+    const auto isCurrent = [self = QPointer(this), token] { return self && token == self->m_restarts; };
+    const QList<CutTitle> cuts
+        = co_await whileAlive(this,
+                              findCutTitles(app().client(), content.set, content.pages, codesOf(content.locales),
+                                            content.os, content.theme, isCurrent));
+    if (!isCurrent())
+        co_return;
+    QHash<std::pair<QString, QString>, QString> byPage;
+    for (const CutTitle& cut : cuts)
+        byPage.insert({cut.locale, cut.page}, cut.notice);
+    if (::change(m_cutTitles, byPage))
+        emit cutTitlesChanged();
+}
+
+QString GalleryState::cutTitle(const QString& locale, const QString& page) const
+{
+    return m_cutTitles.value({locale, page});
+}
+
+QString GalleryState::exportQuestion() const
+{
+    const QList<CutTitle>& cuts = services().gallery.cutTitlesToConfirm();
+    if (cuts.isEmpty())
+        return {};
+    // One line for each page, naming its languages.
+    QStringList pages;
+    QList<QStringList> languages;
+    for (const CutTitle& cut : cuts) {
+        if (pages.isEmpty() || pages.last() != cut.page) {
+            pages.append(cut.page);
+            languages.append(QStringList());
+        }
+        const auto locale = std::ranges::find(m_content.locales, cut.locale, &LocaleRef::code);
+        languages.last().append(locale == m_content.locales.end() ? cut.locale : locale->nativeName);
+    }
+    QStringList lines{"These pages end their title in “…”:"};
+    for (qsizetype index = 0; index < pages.size(); ++index)
+        lines.append("• " + m_content.labelOf(pages[index]) + ": " + languages[index].join(", "));
+    lines.append("Shorten those titles or lower their size to show them whole.");
+    return lines.join('\n');
+}
+
+void GalleryState::answerExport(bool exportAnyway)
+{
+    m_model->answerCutTitles(exportAnyway);
 }
 
 QCoro::Task<> GalleryState::runImport(QList<QUrl> urls)

@@ -24,6 +24,9 @@ class GalleryState : public ViewState {
     /// The name of the other platform, when only that one has the set's screenshots.
     Q_PROPERTY(QString platformWithScreens READ platformWithScreens NOTIFY changed)
     Q_PROPERTY(bool isImporting READ isImporting NOTIFY changed)
+    /// Which pages in which languages an export would ship with a cut title; empty unless that export waits for an
+    /// answer, through `answerExport`.
+    Q_PROPERTY(QString exportQuestion READ exportQuestion NOTIFY changed)
 
 public:
     enum class Kind { NewLibrary, NoSets, NoPages, Pages, Listing };
@@ -38,10 +41,14 @@ public:
     QString errorMessage() const;
     QString platformWithScreens() const;
     bool isImporting() const { return m_imports > 0; }
+    QString exportQuestion() const;
+    /// What the measuring report says of the page's title in the language when it ends in "…"; empty otherwise.
+    QString cutTitle(const QString& locale, const QString& page) const;
 
     Q_INVOKABLE void dismissError();
     Q_INVOKABLE void showPlatformWithScreens();
     Q_INVOKABLE void importScreens(const QList<QUrl>& urls) { runImport(urls); }
+    Q_INVOKABLE void answerExport(bool exportAnyway);
 
     ~GalleryState() override;
 
@@ -54,6 +61,8 @@ signals:
     /// Another set, platform or appearance is shown, so no earlier picture can stand in for a coming one.
     void subjectChanged();
     void imported(const QString& message);
+    void exported(const QString& message);
+    void cutTitlesChanged();
 
 private:
     void start() override;
@@ -64,12 +73,15 @@ private:
     QCoro::Task<> restart();
     QCoro::Task<> runImport(QList<QUrl> urls);
     void followProgress();
+    QCoro::Task<> measureTitles(int token);
 
     QPointer<GalleryModel> m_model;
     GalleryContent m_content;
     Kind m_kind = Kind::Pages;
     QString m_progress;
     std::optional<DeviceOS> m_platformWithScreens;
+    /// By language and page, as `cutTitle` gives them.
+    QHash<std::pair<QString, QString>, QString> m_cutTitles;
     /// Counts the changes to texts, styles and pages, which leave the render version as it is.
     int m_edits = 0;
     int m_restarts = 0;

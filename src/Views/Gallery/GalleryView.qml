@@ -16,6 +16,7 @@ FocusScope {
 
         services: view.services
         onImported: message => toast.show(message)
+        onExported: message => toast.show(message)
     }
 
     LightboxState {
@@ -113,6 +114,18 @@ FocusScope {
         anchors.fill: parent
         enabled: gallery.kind === GalleryState.Pages || gallery.kind === GalleryState.NoPages
         onFilesDropped: urls => gallery.importScreens(urls)
+    }
+
+    SheetLoader {
+        shown: gallery.exportQuestion !== ""
+        onDismissed: gallery.answerExport(false)
+
+        Alert {
+            title: "Some titles are cut off"
+            message: gallery.exportQuestion
+            confirmText: "Export Anyway"
+            onConfirmed: gallery.answerExport(true)
+        }
     }
 
     Toast {

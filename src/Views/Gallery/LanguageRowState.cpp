@@ -15,8 +15,20 @@ void LanguageRowState::start()
     connect(m_gallery, &GalleryState::subjectChanged, this, &LanguageRowState::forgetThumbnails);
     connect(m_gallery, &GalleryState::contentChanged, this, &LanguageRowState::followOrder);
     connect(m_gallery, &GalleryState::contentChanged, this, &LanguageRowState::followRenders);
+    connect(m_gallery, &GalleryState::cutTitlesChanged, this, &LanguageRowState::followCutTitles);
     followOrder();
     followRenders();
+    followCutTitles();
+}
+
+void LanguageRowState::followCutTitles()
+{
+    QVariantMap cuts;
+    for (const SetPage& page : m_gallery->content().pages)
+        if (const QString notice = m_gallery->cutTitle(m_locale, page.id); !notice.isEmpty())
+            cuts.insert(page.id, notice);
+    if (::change(m_cutTitles, cuts))
+        emit cutTitlesChanged();
 }
 
 QStringList LanguageRowState::storedOrder() const

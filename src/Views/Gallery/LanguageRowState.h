@@ -14,6 +14,8 @@ class LanguageRowState : public ViewState {
     Q_PROPERTY(QVariantMap thumbnails MEMBER m_thumbnails NOTIFY thumbnailsChanged)
     /// The ids of the pages that are known to wait for their render.
     Q_PROPERTY(QStringList pending MEMBER m_pending NOTIFY pendingChanged)
+    /// By page id, what the measuring report says of a title that this language cuts off.
+    Q_PROPERTY(QVariantMap cutTitles MEMBER m_cutTitles NOTIFY cutTitlesChanged)
     Q_PROPERTY(bool isExporting READ isExporting NOTIFY changed)
     Q_PROPERTY(bool canExport READ canExport NOTIFY changed)
 
@@ -35,6 +37,7 @@ signals:
     void orderChanged();
     void thumbnailsChanged();
     void pendingChanged();
+    void cutTitlesChanged();
 
 private:
     void start() override;
@@ -42,11 +45,13 @@ private:
     void followOrder();
     void followRenders();
     void forgetThumbnails();
+    void followCutTitles();
 
     GalleryState* m_gallery = nullptr;
     QString m_locale;
     QStringList m_order;
     QVariantMap m_thumbnails;
     QStringList m_pending;
+    QVariantMap m_cutTitles;
     bool m_isMoving = false;
 };

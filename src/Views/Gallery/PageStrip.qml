@@ -94,6 +94,7 @@ Flickable {
             position: strip.row.order.indexOf(page)
             source: strip.row.thumbnails[page] ?? ""
             isPending: strip.row.pending.includes(page)
+            warning: strip.row.cutTitles[page] ?? ""
             isLifted: strip.draggedPage === page
             showsActions: strip.draggedPage === "" && (hovered || hasKeyboard)
             // Tab stops once in a row; the arrow keys lead on from there.

@@ -15,6 +15,8 @@ T.AbstractButton {
     // A newer picture is being made; an older one stays meanwhile.
     property bool isPending: false
     property bool isLifted: false
+    // What the user should know before shipping this picture, marked beside its label.
+    property string warning
     readonly property alias picture: picture
     readonly property int radius: 12
 
@@ -26,7 +28,7 @@ T.AbstractButton {
     focusPolicy: Qt.TabFocus
 
     Accessible.role: Accessible.Button
-    Accessible.name: `${position + 1} ${label}`
+    Accessible.name: `${position + 1} ${label}` + (warning && `. ${warning}`)
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
@@ -93,11 +95,31 @@ T.AbstractButton {
     Label {
         id: name
 
-        anchors { left: number.right; leftMargin: 6; right: parent.right; top: picture.bottom; topMargin: 10 }
+        anchors {
+            left: number.right
+            leftMargin: 6
+            right: warningMark.visible ? warningMark.left : parent.right
+            rightMargin: warningMark.visible ? 6 : 0
+            top: picture.bottom
+            topMargin: 10
+        }
         text: tile.label
         font: Typo.control
         horizontalAlignment: Text.AlignLeft
         color: tile.hovered ? Colors.primary : Colors.secondary
         Accessible.ignored: true
+    }
+
+    Icon {
+        id: warningMark
+
+        objectName: "warning"
+        anchors { right: parent.right; rightMargin: 2; verticalCenter: name.verticalCenter }
+        visible: tile.warning !== ""
+        name: "exclamationmark.triangle.fill"
+        size: 12
+        color: Colors.warning
+
+        Tip { text: tile.warning }
     }
 }

@@ -116,7 +116,12 @@ ColumnLayout {
         }
 
         MenuSeparator {}
-        MenuItem { text: "Delete…"; destructive: true; onTriggered: deleting.shown = true }
+        MenuItem {
+            text: "Delete…"
+            destructive: true
+            enabled: section.sidebar.canDeleteSets
+            onTriggered: deleting.shown = true
+        }
     }
 
     SheetLoader {

@@ -49,6 +49,11 @@ QVariantList SidebarState::apps() const
     return rows;
 }
 
+bool SidebarState::canDeleteSets() const
+{
+    return app().config() && app().config()->sets.size() > 1;
+}
+
 int SidebarState::storeScreenshotCount() const
 {
     const auto summary = app().activeAppSummary();

@@ -26,12 +26,15 @@ class SidebarState : public ViewState {
     Q_PROPERTY(QString addPageTip READ addPageTip NOTIFY changed)
     Q_PROPERTY(bool canUpdateFromCode READ canUpdateFromCode NOTIFY changed)
     Q_PROPERTY(bool canShareBackground READ canShareBackground NOTIFY changed)
+    /// The library keeps at least one set, whichever app it belongs to.
+    Q_PROPERTY(bool canDeleteSets READ canDeleteSets NOTIFY listsChanged)
     Q_PROPERTY(QString errorMessage MEMBER m_errorMessage NOTIFY changed)
 
 public:
     QVariantList sets() const;
     QVariantList pages() const;
     QVariantList apps() const;
+    bool canDeleteSets() const;
     int storeScreenshotCount() const;
     QString activeSet() const;
     void setActiveSet(const QString& id);

@@ -81,7 +81,8 @@ TEST(Effects, AFlattenedPageLooksAsTheEnginePaintsIt)
         // The engine takes a drop shadow's radius for the deviation; we take half of it, as box shadows do.
         const QString reference = pageWith(scene) + "<style>body { --radius: 5px }</style>";
         const QImage painted = QImage::fromData(await(renderer.renderHTML(reference, {200, 200}, 2, true)));
-        const auto pictures = await(renderer.renderPage(pageWith(scene), {200, 200}, {.pngScale = 2}, false));
+        const auto pictures
+            = await(renderer.renderPage(pageWith(scene), {200, 200}, {.pngScale = 2}, HTMLRenderer::Urgency::now));
         const QImage flattened = QImage::fromData(*pictures.png);
         ASSERT_EQ(flattened.size(), painted.size());
         EXPECT_LT(mismatch(flattened, painted), 0.012) << scene.toStdString();
@@ -94,7 +95,8 @@ TEST(Effects, AnElementGivesWayToItsPicture)
     const QString scene = "<style>img + .card[style*='display: none'] + div { inset: 0; background: #ff0 }</style>"
                           "<div class=card style='filter:blur(2px)'></div><div></div>";
     HTMLRenderer renderer({});
-    const auto pictures = await(renderer.renderPage(pageWith(scene), {200, 200}, {.thumbnailWidth = 130}, true));
+    const auto pictures = await(
+        renderer.renderPage(pageWith(scene), {200, 200}, {.thumbnailWidth = 130}, HTMLRenderer::Urgency::background));
 
     EXPECT_FALSE(pictures.png);
     const QImage thumbnail = QImage::fromData(*pictures.thumbnail, "JPEG");

@@ -1,7 +1,10 @@
 #include "Local/Render/HTMLRenderer.h"
+#include "Local/Compose/InlinePictures.h"
+#include "Local/Script/CoreJS.h"
+#include "Support/Files.h"
+#include "support/TestPictures.h"
 #include "support/Testing.h"
 
-#include <QBuffer>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -152,17 +155,17 @@ TEST_F(HTMLRendererTest, MayBeDestroyedWhileItRenders)
     EXPECT_EQ(draw(filledWith(Qt::blue)).pixelColor(0, 0), Qt::blue);
 }
 
-TEST(HTMLRendererBands, APageDrawnInBandsByIdleViewsIsThePageDrawnWhole)
+namespace {
+
+QString dataUri(const QByteArray& picture, const QString& mime)
 {
-    QImage screen(300, 640, QImage::Format_RGB32);
-    for (int y = 0; y < screen.height(); ++y) {
-        for (int x = 0; x < screen.width(); ++x)
-            screen.setPixel(x, y, qRgb(x * 7 % 256, y * 3 % 256, (x ^ y) % 256));
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    screen.save(&buffer, "PNG");
-    // Small shapes all down the page, whose soft edges change with any cut above them.
+    return "data:" + mime + ";base64," + QString::fromLatin1(picture.toBase64());
+}
+
+/// A glow, a picture with round corners and a shadow, text, a tilted sticker with a blur that is flattened, and
+/// small shapes all down the page, whose soft edges change with any cut above them.
+QString effectsPage()
+{
     QString sparkles;
     for (int top = 20; top < 1344; top += 37) {
         sparkles
@@ -174,13 +177,12 @@ TEST(HTMLRendererBands, APageDrawnInBandsByIdleViewsIsThePageDrawnWhole)
                    .arg(top)
                    .arg(9 + top % 31);
     }
-    // A glow, a picture with round corners and a shadow, text, and a tilted sticker with a blur that is flattened.
-    const QString page = QString(R"html(<!doctype html><body style="margin:0">
+    return QString(R"html(<!doctype html><body style="margin:0">
         <div style="position:relative;width:621px;height:1344px;overflow:hidden;
                     background:linear-gradient(160deg,#07184a,#0093fd)">
           <div style="position:absolute;left:-180px;top:230px;width:990px;height:990px;border-radius:50%;opacity:.22;
                       background:radial-gradient(closest-side,#fff 30%,rgba(255,255,255,.35) 68%,transparent)"></div>
-          <img src="data:image/png;base64,%1" style="position:absolute;left:68px;top:428px;width:485px;height:1035px;
+          <img src="%1" style="position:absolute;left:68px;top:428px;width:485px;height:1035px;
                border-radius:64px;box-shadow:0 40px 78px rgba(0,0,0,.38)">
           <p style="position:absolute;left:34px;top:60px;width:553px;margin:0;font:800 66px/1.1 Inter;color:#fff;
                     text-align:center">Plan your whole week, at a glance</p>
@@ -188,24 +190,88 @@ TEST(HTMLRendererBands, APageDrawnInBandsByIdleViewsIsThePageDrawnWhole)
                       background:#ffd54a;filter:blur(3px);transform:perspective(300px) rotateY(30deg)"></div>
           %2
         </div>)html")
-                             .arg(QString::fromLatin1(png.toBase64()), sparkles);
-    const QSizeF canvas(621, 1344);
+        .arg(dataUri(testPhotograph({300, 640}, "PNG"), "image/png"), sparkles);
+}
+
+/// A page of the application's own, with its decoration, and with the placeholder when it has no screenshot.
+QString composedPage(const QJsonObject& style, const std::optional<QByteArray>& screenshot,
+                     const QJsonObject& layerUris = {})
+{
+    const QJsonObject title{{"en", QJsonObject{{"title", "Plan your whole week, at a glance"}}}};
+    const QJsonObject arguments{
+        {"texts", QString::fromUtf8(json::serialize(QJsonObject{{"p", title}}))},
+        {"styles", QString::fromUtf8(json::serialize(QJsonObject{{"p", style}}))},
+        {"page", "p"},
+        {"os", "ios"},
+        {"theme", "light"},
+        {"locale", "en"},
+        {"phone", screenshot ? inlinePicture(*screenshot, "image/png") : QJsonValue(QJsonValue::Null)},
+        {"layerUris", layerUris}};
+    return CoreJS(files::dataFolder()).string("compositeHtml", arguments).value();
+}
+
+/// The same photograph as a layer large near the top and as one small near the bottom, each in a band of its own.
+QString photographAtTwoSizes(const char* format)
+{
+    const auto layer = [](const QString& id, int x, int y, int width) {
+        return QJsonObject{{"id", id}, {"kind", "image"}, {"asset", "photo.jpg"}, {"x", x}, {"y", y}, {"w", width}};
+    };
+    const QJsonObject style{{"decor", "none"},
+                            {"layers", QJsonArray{layer("a", 310, 300, 620), layer("b", 380, 1180, 120)}}};
+    const QString photo = dataUri(testPhotograph({4032, 3024}, format), "image/" + QString(format).toLower());
+    return composedPage(style, std::nullopt, {{"photo.jpg", photo}});
+}
+
+class HTMLRendererBands : public testing::Test {
+protected:
+    /// The page's PNG, drawn by `bands` web views at once.
+    QImage drawn(const QString& html, int bands)
+    {
+        HTMLRenderer& renderer = m_renderers.at(bands - 1);
+        // The views that help are made after the first page that wanted them, and help from the next one on.
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            const HTMLRenderer::PagePictures pictures = await(renderer.renderPage(html, canvas, outputs, now));
+            if (pictures.stages.bands == bands)
+                return decoded(*pictures.png);
+        }
+        ADD_FAILURE() << "never drawn in " << bands << " bands";
+        return {};
+    }
+
+    const QSizeF canvas{621, 1344};
     const HTMLRenderer::PageOutputs outputs{.pngScale = 2};
+    static constexpr auto now = HTMLRenderer::Urgency::now;
+    /// Drawing in one, two and three bands at most.
+    std::array<HTMLRenderer, 3> m_renderers{HTMLRenderer({.bands = 1}), HTMLRenderer({.bands = 2}),
+                                            HTMLRenderer({.bands = 3})};
+};
 
-    HTMLRenderer whole({.bands = 1});
-    const auto reference = await(whole.renderPage(page, canvas, outputs, false));
-    EXPECT_EQ(reference.stages.bands, 1);
+} // namespace
 
-    // The views that help are made after the first page that wanted them, and help from the next one on.
-    HTMLRenderer banded({.bands = 3});
-    std::optional<HTMLRenderer::PagePictures> pictures;
-    for (int attempt = 0; attempt < 50 && (!pictures || pictures->stages.bands < 3); ++attempt)
-        pictures = await(banded.renderPage(page, canvas, outputs, false));
-    ASSERT_EQ(pictures->stages.bands, 3);
-    const QImage expected = decoded(*reference.png);
-    ASSERT_EQ(expected.size(), QSize(1242, 2688));
-    EXPECT_TRUE(decoded(*pictures->png) == expected);
+TEST_F(HTMLRendererBands, APageDrawnInBandsByIdleViewsIsThePageDrawnWhole)
+{
+    const std::pair<const char*, QString> pages[] = {
+        {"effects all down the page", effectsPage()},
+        {"a title below the cuts", composedPage({{"textPos", "bottom"}}, testPhotograph({1179, 2556}, "PNG"))},
+        {"the placeholder of a missing screenshot", composedPage({}, std::nullopt)},
+        {"a JPEG drawn large in one band and small in another", photographAtTwoSizes("JPEG")},
+        {"a PNG drawn large in one band and small in another", photographAtTwoSizes("PNG")},
+    };
+    for (const auto& [name, page] : pages) {
+        SCOPED_TRACE(name);
+        const QImage whole = drawn(page, 1);
+        ASSERT_EQ(whole.size(), QSize(1242, 2688));
+        EXPECT_TRUE(whole == drawn(page, 1)) << "drawn again";
+        for (const int bands : {2, 3})
+            EXPECT_TRUE(whole == drawn(page, bands)) << bands << " bands";
+    }
+}
 
-    // Work in the background is many pages at once, each of which keeps a view busy on its own.
-    EXPECT_EQ(await(banded.renderPage(page, canvas, outputs, true)).stages.bands, 1);
+TEST_F(HTMLRendererBands, OnlyAPageThatSomebodyWaitsForAloneIsShared)
+{
+    const QString page = effectsPage();
+    ASSERT_EQ(drawn(page, 3).size(), QSize(1242, 2688));
+    // Pages in turn or in the background come in numbers, each of which keeps a view busy on its own.
+    for (const auto urgency : {HTMLRenderer::Urgency::inTurn, HTMLRenderer::Urgency::background})
+        EXPECT_EQ(await(m_renderers[2].renderPage(page, canvas, outputs, urgency)).stages.bands, 1);
 }

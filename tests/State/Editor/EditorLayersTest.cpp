@@ -117,6 +117,7 @@ TEST(LayerRules, NamesALayerByWhatItShows)
     using enum KesmoLayer::Kind;
     EXPECT_EQ(layerRules::displayName({.kind = text, .text = "\n*Big* news\nmore", .name = ""}), "Big news");
     EXPECT_EQ(layerRules::displayName({.kind = text, .text = "**\n"}), "Text");
+    EXPECT_EQ(layerRules::displayName({.kind = text, .text = "*Tap* *\uFE0F\u20E3"}), "Tap *\uFE0F\u20E3");
     EXPECT_EQ(layerRules::displayName({.kind = image, .sticker = true}), "Sticker");
     EXPECT_EQ(layerRules::displayName({.kind = image, .name = "Logo"}), "Logo");
     EXPECT_EQ(layerRules::stickerName("happy-cat.png"), "Happy-cat");

@@ -68,6 +68,7 @@ TEST_F(EditorPictures, ExportsTheWholePageWithItsLatestEdit)
     const QImage page(folder.filePath("page.png"));
     ASSERT_EQ(page.size(), QSize(1242, 2688));
     EXPECT_EQ(page.pixelColor(4, 4), QColor("#00ff00"));
+    EXPECT_EQ(editor.status(), StatusLine{"Saved “page.png”"});
 
     await(editor.downloadPNG());
     EXPECT_EQ(editor.status(), StatusLine()) << "dismissing the dialog is no failure";
@@ -89,7 +90,7 @@ TEST_F(EditorPictures, AMessageGoesWhenTheUserMovesOn)
     dialogs.answers = {folder.filePath("page.png")};
     await(editor.downloadPNG());
     ASSERT_TRUE(QFile::exists(folder.filePath("page.png")));
-    EXPECT_EQ(editor.status(), StatusLine());
+    EXPECT_EQ(editor.status(), StatusLine{"Saved “page.png”"});
 
     editor.copyBackgroundToAllPages("list");
     EXPECT_EQ(editor.status().text, "Background used on 1 other page");

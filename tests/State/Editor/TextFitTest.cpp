@@ -46,6 +46,8 @@ TEST(BalancedLines, BreaksEvenlyAndNeverInsideAHighlight)
         {"Plan\nyour  week", 1, "Plan your week"},
         {"*All\nof it*", 3, "*All\nof it*"},
         {"Save *time and money", 4, "Save\n*time and money"},
+        // A keycap's asterisk opens nothing.
+        {"Tap *\uFE0F\u20E3 then go", 2, "Tap *\uFE0F\u20E3\nthen go"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(TextFit::balancedLines(each.title, each.count), each.lines);

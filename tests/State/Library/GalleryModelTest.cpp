@@ -1,4 +1,5 @@
 #include "State/Library/GalleryModel.h"
+#include "State/Library/Exporter.h"
 
 #include "Support/Files.h"
 #include "support/Unzip.h"
@@ -122,9 +123,17 @@ TEST_F(GalleryModelTest, ExportsAPageAndALanguage)
 
     EXPECT_EQ(gallery.errorMessage(), std::nullopt);
     EXPECT_FALSE(gallery.exporting());
-    EXPECT_THAT(dialogs.shown, ElementsAre("de-03-list.png", set + "-de-android-dark.zip"));
+    EXPECT_THAT(dialogs.shown, ElementsAre("de-03-list.png", "Launch-de-android-dark.zip"));
     EXPECT_EQ(QImage(folder.filePath("page.png")).size(), compositeSize(DeviceOS::android) * 2);
     EXPECT_EQ(unzipped(files::read(folder.filePath("set.zip")).value()).size(), 2);
+}
+
+TEST(ExportNames, KeepWhatAFileNameCanHold)
+{
+    const std::pair<QString, QString> names[]{
+        {"Launch v2", "Launch v2"}, {"Spring/Summer: \"Big\"?", "Spring-Summer- -Big--"}, {" .. ", ""}, {"\t", ""}};
+    for (const auto& [name, file] : names)
+        EXPECT_EQ(Exporter::fileNameFrom(name), file) << name.toStdString();
 }
 
 TEST_F(GalleryModelTest, ShowsFailuresButNotACancelledDialog)

@@ -71,6 +71,25 @@ TEST(CanvasGeometry, TheContextBarStaysOnTheCanvas)
     EXPECT_EQ(canvasGeometry::editingBarCenter({10, 120}, 40, {150, 324}).x(), 75);
 }
 
+TEST(CanvasGeometry, TheBarsGoBelowWhenThereIsNoRoomAbove)
+{
+    const QSizeF canvas(286, 620);
+    EXPECT_EQ(canvasGeometry::editingBarCenter({143, 200}, 60, canvas), QPointF(143, 136));
+    EXPECT_EQ(canvasGeometry::editingBarCenter({143, 60}, 60, canvas), QPointF(143, 124));
+    EXPECT_EQ(canvasGeometry::editingBarCenter({143, 60}, 1200, canvas), QPointF(143, 604));
+
+    // The phone's bar leaves the title's text alone: below the phone, or else over its own top.
+    const CanvasBox phone{143, 400, 243, 526};
+    EXPECT_EQ(canvasGeometry::contextBarCenter(phone, ObjectKind::phone, canvas, QRectF(43, 10, 200, 40)),
+              QPointF(143, 85));
+    EXPECT_EQ(canvasGeometry::contextBarCenter(phone, ObjectKind::phone, canvas, QRectF(43, 60, 200, 70)),
+              QPointF(143, 602));
+    // With the title below, a phone that runs off the top has no room above.
+    EXPECT_EQ(
+        canvasGeometry::contextBarCenter({143, 300, 243, 526}, ObjectKind::phone, canvas, QRectF(43, 560, 200, 60)),
+        QPointF(143, 63));
+}
+
 TEST(CanvasKeys, AKeyMeansSomethingOnlyForWhatItSuits)
 {
     using enum canvasKeys::Command;

@@ -1,11 +1,9 @@
+#include "Views/Canvas/Typing/InlineLines.h"
 #include "Views/Canvas/Typing/InlineMarkup.h"
-#include "Views/Canvas/Typing/InlineTextStyler.h"
 #include "Views/Canvas/Typing/TextFonts.h"
 #include "support/state/StateTest.h"
 
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 
 namespace {
 
@@ -14,7 +12,7 @@ TEST(InlineMarkup, IsReadAndWrittenBack)
     const std::array<const char*, 3> cases[]{
         {"Cook *faster* today", "Cook faster today", "Cook *faster* today"},
         {"*Two\n\nlines*", "Two\n\nlines", "*Two*\n\n*lines*"},
-        {"a**b", "ab", "ab"},
+        {"a**b", "a**b", "a**b"},
         {"5 * 3", "5 * 3", "5 * 3"},
         {"*a* and *b", "a and *b", "*a* and *b"},
         {"*a**b*", "ab", "*ab*"},
@@ -34,7 +32,8 @@ TEST(InlineMarkup, AsterisksTypedAsTextAreStoredAsTheyWillBeRead)
 {
     // A text as typed, the part of it that is highlighted, and what is stored.
     const std::tuple<QString, int, int, QString> cases[]{
-        {"すべてのランを記録**", 0, 7, "*すべてのランを*記録"},
+        {"すべてのランを記録**", 0, 7, "*すべてのランを*記録**"},
+        {"Save 5**2 minutes a**b", 0, 0, "Save 5**2 minutes a**b"},
         {"すべてのランを*記録*", 0, 8, "*すべてのランを記録*"},
         {"a *b* c", 5, 7, "a *b c*"},
         {"a*b", 0, 0, "a*b"},
@@ -101,43 +100,28 @@ TEST_F(CanvasFonts, TheNearestFaceThatLoadedIsChosen)
 
 } // namespace
 
-namespace {
-
-/// The lines that the typed text is laid out in, when the preview has balanced it after `breakAfter` characters.
-QStringList typedLines(const QString& text, int breakAfter, Qt::Alignment align, TextFonts& fonts)
+TEST(InlineLines, TheTypedTextBreaksWhereThePageDoes)
 {
-    QTextDocument document;
-    inlineMarkup::read(document, text);
-    InlineTextStyler styler(&document);
-    const InlineTextLook look{
-        .size = 30, .align = align, .lineHeight = 1.1, .letterSpacing = -0.03, .columnWidth = 270};
-    document.setTextWidth(look.columnWidth / look.size * InlineTextStyler::em);
-    styler.restyle(look, fonts, breakAfter);
-
-    QStringList lines;
-    document.size(); // Lays it out.
-    const QTextBlock block = document.firstBlock();
-    for (int index = 0; index < block.layout()->lineCount(); ++index) {
-        const QTextLine line = block.layout()->lineAt(index);
-        lines.append(block.text().mid(line.textStart(), line.textLength()).trimmed());
-    }
-    return lines;
-}
-
-} // namespace
-
-TEST_F(CanvasFonts, TypedTitlesBreakWhereThePreviewBalancedThem)
-{
-    TextFonts fonts(client());
-    await(fonts.load());
-    const std::tuple<QString, int, QStringList> cases[]{
-        {"Track  every *habit*", 5, {"Track", "every habit"}},
-        {"*すべてのランを*記録", 7, {"すべてのランを", "記録"}},
-        {"把所有习惯记录在同一个地方", 7, {"把所有习惯记录", "在同一个地方"}},
-        {"บันทึกทุกนิสัยไว้ในที่เดียว", 14, {"บันทึกทุกนิสัย", "ไว้ในที่เดียว"}},
+    using Line = CanvasRects::TitleLine;
+    // A text as typed, the page's lines, where they begin in the text, and where the hidden part does.
+    const std::tuple<QString, QList<Line>, QList<int>, std::optional<int>> cases[]{
+        {"Track  every habit", {{"Track "}, {"every habit"}}, {7}, {}},
+        {"Track every *run* in one place", {{"Track every run "}, {"in one place"}}, {18}, {}},
+        {"すべてのランを記録", {{"すべてのランを"}, {"記録"}}, {7}, {}},
+        {"บันทึกทุกนิสัยไว้ในที่เดียว", {{"บันทึกทุกนิสัย"}, {"ไว้ในที่เดียว"}}, {14}, {}},
+        {"매일 밤 수면을 기록", {{"매일 밤 "}, {"수면을 기록"}}, {5}, {}},
+        {"Fortschrittsübersicht für alle Tage",
+         {{"Fortschritts"}, {"übersicht für "}, {"alle Tage", true}},
+         {12, 26},
+         26},
+        // Lines that the text begins itself, and a report that is a keystroke behind or ahead.
+        {"Cook\nfaster", {{"Cook"}, {"faster"}}, {}, {}},
+        {"Track every habits", {{"Track "}, {"every habit"}}, {6}, {}},
+        {"Track very habit", {{"Track "}, {"every habit"}}, {6}, {}},
+        {"", {}, {}, {}},
     };
-    for (const Qt::Alignment align : {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight}) {
-        for (const auto& [text, breakAfter, lines] : cases)
-            EXPECT_EQ(typedLines(text, breakAfter, align, fonts), lines) << text.toStdString() << align;
+    for (const auto& [typed, lines, starts, hiddenFrom] : cases) {
+        const InlineLines::Breaks breaks{starts, hiddenFrom};
+        EXPECT_EQ(InlineLines::breaksOf(typed, lines), breaks) << typed.toStdString();
     }
 }

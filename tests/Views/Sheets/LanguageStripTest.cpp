@@ -51,6 +51,21 @@ TEST_F(LanguageStrip, SearchesAddsSwitchesAndRemoves)
     EXPECT_TRUE(ui::isShown("In this set"));
 }
 
+TEST_F(LanguageStrip, ReturnAddsTheFirstLanguageFound)
+{
+    launchInEditor({"en"});
+    ui::click("languageStrip");
+    ui::press("Return");
+    ui::settle();
+    EXPECT_TRUE(ui::isShown("In this set"));
+
+    ui::fill("Search languages", "deu");
+    ui::press("Return");
+    EXPECT_TRUE(ui::disappears("In this set"));
+    ASSERT_TRUE(eventually([&] { return app().activeLocale() == "de"; }));
+    EXPECT_THAT(codes(), ElementsAre("en", "de"));
+}
+
 TEST_F(LanguageStrip, ReportsAFailedSaveAndKeepsTheLanguage)
 {
     launchInEditor({"en"});

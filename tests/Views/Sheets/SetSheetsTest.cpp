@@ -32,6 +32,8 @@ TEST_F(NewSetSheet, WithoutCodeMakesABlankSetUnderTheDefaultName)
     launchSmall();
     ui::press("Ctrl+N");
     EXPECT_FALSE(ui::isEnabled("Generate with AI") || ui::isEnabled("Update an existing set"));
+    // The name that an empty field stands for.
+    EXPECT_EQ(ui::item("setName")->property("placeholderText"), "Recipes v3");
     ui::type("  ");
     wire().fail("POST /api/sets", "The disk is full");
     ui::press("Return");

@@ -11,14 +11,9 @@ while (!hasLength(host.innerWidth, shot.viewWidth) || !hasLength(host.innerHeigh
 }
 
 const restyle = (selector, style) => Object.assign(host.document.querySelector(selector).style, style);
-// What lies below the view would be drawn too, in advance, and slow the wanted rows down: the aperture shuts it out,
-// a tile's height away from them. What lies above is scrolled past but kept: an aperture that cut in from above would
-// change the soft edges of shapes and layers all down the page.
-const below = 256;
-restyle("#aperture", {
-  width: css(shot.width),
-  height: css(Math.min(shot.height, shot.firstRow + shot.viewHeight + below)),
-});
+// The aperture opens on the whole area, also for a band of its rows: rows that are scrolled past are kept. An aperture
+// that cut the rest off, above or below, would change the soft edges of shapes and layers all down the page.
+restyle("#aperture", { width: css(shot.width), height: css(shot.height) });
 restyle("iframe", { left: css(-shot.left), top: css(-shot.top) });
 // The view ends below the area, by the marker's room: it may scroll as far as that too.
 host.document.body.style.minHeight = css(shot.firstRow + shot.viewHeight);

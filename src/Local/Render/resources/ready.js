@@ -1,5 +1,5 @@
-// Ends once the page is laid out at its scale, with its fonts and pictures loaded. A picture is decoded as it is
-// drawn, on the threads that draw the rest, and before the frame that shows it.
+// Ends once the page is laid out at its scale, with its fonts and pictures loaded, and those pictures decoded whose
+// pixels could depend on what the engine drew first.
 
 while (Math.abs(host.devicePixelRatio - {{scale}}) > 0.01) {
   await new Promise((resume) => host.setTimeout(resume, 1));
@@ -18,10 +18,20 @@ for (const [el, family] of families) {
 document.documentElement.getBoundingClientRect();
 await document.fonts.ready;
 
+// A JPEG that is drawn small is decoded at a fraction of its size, unless the whole of it is decoded already, so its
+// pixels would depend on what was drawn before, in this band or that. Such pictures are decoded whole first. A PNG is
+// always decoded whole, and best on the threads that draw the rest of the page, while they draw it.
+const isPng = (image) => /^data:[^,]*;base64,iVBORw0KGgo/.test(image.currentSrc || image.src);
+const loaded = (image) =>
+  image.complete ? null : new Promise((resume) => Object.assign(image, { onload: resume, onerror: resume }));
 await Promise.all(
   [...document.images].map((image) => {
     image.loading = "eager";
     image.decoding = "sync";
-    return image.complete ? null : new Promise((resume) => Object.assign(image, { onload: resume, onerror: resume }));
+    return isPng(image) ? loaded(image) : image.decode().catch(() => {});
   }),
 );
+
+// What a page has left to do once it is laid out with its fonts, such as hiding the lines past a title's clamp. Its
+// scripts live in another world than this one, and share only the document; a listener runs before this returns.
+document.dispatchEvent(new Event("drovik-settle"));

@@ -68,7 +68,13 @@ bool CanvasEditingState::isTyping() const
 QPointF CanvasEditingState::barCenter() const
 {
     const std::optional<Marked> selection = marked();
-    return selection ? canvasGeometry::contextBarCenter(selection->box, selection->kind, m_size) : QPointF();
+    if (!selection)
+        return {};
+    const std::optional<CanvasBox> title = editor().rects().title;
+    const std::optional<QRectF> text = title
+        ? std::optional(QRectF(title->cx - title->w / 2, title->cy - title->h / 2, title->w, title->h))
+        : std::nullopt;
+    return canvasGeometry::contextBarCenter(selection->box, selection->kind, m_size, text);
 }
 
 bool CanvasEditingState::selectsText() const

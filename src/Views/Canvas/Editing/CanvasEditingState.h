@@ -80,6 +80,8 @@ private:
     CanvasMetrics metrics() const;
     std::optional<ObjectKind> selectedKind() const;
     std::optional<Hit> hitAt(QPointF point) const;
+    /// As the preview's boxes tell, and an empty title where it will stand, which has no box.
+    std::optional<CanvasSelection> objectAt(QPointF point) const;
     /// What was pressed while the button is down, otherwise what is under the pointer.
     std::optional<Hit> currentHit() const;
     std::optional<canvasKeys::Command> command(int key, int modifiers) const;

@@ -10,8 +10,17 @@ std::optional<CanvasEditingState::Hit> CanvasEditingState::hitAt(QPointF point) 
         if (const auto handle = canvasGeometry::handleAt(point, selection->box, selection->kind))
             return Hit{*editor().selection(), handle->grip};
     }
-    const auto object = canvasGeometry::objectAt(point, editor().rects(), editor().layers());
+    const auto object = objectAt(point);
     return object ? std::optional(Hit{*object, Grip::body}) : std::nullopt;
+}
+
+std::optional<CanvasSelection> CanvasEditingState::objectAt(QPointF point) const
+{
+    if (const auto object = canvasGeometry::objectAt(point, editor().rects(), editor().layers()))
+        return object;
+    if (!editor().rects().title && canvasGeometry::emptyTitleArea(metrics(), editor().resolved()).contains(point))
+        return CanvasSelection::title();
+    return std::nullopt;
 }
 
 std::optional<CanvasEditingState::Hit> CanvasEditingState::currentHit() const
@@ -107,7 +116,7 @@ void CanvasEditingState::leave()
 void CanvasEditingState::doubleClick(QPointF point)
 {
     release();
-    const auto object = canvasGeometry::objectAt(point, editor().rects(), editor().layers());
+    const auto object = objectAt(point);
     // A handle may lie over another object; the clicks were not meant for that one.
     if (object != editor().selection())
         return;

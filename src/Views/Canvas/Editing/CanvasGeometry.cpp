@@ -1,5 +1,6 @@
 #include "Views/Canvas/Editing/CanvasGeometry.h"
 
+#include "Net/Style/ResolvedStyle.h"
 #include "State/Editor/LayerStack.h"
 
 namespace canvasGeometry {
@@ -96,21 +97,44 @@ std::optional<CanvasSelection> objectAt(QPointF point, const CanvasRects& rects,
     return std::nullopt;
 }
 
-QPointF contextBarCenter(const CanvasBox& box, ObjectKind kind, QSizeF canvas)
+QRectF emptyTitleArea(const CanvasMetrics& metrics, const ResolvedStyle& style)
+{
+    const QSizeF size
+        = QSizeF(metrics.titleColumnWidth(style), style.titleSize * style.titleLineHeight) * metrics.scale();
+    const QPointF center = metrics.titleBandCenter(style) * metrics.scale();
+    return {center - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+QPointF contextBarCenter(const CanvasBox& box, ObjectKind kind, QSizeF canvas, std::optional<QRectF> text)
 {
     constexpr double sideRoom = 120;
     constexpr double edgeRoom = 18;
     // The longer side, so that the bar clears the object and its knob however it is turned.
     const double distance = (kind == ObjectKind::title ? 8 : 30) + std::max(box.w, box.h) / 2 + 22;
+    const double x = clearOfSides(box.cx, sideRoom, canvas);
     const double above = box.cy - distance;
-    return {clearOfSides(box.cx, sideRoom, canvas),
-            above > edgeRoom ? above : std::min(box.cy + distance, canvas.height() - edgeRoom)};
+    const double below = std::min(box.cy + distance, canvas.height() - edgeRoom);
+    const double usual = above > edgeRoom ? above : below;
+    if (kind != ObjectKind::phone || !text)
+        return {x, usual};
+
+    // The phone's bar is short: a reset. Roughly its size, with a little air.
+    const auto isClear = [&](double y) { return !QRectF(x - 60, y - 18, 120, 36).intersects(*text); };
+    const double ownTop = std::max(box.cy - box.h / 2, 0.0) + edgeRoom + 8;
+    for (const double y : {usual, below, ownTop})
+        if (y > edgeRoom && y <= canvas.height() - edgeRoom && isClear(y))
+            return {x, y};
+    return {x, usual};
 }
 
 QPointF editingBarCenter(QPointF textCenter, double textHeight, QSizeF canvas)
 {
     constexpr double sideRoom = 90;
-    return {clearOfSides(textCenter.x(), sideRoom, canvas), std::max(textCenter.y() - textHeight / 2 - 34, 16.0)};
+    constexpr double edgeRoom = 16;
+    constexpr double distance = 34;
+    const double above = textCenter.y() - textHeight / 2 - distance;
+    const double below = std::min(textCenter.y() + textHeight / 2 + distance, canvas.height() - edgeRoom);
+    return {clearOfSides(textCenter.x(), sideRoom, canvas), above >= edgeRoom ? above : below};
 }
 
 } // namespace canvasGeometry

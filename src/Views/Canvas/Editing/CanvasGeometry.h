@@ -1,6 +1,7 @@
 #pragma once
 
 #include "State/Editor/CanvasRects.h"
+#include "Views/Canvas/CanvasMetrics.h"
 #include "Views/Canvas/Editing/ObjectKind.h"
 
 #include <QTransform>
@@ -28,9 +29,13 @@ std::optional<Handle> handleAt(QPointF point, const CanvasBox& box, ObjectKind k
 /// The frontmost object whose reported box holds the point.
 std::optional<CanvasSelection> objectAt(QPointF point, const CanvasRects& rects, const QList<KesmoLayer>& layers);
 
-/// Above the selection, or below it where there is no room.
-QPointF contextBarCenter(const CanvasBox& box, ObjectKind kind, QSizeF canvas);
-/// Above the text that is being typed.
+/// Where an empty title, which the preview reports no box for, is started: one line across its column.
+QRectF emptyTitleArea(const CanvasMetrics& metrics, const ResolvedStyle& style);
+
+/// Above the selection, or below it where there is no room. The phone's bar keeps clear of `text` (the title as
+/// drawn), over the phone's own top if need be.
+QPointF contextBarCenter(const CanvasBox& box, ObjectKind kind, QSizeF canvas, std::optional<QRectF> text = {});
+/// Above the text that is being typed, or below it where there is no room.
 QPointF editingBarCenter(QPointF textCenter, double textHeight, QSizeF canvas);
 
 } // namespace canvasGeometry

@@ -4,6 +4,7 @@
 #include "State/Editor/EditorModel.h"
 #include "State/Editor/LayerRules.h"
 #include "State/Library/AppModel.h"
+#include "Support/Markup.h"
 #include "Support/Text.h"
 
 namespace {
@@ -58,7 +59,7 @@ void LayersListState::readRows()
 
 QString LayersListState::titleName() const
 {
-    const QString name = QString(editor().title()).remove(u'*').replace(u'\n', u' ');
+    const QString name = markup::withoutMarkers(editor().title()).replace(u'\n', u' ');
     return text::trimSpaces(name).isEmpty() ? "Title (empty)" : name;
 }
 

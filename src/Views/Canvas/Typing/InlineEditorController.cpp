@@ -2,6 +2,7 @@
 
 #include "State/Editor/EditorModel.h"
 #include "State/Library/AppModel.h"
+#include "Support/Change.h"
 #include "Views/Canvas/Editing/CanvasGeometry.h"
 #include "Views/Canvas/Typing/InlineMarkup.h"
 #include "Views/Canvas/Typing/InlineTextStyler.h"
@@ -17,6 +18,7 @@ void InlineEditorController::start()
     connect(&editor(), &EditorModel::rectsChanged, this, &InlineEditorController::restyle);
     connect(&services().fonts, &TextFonts::loaded, this, &InlineEditorController::restyle);
     connect(this, &InlineEditorController::canvasSizeChanged, this, &InlineEditorController::restyle);
+    connect(this, &InlineEditorController::cursorPositionChanged, this, &InlineEditorController::caretChanged);
 }
 
 void InlineEditorController::begin(QObject* textEdit)
@@ -29,6 +31,7 @@ void InlineEditorController::begin(QObject* textEdit)
     restyle();
 
     connect(document, &QTextDocument::contentsChanged, this, &InlineEditorController::writeText);
+    connect(document, &QTextDocument::contentsChanged, this, &InlineEditorController::relayOut);
     textEdit->installEventFilter(this);
 }
 
@@ -58,10 +61,21 @@ void InlineEditorController::restyle()
     // A stored size can be anything, and the text is scaled by it.
     m_look.size = std::max(m_look.size, 1.0);
 
-    m_styler->restyle(m_look, services().fonts, isTitle ? editor().rects().titleBreak : 0);
+    m_styler->restyle(m_look, services().fonts);
     m_baselineShift = m_styler->baselineShift() * textScale();
-    m_wrapsAnywhere = m_styler->wrapsAnywhere();
+    relayOut();
+}
+
+void InlineEditorController::relayOut()
+{
+    if (!isCurrent())
+        return;
+    // A text layer wraps in its box, as the `TextEdit` does too.
+    const bool isTitle = m_target == CanvasSelection::title();
+    m_lines.rebuild(*m_styler->document(), m_look, isTitle ? editor().rects().titleLines : CanvasRects().titleLines);
     emit changed();
+    emit caretChanged();
+    emit barCenterChanged();
 }
 
 void InlineEditorController::writeText()
@@ -84,7 +98,14 @@ double InlineEditorController::textScale() const
 
 QPointF InlineEditorController::barCenter() const
 {
-    return canvasGeometry::editingBarCenter(m_look.center, m_box ? m_box->h : lineHeight(), m_canvasSize);
+    const double reported = m_box ? m_box->h : lineHeight();
+    return canvasGeometry::editingBarCenter(m_look.center, std::max(reported, m_typedHeight), m_canvasSize);
+}
+
+void InlineEditorController::setTypedHeight(double height)
+{
+    if (::change(m_typedHeight, height))
+        emit barCenterChanged();
 }
 
 void InlineEditorController::toggleHighlight(int start, int end)

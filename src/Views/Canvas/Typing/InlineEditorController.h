@@ -1,6 +1,7 @@
 #pragma once
 
 #include "State/Editor/CanvasRects.h"
+#include "Views/Canvas/Typing/InlineLines.h"
 #include "Views/Canvas/Typing/InlineTextLook.h"
 #include "Views/Common/ViewState.h"
 
@@ -19,12 +20,19 @@ class InlineEditorController : public ViewState {
     Q_PROPERTY(bool isPlaced READ isPlaced NOTIFY changed)
     // In preview points.
     Q_PROPERTY(QPointF center READ center NOTIFY changed)
-    Q_PROPERTY(QPointF barCenter READ barCenter NOTIFY changed)
+    Q_PROPERTY(QPointF barCenter READ barCenter NOTIFY barCenterChanged)
+    /// Of the text as it is being typed, which grows before the preview reports it.
+    Q_PROPERTY(double typedHeight READ typedHeight WRITE setTypedHeight NOTIFY barCenterChanged)
     Q_PROPERTY(double columnWidth READ columnWidth NOTIFY changed)
     Q_PROPERTY(double lineHeight READ lineHeight NOTIFY changed)
     Q_PROPERTY(double baselineShift MEMBER m_baselineShift NOTIFY changed)
-    /// While the title breaks between two letters, where only the widths can place the break.
-    Q_PROPERTY(bool wrapsAnywhere MEMBER m_wrapsAnywhere NOTIFY changed)
+    /// Of the `TextEdit`, whose caret is drawn where the shown lines have that position.
+    Q_PROPERTY(int cursorPosition MEMBER m_cursorPosition NOTIFY cursorPositionChanged)
+    /// In units of the `TextEdit`.
+    Q_PROPERTY(QRectF caret READ caret NOTIFY caretChanged)
+    Q_PROPERTY(int lineCount READ lineCount NOTIFY changed)
+    /// The lines that the page shows, around which the editor is placed; those that it hides hang below.
+    Q_PROPERTY(int shownLineCount READ shownLineCount NOTIFY changed)
     Q_PROPERTY(double rotation READ rotation NOTIFY changed)
     /// Preview points per unit of the `TextEdit`.
     Q_PROPERTY(double textScale READ textScale NOTIFY changed)
@@ -35,12 +43,24 @@ public:
     bool isPlaced() const { return m_target == CanvasSelection::title() || m_box; }
     QPointF center() const { return m_look.center; }
     QPointF barCenter() const;
+    double typedHeight() const { return m_typedHeight; }
+    void setTypedHeight(double height);
     double columnWidth() const { return m_look.columnWidth; }
     double lineHeight() const { return m_look.size * m_look.lineHeight; }
     double rotation() const { return m_look.rotation; }
     double textScale() const;
     QColor color() const { return m_look.color; }
     QColor accent() const { return m_look.accent; }
+    QRectF caret() const { return m_lines.cursorRect(m_cursorPosition); }
+    int lineCount() const { return m_lines.lineCount(); }
+    int shownLineCount() const { return m_lines.shownLineCount(); }
+    /// The text as it is shown, in the page's lines.
+    const InlineLines& shownLines() const { return m_lines; }
+
+    // Positions of the `TextEdit`, found in the shown lines. A point is in units of the `TextEdit`.
+    Q_INVOKABLE int positionAt(QPointF point) const { return m_lines.positionAt(point); }
+    Q_INVOKABLE int positionByLines(int position, int lines) const { return m_lines.positionByLines(position, lines); }
+    Q_INVOKABLE int lineEdge(int position, bool isEnd) const { return m_lines.lineEdge(position, isEnd); }
 
     Q_INVOKABLE void begin(QObject* textEdit);
     Q_INVOKABLE void toggleHighlight(int start, int end);
@@ -49,6 +69,9 @@ public:
 
 signals:
     void canvasSizeChanged();
+    void cursorPositionChanged();
+    void caretChanged();
+    void barCenterChanged();
 
 private:
     void start() override;
@@ -56,6 +79,7 @@ private:
     bool isCurrent() const;
     KesmoLayer layer() const;
     void restyle();
+    void relayOut();
     void writeText();
 
     CanvasSelection m_target;
@@ -64,8 +88,10 @@ private:
     std::optional<CanvasBox> m_box;
     InlineTextLook m_look;
     double m_baselineShift = 0;
-    bool m_wrapsAnywhere = false;
+    int m_cursorPosition = 0;
+    double m_typedHeight = 0;
     QPointer<InlineTextStyler> m_styler;
+    InlineLines m_lines;
     /// What the document held when it was last read, which tells an edit from a change of look.
     QString m_markup;
 };

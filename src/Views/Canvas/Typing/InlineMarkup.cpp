@@ -1,6 +1,6 @@
 #include "Views/Canvas/Typing/InlineMarkup.h"
 
-#include "Support/Text.h"
+#include "Support/Markup.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -58,20 +58,13 @@ bool isAllHighlighted(const QTextCursor& selection)
 
 } // namespace
 
-void read(QTextDocument& document, const QString& markup)
+void read(QTextDocument& document, const QString& text)
 {
-    const QStringList characters = text::graphemes(markup);
-    qsizetype markersLeft = characters.count(marker) / 2 * 2;
-
     QTextCursor cursor(&document);
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
-    for (const QString& character : characters) {
-        if (character == marker && markersLeft > 0)
-            --markersLeft;
-        else
-            cursor.insertText(character, formatWith(markersLeft % 2 == 1));
-    }
+    for (const markup::Run& run : markup::runs(text))
+        cursor.insertText(run.text, formatWith(run.isHighlighted));
 }
 
 QString serialize(const QTextDocument& document)

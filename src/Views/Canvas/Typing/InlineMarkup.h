@@ -5,8 +5,8 @@
 /// Between a text document and the stored mark-up, in which a highlighted run stands between asterisks.
 namespace inlineMarkup {
 
-/// Replaces the document's text. Of an odd number of asterisks the last is an ordinary character.
-void read(QTextDocument& document, const QString& markup);
+/// Replaces the document's text, read as the page reads it.
+void read(QTextDocument& document, const QString& text);
 /// Each line of a highlighted run gets a pair of asterisks of its own. Typed asterisks are written as they will be
 /// read, so that what is stored reads back alike here and on the page.
 QString serialize(const QTextDocument& document);

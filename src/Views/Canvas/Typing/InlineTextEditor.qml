@@ -36,6 +36,9 @@ Item {
 
         services: view.services
         canvasSize: Qt.size(view.width, view.height)
+        cursorPosition: edit.cursorPosition
+        // With the frame around it.
+        typedHeight: column.height + 8
         onChanged: painter.repaint()
     }
 
@@ -44,6 +47,7 @@ Item {
 
         anchors.fill: parent
         textEdit: edit
+        controller: controller
         color: controller.color
         selectionColor: Qt.alpha(controller.accent, 0.28)
     }
@@ -52,9 +56,9 @@ Item {
         id: column
 
         x: controller.center.x - width / 2
-        y: controller.center.y - height / 2
+        y: controller.center.y - Math.max(controller.shownLineCount, 1) * controller.lineHeight / 2
         width: controller.columnWidth
-        height: Math.max(edit.lineCount, 1) * controller.lineHeight
+        height: Math.max(controller.lineCount, 1) * controller.lineHeight
         rotation: controller.rotation
 
         Rectangle {
@@ -88,6 +92,14 @@ Item {
                     view.finish();
             }
 
+            // The keys that move by lines move by those that are shown, which the `TextEdit` knows nothing of.
+            function moveTo(event, position) {
+                if (event.modifiers & Qt.ShiftModifier)
+                    moveCursorSelection(position, TextEdit.SelectCharacters);
+                else
+                    cursorPosition = position;
+            }
+
             function showChange() {
                 painter.repaint();
                 caret.opacity = 1;
@@ -102,9 +114,9 @@ Item {
             transformOrigin: Item.TopLeft
             opacity: 0
             textFormat: TextEdit.PlainText
-            wrapMode: controller.wrapsAnywhere ? TextEdit.WrapAnywhere : TextEdit.Wrap
+            wrapMode: TextEdit.Wrap
             horizontalAlignment: TextEdit.AlignLeft
-            selectByMouse: true
+            selectByMouse: false
             persistentSelection: true
             onTextChanged: showChange()
             onPreeditTextChanged: showChange()
@@ -115,15 +127,44 @@ Item {
             Keys.onEscapePressed: view.finish()
             Keys.onReturnPressed: event => finishOnCommand(event)
             Keys.onEnterPressed: event => finishOnCommand(event)
+            Keys.onUpPressed: event => moveTo(event, controller.positionByLines(cursorPosition, -1))
+            Keys.onDownPressed: event => moveTo(event, controller.positionByLines(cursorPosition, 1))
+            Keys.onPressed: event => {
+                const isEdge = event.key === Qt.Key_Home || event.key === Qt.Key_End;
+                event.accepted = isEdge && !(event.modifiers & Qt.ControlModifier);
+                if (event.accepted)
+                    moveTo(event, controller.lineEdge(cursorPosition, event.key === Qt.Key_End));
+            }
+
+            MouseArea {
+                property int anchor: 0
+
+                function positionOf(mouse) {
+                    return controller.positionAt(Qt.point(mouse.x, mouse.y));
+                }
+
+                anchors.fill: parent
+                cursorShape: Qt.IBeamCursor
+                onPressed: mouse => {
+                    edit.forceActiveFocus();
+                    anchor = positionOf(mouse);
+                    edit.cursorPosition = anchor;
+                }
+                onPositionChanged: mouse => edit.select(anchor, positionOf(mouse))
+                onDoubleClicked: mouse => {
+                    edit.cursorPosition = positionOf(mouse);
+                    edit.selectWord();
+                }
+            }
         }
 
         Rectangle {
             id: caret
 
-            x: edit.cursorRectangle.x * edit.scale - width / 2
-            y: edit.y + (edit.cursorRectangle.y + edit.cursorRectangle.height / 2) * edit.scale - height / 2
+            x: controller.caret.x * edit.scale - width / 2
+            y: edit.y + (controller.caret.y + controller.caret.height / 2) * edit.scale - height / 2
             width: 2
-            height: Math.min(edit.cursorRectangle.height * edit.scale, controller.lineHeight)
+            height: Math.min(controller.caret.height * edit.scale, controller.lineHeight)
             radius: 1
             visible: edit.activeFocus && edit.selectedText === ""
             color: controller.accent

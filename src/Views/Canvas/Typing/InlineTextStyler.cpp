@@ -13,22 +13,9 @@ InlineTextStyler::InlineTextStyler(QTextDocument* document)
 {
 }
 
-namespace {
-
-/// Room that the first line keeps beyond its letters, in em: less than any letter, more than a measuring error.
-constexpr double breakSlack = 0.25;
-
-bool isBreakable(const QTextDocument& document)
-{
-    return document.blockCount() == 1 && !document.firstBlock().text().contains(QChar::LineSeparator);
-}
-
-} // namespace
-
-void InlineTextStyler::restyle(const InlineTextLook& look, const TextFonts& fonts, int breakAfter)
+void InlineTextStyler::restyle(const InlineTextLook& look, const TextFonts& fonts)
 {
     m_look = look;
-    m_breakAfter = breakAfter;
 
     QFont font = fonts.font(look.font, look.weight, em);
     m_previewFont = font;
@@ -54,13 +41,6 @@ void InlineTextStyler::restyleParagraphs()
     format.setAlignment(m_look.align);
     format.setLayoutDirection(m_look.direction);
     format.setLineHeight(m_look.lineHeight * em, QTextBlockFormat::FixedHeight);
-    format.setTextIndent(firstLineIndent());
-
-    // Qt finds other places to break Thai than the web engine does, or none: let the widths alone decide.
-    QTextOption option = document()->defaultTextOption();
-    option.setWrapMode(wrapsAnywhere() ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    if (option.wrapMode() != document()->defaultTextOption().wrapMode())
-        document()->setDefaultTextOption(option);
 
     if (document()->firstBlock().blockFormat() == format)
         return;
@@ -76,7 +56,7 @@ void InlineTextStyler::restyleParagraphs()
         document()->clearUndoRedoStacks();
 }
 
-void InlineTextStyler::highlightBlock(const QString& text)
+void InlineTextStyler::highlightBlock(const QString&)
 {
     const QTextBlock block = currentBlock();
     for (auto part = block.begin(); !part.atEnd(); ++part) {
@@ -84,67 +64,6 @@ void InlineTextStyler::highlightBlock(const QString& text)
         if (inlineMarkup::isHighlighted(run.charFormat()))
             setFormat(run.position() - block.position(), run.length(), m_look.accent);
     }
-    if (isBreakable(*document()))
-        breakLine(text);
-}
-
-qsizetype InlineTextStyler::breakIndex(const QString& text) const
-{
-    if (m_breakAfter <= 0)
-        return -1;
-    int counted = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        if (!text[index].isSpace() && ++counted == m_breakAfter)
-            return index + 1 < text.size() ? index + 1 : -1;
-    }
-    return -1;
-}
-
-double InlineTextStyler::firstLineRoom() const
-{
-    const QString text = document()->firstBlock().text();
-    const qsizetype at = isBreakable(*document()) ? breakIndex(text) : -1;
-    if (at < 0 || text[at].isSpace())
-        return 0;
-    // Laid out as the document lays out its lines, with the same shaping and letter spacing.
-    QTextLayout layout(text.left(at), document()->defaultFont());
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const double letters = layout.lineAt(0).naturalTextWidth();
-    return std::max(0.0, m_look.columnWidth / m_look.size * em - letters - breakSlack * em);
-}
-
-double InlineTextStyler::firstLineIndent() const
-{
-    if (m_look.align & Qt::AlignHCenter)
-        return firstLineRoom() / 2;
-    return m_look.align & Qt::AlignRight ? firstLineRoom() : 0;
-}
-
-void InlineTextStyler::breakLine(const QString& text)
-{
-    const qsizetype at = breakIndex(text);
-    if (at < 0)
-        return;
-    const bool isBlank = text[at].isSpace();
-    const qsizetype last = !isBlank && at >= 2 && text[at - 1].isLowSurrogate() ? at - 2 : at - 1;
-    qsizetype first = isBlank ? at : last;
-    // Of several blanks, the last, so that the next line begins with its word.
-    while (isBlank && first + 1 < text.size() && text[first + 1].isSpace())
-        ++first;
-    const double room = firstLineRoom();
-    if (!isBlank && room <= 0)
-        return;
-
-    QTextCharFormat wide = format(static_cast<int>(first));
-    wide.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-    // A space as wide as the column sends the next word to the next line, and stays the space that was typed.
-    // Without a blank, the indent and the space after the first line's last letter fill all the column but less
-    // than a letter.
-    wide.setFontLetterSpacing(isBlank ? m_look.columnWidth / m_look.size * em
-                                      : document()->defaultFont().letterSpacing() + room - firstLineIndent());
-    setFormat(static_cast<int>(first), static_cast<int>(isBlank ? 1 : at - last), wide);
 }
 
 double InlineTextStyler::baselineShift() const

@@ -20,6 +20,7 @@ ColumnLayout {
         systemImage: "magnifyingglass"
         placeholderText: "Search languages"
         onTextEdited: choices.languages.search = text
+        onAccepted: if (choices.languages.addFirstFound()) choices.chosen()
     }
 
     ScrollView {

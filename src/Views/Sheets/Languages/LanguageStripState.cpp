@@ -67,18 +67,32 @@ QVariantList LanguageStripState::inSet() const
     return languages::rows(app().activeSetLocales());
 }
 
-QVariantList LanguageStripState::others() const
+QList<LocaleRef> LanguageStripState::found() const
 {
     const QStringList taken = codesOf(app().activeSetLocales());
     QList<LocaleRef> others = languages::offered(app());
     others.removeIf(
         [&](const LocaleRef& locale) { return taken.contains(locale.code) || !languages::matches(locale, m_search); });
-    return languages::rows(others);
+    return others;
+}
+
+QVariantList LanguageStripState::others() const
+{
+    return languages::rows(found());
 }
 
 void LanguageStripState::add(const QString& code)
 {
     reportFailure(addLanguage(app(), code));
+}
+
+bool LanguageStripState::addFirstFound()
+{
+    const QList<LocaleRef> others = found();
+    if (text::isBlank(m_search) || others.isEmpty())
+        return false;
+    add(others.first().code);
+    return true;
 }
 
 void LanguageStripState::remove(const QString& code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Net/AppConfig.h"
 #include "Views/Common/ViewState.h"
 
 #include <QCoro/QCoroTask>
@@ -31,6 +32,8 @@ public:
 
     /// Adds the language to the set, and then edits it.
     Q_INVOKABLE void add(const QString& code);
+    /// Adds the first language that the search finds; false when it finds none, or nothing is searched for.
+    Q_INVOKABLE bool addFirstFound();
     /// A set's last language stays.
     Q_INVOKABLE void remove(const QString& code);
 
@@ -40,6 +43,7 @@ signals:
 
 private:
     void start() override;
+    QList<LocaleRef> found() const;
     QCoro::Task<> reportFailure(QCoro::Task<> work);
 
     QString m_search;

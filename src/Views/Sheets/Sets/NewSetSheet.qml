@@ -56,7 +56,7 @@ Sheet {
             FormField {
                 objectName: "setName"
                 focus: true
-                placeholderText: newSet.appName + " v2"
+                placeholderText: newSet.defaultName
                 onTextEdited: newSet.name = text
 
                 Accessible.name: "Name"

@@ -72,8 +72,11 @@ bool NewSetState::hasCode() const
 
 QString NewSetState::setName() const
 {
-    if (!text::isBlank(m_name))
-        return text::trimSpaces(m_name);
+    return text::isBlank(m_name) ? defaultName() : text::trimSpaces(m_name);
+}
+
+QString NewSetState::defaultName() const
+{
     return appName() + " v" + QString::number(app().setsInActiveApp().size() + 1);
 }
 

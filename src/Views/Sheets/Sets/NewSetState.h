@@ -16,6 +16,8 @@ class NewSetState : public SheetState {
     /// Each { value, label }, the newest set first.
     Q_PROPERTY(QVariantList sources READ sources NOTIFY sourcesChanged)
     Q_PROPERTY(QString appName READ appName NOTIFY changed)
+    /// The name that the set gets when none is typed.
+    Q_PROPERTY(QString defaultName READ defaultName NOTIFY changed)
     Q_PROPERTY(bool hasCode READ hasCode NOTIFY changed)
 
 public:
@@ -26,6 +28,7 @@ public:
     void setSource(const QString& id) { change(m_source, id); }
     QVariantList sources() const;
     QString appName() const;
+    QString defaultName() const;
     bool hasCode() const;
 
     Q_INVOKABLE void create();

@@ -1,0 +1,124 @@
+#include "Local/Render/Bands.h"
+
+#include "Local/Render/Bitmaps.h"
+#include "Local/Render/Flattening.h"
+#include "Support/Async.h"
+
+#include <QThreadPool>
+
+#include <numeric>
+
+namespace bands {
+namespace {
+
+/// Only a page of this many pixels or more is worth the load of a second web view.
+constexpr double largePage = 1.5e6;
+
+/// The first row of a band and its number of rows.
+using Rows = std::pair<int, int>;
+
+/// The rows of a picture `height` pixels high at `scale`, as `count` bands or fewer. Each cut is at a whole CSS
+/// pixel, where the engine's tiles meet, so that none is drawn twice.
+QList<Rows> rowsOf(int height, int count, int scale)
+{
+    const int tile = std::lcm(256, scale);
+    QList<Rows> bands;
+    int top = 0;
+    for (int band = 1; band < count; ++band) {
+        const int cut = qRound(double(height) * band / count / tile) * tile;
+        if (cut <= top || cut >= height)
+            continue;
+        bands.append({top, cut - top});
+        top = cut;
+    }
+    bands.append({top, height - top});
+    return bands;
+}
+
+/// The pixels of the canvas as a slot draws it at `scale` or finer.
+QSize pixelsOf(QSizeF canvas, double scale)
+{
+    const QRectF whole = Effects::canvasInView(canvas);
+    return bitmaps::pixelSize(whole.size(), whole.width() * Slot::scaleFor(scale));
+}
+
+/// What the web views that draw the bands of one page share.
+struct SharedPage {
+    /// How the first band's view flattened the page, for the others to do alike without drawing anything.
+    Completion<> flattened;
+    QStringList steps;
+    /// The picture that every band is drawn into, made on another thread while the page loads.
+    Completion<> made;
+    QImage picture;
+};
+
+QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double scale, QSizeF canvas, Rows rows,
+                                   std::shared_ptr<SharedPage> page, bool leads)
+{
+    try {
+        co_await slot->load(html, Effects::viewAround(canvas).size(), scale);
+        StageClock clock;
+        if (leads) {
+            page->steps = co_await Effects::flatten(*slot, canvas);
+            page->flattened.resolve();
+        } else {
+            co_await Effects::open(*slot);
+            co_await page->flattened.wait();
+            co_await Effects::replay(*slot, page->steps);
+        }
+        slot->stages().flatten = clock.lap();
+
+        co_await page->made.wait();
+        // The band's rows of the picture, which the view draws into in place.
+        QImage& picture = page->picture;
+        const auto [first, count] = rows;
+        co_await slot->capture(
+            Effects::canvasInView(canvas),
+            QImage(picture.scanLine(first), picture.width(), count, picture.bytesPerLine(), picture.format()), first);
+        co_return slot->stages();
+    } catch (...) {
+        if (leads)
+            page->flattened.reject(std::current_exception());
+        throw;
+    }
+}
+
+} // namespace
+
+int mostFor(int processors)
+{
+    return std::clamp(processors / 4, 1, 3);
+}
+
+bool isWorthSharing(QSizeF canvas, double scale)
+{
+    const QSize pixels = pixelsOf(canvas, scale);
+    return double(pixels.width()) * pixels.height() >= largePage;
+}
+
+QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, QSizeF canvas, double scale)
+{
+    const QSize pixels = pixelsOf(canvas, scale);
+    const QList<Rows> bands = rowsOf(pixels.height(), int(views.size()), Slot::scaleFor(scale));
+    // A slot without a band of its own goes back at once.
+    views.erase(views.begin() + bands.size(), views.end());
+
+    const auto page = std::make_shared<SharedPage>();
+    // Touching so much fresh memory takes longer than drawing into it.
+    QThreadPool::globalInstance()->start([page, pixels] {
+        page->picture = bitmaps::transparent(pixels);
+        page->made.resolve();
+    });
+
+    // Every band is drawn at once. Each owns its slot, so that one which fails leaves the others to end alone.
+    std::vector<QCoro::Task<RenderStages>> draws;
+    for (qsizetype band = 0; band < bands.size(); ++band)
+        draws.push_back(drawBand(std::move(views[band]), html, scale, canvas, bands[band], page, band == 0));
+    RenderStages stages = co_await draws.front();
+    for (auto draw = draws.begin() + 1; draw != draws.end(); ++draw)
+        co_await *draw;
+    stages.bands = int(bands.size());
+    co_return Drawing{std::move(page->picture), stages};
+}
+
+} // namespace bands

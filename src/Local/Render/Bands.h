@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Local/Render/SlotPool.h"
+#include "Local/RenderStages.h"
+
+#include <QImage>
+
+/// A page cut into bands of rows, which several web views draw at once: each web process draws with only a few
+/// threads, however many cores the machine has. Main thread only.
+namespace bands {
+
+/// Into how many bands at most a page is cut on a machine with so many processors.
+int mostFor(int processors);
+
+/// Whether the canvas, drawn at `scale`, is large enough to be worth the load of more than one web view.
+bool isWorthSharing(QSizeF canvas, double scale);
+
+struct Drawing {
+    QImage picture;
+    RenderStages stages;
+};
+
+/// The canvas of a page with its effects flattened, at `scale`, each view drawing a band of it; a view for which no
+/// band is left goes back at once. The first view flattens the page and hands the others the scripts that did it, so
+/// that a tilted page is captured and flattened only once.
+QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, QSizeF canvas, double scale);
+
+} // namespace bands

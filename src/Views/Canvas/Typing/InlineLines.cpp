@@ -1,0 +1,281 @@
+#include "Views/Canvas/Typing/InlineLines.h"
+
+#include "Views/Canvas/Typing/InlineMarkup.h"
+#include "Views/Canvas/Typing/InlineTextLook.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+
+#include <functional>
+
+namespace {
+
+/// A page line may come out a little wider in Qt's measures, which must not break it again: the lines are laid out in
+/// a wider column and moved back by the part of the extra width that their alignment gave them.
+constexpr double widening = 1.5;
+
+constexpr double hiddenOpacity = 0.35;
+
+/// Gives every run of characters from `from` on the foreground that `colorOf` picks for its format. The runs are
+/// collected first, because a change of format may join or split them.
+void recolour(QTextDocument& document, int from, const std::function<QColor(const QTextCharFormat&)>& colorOf)
+{
+    QList<std::pair<QTextCursor, QColor>> runs;
+    for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextFragment fragment = part.fragment();
+            const int end = fragment.position() + fragment.length();
+            if (end <= from)
+                continue;
+            QTextCursor run(&document);
+            run.setPosition(std::max(fragment.position(), from));
+            run.setPosition(end, QTextCursor::KeepAnchor);
+            runs.append({run, colorOf(fragment.charFormat())});
+        }
+    }
+    for (auto& [run, color] : runs) {
+        QTextCharFormat format;
+        format.setForeground(color);
+        run.mergeCharFormat(format);
+    }
+}
+
+bool isBreak(QChar character)
+{
+    return character == QChar::ParagraphSeparator || character == QChar::LineSeparator || character == u'\n';
+}
+
+} // namespace
+
+InlineLines::Breaks InlineLines::breaksOf(const QString& typed, const QList<CanvasRects::TitleLine>& lines)
+{
+    // The page's characters, blanks left out, each with the line it stands on.
+    QString drawn;
+    QList<int> lineOf;
+    for (int line = 0; line < lines.size(); ++line) {
+        for (const QChar character : lines[line].text) {
+            if (!character.isSpace()) {
+                drawn += character;
+                lineOf.append(line);
+            }
+        }
+    }
+
+    Breaks breaks;
+    int line = 0;
+    bool isAfterBreak = false;
+    for (int at = 0, next = 0; at < typed.size() && next < drawn.size();) {
+        const QChar character = typed[at];
+        if (character.isSpace()) {
+            isAfterBreak = isAfterBreak || isBreak(character);
+            ++at;
+        } else if (character == drawn[next]) {
+            if (lineOf[next] != line) {
+                line = lineOf[next];
+                // A line that the text itself begins needs no break of ours.
+                if (!isAfterBreak)
+                    breaks.starts.append(at);
+                if (lines[line].isHidden && !breaks.hiddenFrom)
+                    breaks.hiddenFrom = at;
+            }
+            isAfterBreak = false;
+            ++at;
+            ++next;
+        } else if (drawn[next] == u'*' || (next + 1 < drawn.size() && drawn[next + 1] == character)) {
+            // The page shows a character that the text has not, or no longer.
+            ++next;
+        } else {
+            // A mark-up asterisk, or a character that the page has yet to show.
+            ++at;
+        }
+    }
+    return breaks;
+}
+
+void InlineLines::rebuild(const QTextDocument& typed, const InlineTextLook& look,
+                          const QList<CanvasRects::TitleLine>& lines)
+{
+    m_document.setUndoRedoEnabled(false);
+    m_document.setDefaultFont(typed.defaultFont());
+    QTextOption option = typed.defaultTextOption();
+    option.setWrapMode(lines.isEmpty() ? option.wrapMode() : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_document.setDefaultTextOption(option);
+    m_document.setDocumentMargin(typed.documentMargin());
+    const double width = typed.textWidth();
+    m_document.setTextWidth(lines.isEmpty() ? width : width * widening);
+
+    QTextCursor all(&m_document);
+    all.select(QTextCursor::Document);
+    all.insertFragment(QTextDocumentFragment(&typed));
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
+        QTextCursor(block).setBlockFormat(typed.firstBlock().blockFormat());
+
+    // The styler colours the typed document without changing its text; here the colours are the text's own.
+    recolour(m_document, 0, [&](const QTextCharFormat& format) {
+        return inlineMarkup::isHighlighted(format) ? look.accent : look.color;
+    });
+    const Breaks breaks = breaksOf(typed.toRawText(), lines);
+    if (breaks.hiddenFrom) {
+        recolour(m_document, *breaks.hiddenFrom, [](const QTextCharFormat& format) {
+            QColor faded = format.foreground().color();
+            faded.setAlphaF(faded.alphaF() * hiddenOpacity);
+            return faded;
+        });
+    }
+
+    m_added.clear();
+    m_composition = {};
+    for (qsizetype index = breaks.starts.size() - 1; index >= 0; --index) {
+        QTextCursor at(&m_document);
+        at.setPosition(breaks.starts[index]);
+        at.insertText(QString(QChar::LineSeparator));
+    }
+    for (qsizetype index = 0; index < breaks.starts.size(); ++index)
+        m_added.append(breaks.starts[index] + static_cast<int>(index));
+
+    addComposition(typed);
+    m_hiddenFrom = breaks.hiddenFrom ? std::optional(shownPosition(*breaks.hiddenFrom)) : std::nullopt;
+
+    const Qt::Alignment align = QStyle::visualAlignment(look.direction, look.align);
+    const double extra = m_document.textWidth() - width;
+    m_offset = align & Qt::AlignHCenter ? -extra / 2 : align & Qt::AlignRight ? -extra : 0;
+    m_document.size(); // Lays it out.
+}
+
+void InlineLines::addComposition(const QTextDocument& typed)
+{
+    m_composition = {};
+    for (QTextBlock block = typed.begin(); block.isValid(); block = block.next()) {
+        const QString composed = block.layout()->preeditAreaText();
+        if (composed.isEmpty())
+            continue;
+        QTextCursor at(&m_document);
+        at.setPosition(shownPosition(block.position() + block.layout()->preeditAreaPosition()));
+        QTextCharFormat underlined = at.charFormat();
+        underlined.setFontUnderline(true);
+        m_composition.at = at.position();
+        at.insertText(composed, underlined);
+        m_composition.length = static_cast<int>(composed.size());
+        return;
+    }
+}
+
+void InlineLines::draw(QPainter& painter, const QColor& color, const QColor& selectionColor, int selectionStart,
+                       int selectionEnd) const
+{
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, color);
+    QAbstractTextDocumentLayout::Selection selection{QTextCursor(&m_document), {}};
+    selection.cursor.setPosition(shownPosition(selectionStart));
+    selection.cursor.setPosition(shownPosition(selectionEnd), QTextCursor::KeepAnchor);
+    selection.format.setBackground(selectionColor);
+    if (selection.cursor.hasSelection())
+        context.selections.append(selection);
+
+    painter.save();
+    painter.translate(m_offset, 0);
+    m_document.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+int InlineLines::lineCount() const
+{
+    int count = 0;
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
+        count += std::max(block.layout()->lineCount(), 1);
+    return count;
+}
+
+int InlineLines::shownLineCount() const
+{
+    if (!m_hiddenFrom)
+        return lineCount();
+    int count = 0;
+    for (QTextBlock block = m_document.begin(); block.isValid() && block.position() < *m_hiddenFrom;
+         block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        count += layout->lineCount() == 0 ? 1 : 0;
+        for (int index = 0; index < layout->lineCount(); ++index)
+            count += block.position() + layout->lineAt(index).textStart() < *m_hiddenFrom ? 1 : 0;
+    }
+    return count;
+}
+
+int InlineLines::shownPosition(int typedPosition) const
+{
+    int position = typedPosition;
+    for (const int added : m_added) {
+        if (added <= position)
+            ++position;
+    }
+    // The caret stands at the end of what is being composed.
+    if (m_composition.length > 0 && position >= m_composition.at)
+        position += m_composition.length;
+    return position;
+}
+
+int InlineLines::typedPosition(int shownPosition) const
+{
+    int position = shownPosition;
+    if (m_composition.length > 0 && position > m_composition.at)
+        position = std::max(m_composition.at, position - m_composition.length);
+    const auto before = std::ranges::count_if(m_added, [&](int added) { return added < position; });
+    return position - static_cast<int>(before);
+}
+
+QRectF InlineLines::cursorRect(int typedPosition) const
+{
+    const int position = shownPosition(typedPosition);
+    const QTextBlock block = m_document.findBlock(position);
+    const QTextLayout* layout = block.layout();
+    if (!block.isValid() || layout->lineCount() == 0)
+        return {};
+    const QTextLine line = layout->lineForTextPosition(position - block.position());
+    if (!line.isValid())
+        return {};
+    const QPointF origin = layout->position();
+    const double x = line.cursorToX(position - block.position());
+    return {origin.x() + x + m_offset, origin.y() + line.y(), 0, line.height()};
+}
+
+int InlineLines::positionAt(QPointF point) const
+{
+    const int position = m_document.documentLayout()->hitTest(point - QPointF(m_offset, 0), Qt::FuzzyHit);
+    return typedPosition(std::max(position, 0));
+}
+
+int InlineLines::positionByLines(int typedPosition, int lines) const
+{
+    const QRectF caret = cursorRect(typedPosition);
+    const double y = caret.center().y() + lines * caret.height();
+    if (y < 0)
+        return 0;
+    if (y > m_document.size().height())
+        return this->typedPosition(m_document.characterCount() - 1);
+    return positionAt({caret.x(), y});
+}
+
+int InlineLines::lineEdge(int typedPosition, bool isEnd) const
+{
+    const int position = shownPosition(typedPosition);
+    const QTextBlock block = m_document.findBlock(position);
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    if (!line.isValid())
+        return typedPosition;
+    const int start = block.position() + line.textStart();
+    if (!isEnd)
+        return this->typedPosition(start);
+    int end = start + line.textLength();
+    // A line that the page broke ends before the added break, and before the blank that the page broke at.
+    if (m_added.contains(end - 1)) {
+        --end;
+        if (end > start && m_document.characterAt(end - 1).isSpace())
+            --end;
+    }
+    return this->typedPosition(end);
+}
