@@ -39,6 +39,14 @@ export function query(parameters) {
     .join("&");
 }
 
+/**
+ * The address of a stored picture as pages draw it: a wide-gamut one as its sRGB copy, which the engine draws several
+ * times faster. Every other reader of the same address gets the file as it came.
+ */
+export function drawnPicture(address) {
+  return `${address}${address.includes("?") ? "&" : "?"}drawn=1`;
+}
+
 /** What names the previewed page to the backend. */
 export function pageQuery({ set, page, os, theme, locale }) {
   return query({ set, page, os, theme, locale });

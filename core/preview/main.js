@@ -10,7 +10,7 @@ import { splitTitleLines, textDirection } from "../layout/text.js";
 import { titleHtml } from "../layout/title.js";
 import { css, escHtml, px } from "../layout/values.js";
 import { requestDecor, showDecor } from "./decor.js";
-import { element, query, showChangedChildren, showHtml } from "./dom.js";
+import { drawnPicture, element, query, showChangedChildren, showHtml } from "./dom.js";
 import { connect } from "./host.js";
 import { reportLayout, reportRects } from "./rects.js";
 import { drawScreen } from "./screen.js";
@@ -36,7 +36,7 @@ function drawFrame(state, { platform, style, compScale }, lineCount) {
 }
 
 function drawPicture(id, url) {
-  showHtml(id, url ? `<img alt="" src="${escHtml(url)}">` : "");
+  showHtml(id, url ? `<img alt="" src="${escHtml(drawnPicture(url))}">` : "");
 }
 
 function drawTitle(lines, style, locale) {
@@ -51,7 +51,7 @@ function drawLayers({ set, locale }, style) {
     locale,
     accent: style.accentColor,
     idAttribute: "data-layer",
-    assetUrl: (asset) => escHtml(`/api/layer-asset?${query({ set, asset })}`),
+    assetUrl: (asset) => escHtml(drawnPicture(`/api/layer-asset?${query({ set, asset })}`)),
   };
   showChangedChildren("layersBack", layersHtml(style.layers, "back", page));
   showChangedChildren("layersFront", layersHtml(style.layers, "front", page));

@@ -1,5 +1,6 @@
 #include "Local/Compose/InlinePictures.h"
 #include "Local/PageTest.h"
+#include "Local/Routes/ImageReplies.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Local/Storage/ScreenFiles.h"
 #include "Support/Files.h"
@@ -152,6 +153,44 @@ TEST_F(DrawnPictures, BackgroundsAndLayersAreDrawnFromCopiesToo)
     const QByteArray drawnLayer = QByteArray::fromBase64(uri.section(u',', 1).toLatin1());
     EXPECT_FALSE(pictures::isColourManaged(drawnLayer));
     EXPECT_EQ(QImage::fromData(drawnLayer).pixelColor(0, 0).alpha(), 128);
+}
+
+TEST_F(DrawnPictures, ThePreviewAsksForTheCopiesAndEveryoneElseGetsTheOriginals)
+{
+    const QByteArray screen = taggedPicture(ColourTag::displayP3Profile, screenSize);
+    const QByteArray picture = taggedPicture(ColourTag::displayP3Profile);
+    const QByteArray jpeg = taggedPicture(ColourTag::displayP3Profile, {40, 80}, "JPEG");
+    upload(tagged, screen);
+    upload("/api/background?set=t&page=tagged&os=ios", picture);
+    upload("/api/overlay?set=t&page=tagged&os=ios", jpeg, "image/jpeg");
+    const QString asset = upload("/api/layer-asset?set=t", picture)["asset"].toString();
+
+    // The screen's address is in the document that the preview loads; the others the preview page builds itself.
+    const QString page = get("/preview?set=t&page=tagged&os=ios&theme=dark").body;
+    const QString screenInPreview = page.section("src=\"", 1).section(u'"', 0, 0).replace("&amp;", "&");
+    ASSERT_TRUE(screenInPreview.startsWith("/api/screen?")) << page.toStdString();
+
+    const std::tuple<const char*, QString, QByteArray, QString, QString> cases[] = {
+        {"screen", tagged, screen, screenInPreview, caching::noCache},
+        {"background", "/api/background?set=t&page=tagged&os=ios", picture,
+         "/api/background?set=t&page=tagged&os=ios&drawn=1", caching::noStore},
+        {"overlay", "/api/overlay?set=t&page=tagged&os=ios", jpeg, "/api/overlay?set=t&page=tagged&os=ios&drawn=1",
+         caching::noStore},
+        {"layer", "/api/layer-asset?set=t&asset=" + asset, picture, "/api/layer-asset?set=t&drawn=1&asset=" + asset,
+         caching::immutable},
+    };
+    for (const auto& [name, plain, original, drawnAddress, cacheControl] : cases) {
+        SCOPED_TRACE(name);
+        const Response asStored = get(plain);
+        EXPECT_EQ(asStored.body, original);
+        const Response asDrawn = get(drawnAddress);
+        EXPECT_FALSE(pictures::isColourManaged(asDrawn.body));
+        EXPECT_EQ(QImage::fromData(asDrawn.body).size(), QImage::fromData(original).size());
+        EXPECT_EQ(asDrawn.mime, asStored.mime);
+        for (const Response& reply : {asStored, asDrawn})
+            EXPECT_EQ(reply.headers.value("Cache-Control"), cacheControl);
+    }
+    EXPECT_EQ(get("/api/background?set=t&page=reference&os=ios&drawn=1").status, 404);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Support/Pictures.h"
 #include "Views/Canvas/Editing/CanvasGeometry.h"
 #include "support/TestPictures.h"
 #include "support/window/CanvasTest.h"
@@ -168,6 +169,44 @@ TEST_F(Preview, ShowsEachScreenThatIsStoredFromOutsideTheEditor)
         ASSERT_TRUE(eventually([&] { return canvasPicture().pixelColor(screen) == color; }))
             << color.name().toStdString();
     }
+}
+
+TEST_F(Preview, DrawsWideGamutPicturesFromTheCopiesThatTheExportDraws)
+{
+    const auto store = [&](const QString& route, const QByteArray& picture) {
+        ASSERT_EQ(send("POST", route + "?page=home&os=ios&set=" + set, picture, "image/png").status, 200);
+    };
+    store("/api/screen", taggedPicture(ColourTag::displayP3Profile, {393, 852}));
+    store("/api/background", taggedPicture(ColourTag::displayP3Profile, {621, 1344}));
+    store("/api/overlay", taggedPicture(ColourTag::primariesAndGamma, {621, 1344}, "PNG", 96));
+    QJsonObject style;
+    const QString asset
+        = await(client().uploadLayerAsset(set, taggedPicture(ColourTag::displayP3Profile, {80, 80}), "image/png"));
+    style["layers"] = KesmoLayer::json({{.id = "sticker", .asset = asset, .x = 310, .y = 1100, .w = 240}});
+    open("", style);
+    boxOf(CanvasSelection::layer("sticker"));
+
+    // Whatever the page and its screen show of the library, they show as pages draw it.
+    const QString loadedPictures
+        = "[...document.images, ...(document.querySelector('#screen iframe').contentDocument?.images ?? [])]"
+          ".filter(picture => picture.complete && picture.naturalWidth > 0).map(picture => picture.src)";
+    QStringList shown;
+    ASSERT_TRUE(eventually([&] { return (shown = evaluate(loadedPictures).toStringList()).size() == 4; }))
+        << shown.join(' ').toStdString();
+    QStringList routes;
+    for (const QString& address : shown) {
+        const Request request = Request::fromUrl(QUrl(address));
+        routes.append(request.path);
+        EXPECT_FALSE(pictures::isColourManaged(await(carrier().send(request)).body)) << address.toStdString();
+    }
+    routes.sort();
+    EXPECT_EQ(routes, QStringList({"/api/background", "/api/layer-asset", "/api/overlay", "/api/screen"}));
+
+    await(editor().flushSaves());
+    const QImage exported
+        = QImage::fromData(await(client().downloadImage(PageTarget::active(app())->freshRenderUrl(0))));
+    int difference = 0;
+    EXPECT_TRUE(eventually([&] { return (difference = differenceFrom(exported)) < 8; })) << difference;
 }
 
 TEST_F(Preview, ComesBackWithItsRoundCornersAfterItsProcessDied)

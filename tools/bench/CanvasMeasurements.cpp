@@ -4,6 +4,8 @@
 #include "Timing.h"
 #include "Workbench.h"
 
+#include "Support/Async.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -65,12 +67,63 @@ QCoro::Task<QList<double>> delaysOfDrag(EditorModel& editor, QQuickItem& canvas,
     co_return delays;
 }
 
+/// A few pixels of the phone's screen on the canvas, enough to tell two screenshots apart.
+QList<QRgb> screenPixels(QQuickWindow& window, const QQuickItem& canvas, const CanvasBox& phone)
+{
+    const QImage shown = window.grabWindow();
+    QList<QRgb> pixels;
+    for (int row = -4; row <= 4; ++row) {
+        for (int column = -2; column <= 2; ++column) {
+            const QPointF point = canvas.mapToScene({phone.cx + column * phone.w / 8, phone.cy + row * phone.h / 12});
+            pixels.append(shown.pixel((point * window.devicePixelRatio()).toPoint()));
+        }
+    }
+    return pixels;
+}
+
+/// A screenshot that the canvas is to show, and how long it took each time.
+struct NewScreen {
+    Screenshot kind;
+    Colours colours;
+    QByteArray picture;
+    QList<QRgb> look;
+    QList<double> delays;
+};
+
+/// Stores the screenshots in turns as the page's screen, as a drop on the gallery would, and notes for each the
+/// milliseconds from the application's hearing of it until the canvas showed it. Two in a row are of different kinds.
+QCoro::Task<> showInTurns(Workbench& bench, QString screenAddress, BenchWindow& window, const QQuickItem& canvas,
+                          QList<NewScreen>& screens)
+{
+    QQuickWindow& shown = *canvas.window();
+    const CanvasBox phone = window.services().editor.rects().phone.value();
+    AppModel& app = window.services().app;
+
+    // What each looks like, once the preview has long had time to draw it.
+    for (NewScreen& screen : screens) {
+        co_await bench.send("POST", screenAddress, screen.picture);
+        app.bumpRenderVersion();
+        co_await delay(2s);
+        screen.look = screenPixels(shown, canvas, phone);
+    }
+    for (int run = 0; run <= countedRuns; ++run) {
+        for (NewScreen& screen : screens) {
+            co_await bench.send("POST", screenAddress, screen.picture);
+            QElapsedTimer clock;
+            clock.start();
+            app.bumpRenderVersion();
+            co_await until([&] { return screenPixels(shown, canvas, phone) == screen.look; });
+            screen.delays.append(clock.nsecsElapsed() / 1e6);
+        }
+    }
+}
+
 } // namespace
 
 QCoro::Task<> measureCanvas(Report& report)
 {
     Workbench bench;
-    co_await bench.addSet(1, 1, Workbench::Look::tiltedWithStickers);
+    const Workbench::Set set = co_await bench.addSet(1, 1, Workbench::Look::tiltedWithStickers);
     BenchWindow window(bench.backend());
     window.services().app.setOs(DeviceOS::ios);
     window.services().app.setWorkspace(Workspace::editor);
@@ -89,4 +142,24 @@ QCoro::Task<> measureCanvas(Report& report)
                    QString("longest %1 ms").arg(qRound(std::ranges::max(delays))));
     }
     report.add("reloads of the phone's screen meanwhile", window.requestCount("/preview") - screenLoads, 0, "");
+
+    QList<NewScreen> screens;
+    for (const Colours colours : {Colours::untagged, Colours::displayP3}) {
+        for (const Screenshot kind : {Screenshot::interface, Screenshot::photo})
+            screens.append({kind, colours, co_await inBackground([=] { return sampleScreenshot(kind, colours); })});
+    }
+    co_await showInTurns(bench, set.address("/api/screen", "&page=p0"), window, canvas, screens);
+    for (const Screenshot kind : {Screenshot::interface, Screenshot::photo}) {
+        const auto timeOf = [&](Colours colours) {
+            const auto screen = std::ranges::find_if(
+                screens, [&](const NewScreen& screen) { return screen.kind == kind && screen.colours == colours; });
+            return medianOfRuns(screen->delays);
+        };
+        const double untagged = timeOf(Colours::untagged);
+        const double tagged = timeOf(Colours::displayP3);
+        report.add(QString("a stored screenshot shows on the canvas, %1, tagged against untagged")
+                       .arg(kind == Screenshot::interface ? "interface-like" : "photo-like"),
+                   tagged / untagged, 1.15, "times",
+                   QString("%1 ms, untagged %2 ms").arg(tagged, 0, 'f', 1).arg(untagged, 0, 'f', 1));
+    }
 }

@@ -1,7 +1,19 @@
 #include "Local/Routes/ImageReplies.h"
 
+#include "Local/Storage/DrawnPictures.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Support/Files.h"
+
+namespace {
+
+Response imageReply(const std::optional<QByteArray>& content, const QString& path, const QString& cacheControl)
+{
+    if (!content)
+        return Response::notFound();
+    return {.mime = images::sniffMime(*content, path), .body = *content, .headers = {{"Cache-Control", cacheControl}}};
+}
+
+} // namespace
 
 std::optional<QString> appearance(const Query& query)
 {
@@ -11,10 +23,21 @@ std::optional<QString> appearance(const Query& query)
 
 Response serveImage(const std::optional<QString>& path, const QString& cacheControl)
 {
-    const std::optional<QByteArray> content = path ? files::read(*path) : std::nullopt;
-    if (!content)
-        return Response::notFound();
-    return {.mime = images::sniffMime(*content, *path), .body = *content, .headers = {{"Cache-Control", cacheControl}}};
+    return imageReply(path ? files::read(*path) : std::nullopt, path.value_or(QString()), cacheControl);
+}
+
+std::optional<QByteArray> readPicture(const LocalLibrary& library, const std::optional<QString>& path,
+                                      const Query& query)
+{
+    if (!path)
+        return std::nullopt;
+    return query.value("drawn") == u"1" ? drawnPictures::read(library, *path) : files::read(*path);
+}
+
+Response servePicture(const LocalLibrary& library, const std::optional<QString>& path, const Query& query,
+                      const QString& cacheControl)
+{
+    return imageReply(readPicture(library, path, query), path.value_or(QString()), cacheControl);
 }
 
 void offerAsFile(Response& reply, const QString& filename)

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+struct LocalLibrary;
+
 // What the routes that serve or take pictures have in common.
 
 /// The values of "Cache-Control".
@@ -21,6 +23,16 @@ std::optional<QString> appearance(const Query& query);
 
 /// The picture with its sniffed type, or the 404 reply when there is none to read.
 Response serveImage(const std::optional<QString>& path, const QString& cacheControl);
+
+/// The content of a stored picture that pages draw: the file as it came, or, when the query has "drawn=1", what pages
+/// draw of it (`drawnPictures`). The editor's preview asks for the latter, so that it is drawn as quickly as a page.
+/// Nothing when the file cannot be read.
+std::optional<QByteArray> readPicture(const LocalLibrary& library, const std::optional<QString>& path,
+                                      const Query& query);
+
+/// As `serveImage`, with the content that `readPicture` gives. A copy has the format of its original.
+Response servePicture(const LocalLibrary& library, const std::optional<QString>& path, const Query& query,
+                      const QString& cacheControl);
 
 /// Marks the reply as a download.
 void offerAsFile(Response& reply, const QString& filename);

@@ -22,8 +22,9 @@ bool isLayerSide(double length)
 Response serveLayerAsset(Context& context, const Request& request)
 {
     const Query& query = request.query;
-    return serveImage(layerAsset(context.library, query.value("set", "default"), query.value("asset")),
-                      caching::immutable);
+    return servePicture(context.library,
+                        layerAsset(context.library, query.value("set", "default"), query.value("asset")), query,
+                        caching::immutable);
 }
 
 Response uploadLayerAsset(Context& context, const Request& request)

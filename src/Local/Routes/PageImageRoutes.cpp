@@ -25,9 +25,9 @@ struct Target {
 
 } // namespace
 
-Response getImage(const LocalLibrary&, const QString& folder, const Request& request)
+Response getImage(const LocalLibrary& library, const QString& folder, const Request& request)
 {
-    return serveImage(Target(request.query).fileIn(folder), caching::noStore);
+    return servePicture(library, Target(request.query).fileIn(folder), request.query, caching::noStore);
 }
 
 Response hasImage(const LocalLibrary&, const QString& folder, const Request& request)

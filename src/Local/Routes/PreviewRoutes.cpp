@@ -26,6 +26,8 @@ std::optional<QString> storedScreenHtml(Context& context, const PageVariant& var
         // The web engine keeps a picture by its address, and would go on showing a screen that has been replaced.
         if (!version.isEmpty())
             query.append({"v", version});
+        // The preview draws the screen as pages do, which for a wide-gamut one is an sRGB copy that draws faster.
+        query.emplaceBack("drawn", "1");
         imageUrl = address("/api/screen", query);
     }
     return context.core.string("uploadPreviewHtml", {{"label", label}, {"theme", theme}, {"imageUrl", imageUrl}});

@@ -6,7 +6,6 @@
 #include "Local/Routes/ImageReplies.h"
 #include "Local/Storage/ImageFiles.h"
 #include "Local/Storage/ScreenFiles.h"
-#include "Support/Files.h"
 #include "Support/Json.h"
 
 namespace {
@@ -47,7 +46,7 @@ Response screens(Context& context, const Request& request)
 Response serveScreen(Context& context, const Request& request)
 {
     const std::optional<QString> path = findScreen(context.library, screenKey(request.query));
-    const std::optional<QByteArray> content = path ? files::read(*path) : std::nullopt;
+    const std::optional<QByteArray> content = readPicture(context.library, path, request.query);
     if (!content)
         return Response::notFound();
     return {
