@@ -14,6 +14,9 @@ public:
     /// Whether a running process took this launch over, so that this one has nothing more to do.
     bool handedOver() const { return m_handedOver; }
 
+    /// The abstract socket name at which launches on the same library meet.
+    const QString& address() const { return m_address; }
+
     /// The window that later launches bring to the front.
     void showOnLaunch(QWindow& window) { m_window = &window; }
 

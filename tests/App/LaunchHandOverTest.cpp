@@ -77,13 +77,11 @@ TEST_F(LaunchHandOverTest, AnotherUserCanNeitherShowTheWindowNorTakeALaunchOver)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "Only root can act as another user";
-    // The name at which the first launch listens, as the system lists it.
-    const auto listeningName = [] {
-        for (const QByteArray& line : files::read("/proc/net/unix").value_or("").split('\n')) {
-            if (const qsizetype at = line.indexOf(" @drovik-0-launch-"); at >= 0)
-                return QString::fromLatin1(line.mid(at + 2));
-        }
-        return QString();
+    // Whether the system lists a socket under the abstract name. Other tests may listen under names of their own.
+    const auto isListedAt = [](const QString& name) {
+        const QByteArray listed = " @" + name.toLatin1();
+        const QList<QByteArray> lines = files::read("/proc/net/unix").value_or("").split('\n');
+        return std::ranges::any_of(lines, [&](const QByteArray& line) { return line.endsWith(listed); });
     };
     // Does `work` as the user nobody, in a process of its own, while this one goes on.
     const auto asNobody = [](const std::function<bool()>& work) {
@@ -102,8 +100,8 @@ TEST_F(LaunchHandOverTest, AnotherUserCanNeitherShowTheWindowNorTakeALaunchOver)
     QWindow window;
     window.showMinimized();
     first->showOnLaunch(window);
-    const QString name = listeningName();
-    ASSERT_FALSE(name.isEmpty());
+    const QString name = first->address();
+    ASSERT_TRUE(isListedAt(name));
     const pid_t stranger = asNobody([&] {
         QLocalSocket socket;
         socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
