@@ -144,7 +144,10 @@ QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind,
     Peer* const peer = co_await Peer::shared();
     for (int run = 0; run <= countedRuns; ++run) {
         const QString title = "Plan your whole week, take " + QString::number(run);
-        for (TitleEdits& edits : rows) {
+        // Each goes first every other run: whatever the one before leaves behind (the peer's drawing above all, which
+        // is slower for the tagged screenshot) slows the next one, and so both alike.
+        for (const std::size_t row : {run % 2, 1 - run % 2}) {
+            TitleEdits& edits = rows[row];
             edits.set = co_await bench.withTitle(edits.set, "p0", title);
             RenderStages trace;
             const QString address = edits.set.address("/composite", "&page=p0");
