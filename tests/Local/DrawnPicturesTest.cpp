@@ -46,6 +46,19 @@ QByteArray inDisplayP3(const QColor& colour)
     return file.data();
 }
 
+/// The same picture with 16 bits a channel, as phones write their screenshots, and in the same colour space.
+QByteArray inSixteenBits(const QByteArray& png)
+{
+    QImage image = QImage::fromData(png);
+    image.convertTo(QImage::Format_RGBX64);
+    QBuffer file;
+    image.save(&file, "PNG");
+    // The bit depth stands in the header, after the signature, the chunk's length and type, width and height.
+    constexpr qsizetype depthAt = 8 + 8 + 8;
+    EXPECT_EQ(int(file.data().at(depthAt)), 16);
+    return file.data();
+}
+
 class DrawnPictures : public PageTest {
 protected:
     void SetUp() override
@@ -86,6 +99,8 @@ TEST_F(DrawnPictures, ATaggedScreenshotIsDrawnFromAnSrgbCopyWithTheColoursThatTh
     const std::tuple<const char*, QByteArray, QString, Arrival> cases[] = {
         {"P3 profile", taggedPicture(ColourTag::displayP3Profile, screenSize), "image/png", Arrival::upload},
         {"primaries and gamma", taggedPicture(ColourTag::primariesAndGamma, screenSize), "image/png", Arrival::upload},
+        {"16 bits, P3 profile", inSixteenBits(taggedPicture(ColourTag::displayP3Profile, screenSize)), "image/png",
+         Arrival::upload},
         {"JPEG, P3 profile", taggedPicture(ColourTag::displayP3Profile, screenSize, "JPEG"), "image/jpeg",
          Arrival::upload},
         {"P3 profile, stored before there were copies", taggedPicture(ColourTag::displayP3Profile, screenSize),
