@@ -8,3 +8,5 @@ build=build
 
 # Lets ccache keep objects that were compiled with the precompiled header.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Paths under the checkout are hashed as relative ones, so that every clone and worktree shares one cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
