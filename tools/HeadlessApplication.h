@@ -5,10 +5,10 @@
 #include <QApplication>
 
 /// The application object of a tool that renders pages but needs no display.
-inline QApplication headlessApplication(int& argc, char** argv)
+inline QApplication headlessApplication(int& argc, char**& argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    setUpWebEngine();
+    setUpWebEngine(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     return QApplication(argc, argv);
 }

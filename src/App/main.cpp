@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    setUpWebEngine();
+    setUpWebEngine(argc, argv);
     const QApplication qt(argc, argv);
     QApplication::setApplicationName("Drovik");
     QApplication::setApplicationDisplayName("Drovik");

@@ -1,8 +1,11 @@
 #include "Local/PageTest.h"
+#include "support/WebProcesses.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTcpServer>
 #include <QUdpSocket>
 
@@ -113,22 +116,167 @@ TEST_F(HostilePages, APageThatFillsMemoryFailsAndTheNextOneIsDrawn)
     EXPECT_EQ(screenColour(), QColor(Qt::green));
 }
 
-TEST_F(HostilePages, APageThatChangesOrLeavesItsHostFailsAtOnce)
+TEST_F(HostilePages, APageThatMovesWithinItsOwnDocumentIsDrawn)
 {
     const QString scripts[] = {
-        "frameElement.remove()",
-        "parent.document.body.replaceChildren()",
-        "parent.document.open(); parent.document.write('gone'); parent.document.close()",
-        "onload = () => (parent.document.documentElement.style.opacity = 0)",
-        "location = 'about:blank'",
-        "setTimeout(() => (location = 'data:text/html,elsewhere'), 0)",
+        "location.hash = 'home'",
+        "history.pushState({}, '', '#/settings')",
+        "history.replaceState(null, '', '?tab=1')",
+        "document.querySelector('a').click()",
+        "onload = () => { location.hash = 'later'; history.pushState({}, '', '?tab=2') }",
     };
     for (const QString& script : scripts) {
-        const Response reply = drawScreen("<body style='background:#0f0'><script>" + script + "</script>");
+        const Response reply = drawScreen(green + "<a id=top href='#top'>top</a><script>" + script + "</script>");
+        EXPECT_EQ(reply.status, 200) << script.toStdString() << reply.body.toStdString();
+        EXPECT_EQ(screenColour(), QColor(Qt::green)) << script.toStdString();
+    }
+}
+
+TEST_F(HostilePages, APageThatLeavesItsDocumentFailsAtOnce)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QString address = "'http://127.0.0.1:" + QString::number(server.serverPort()) + "/'";
+    const QString scripts[] = {
+        "location = 'about:blank'",
+        "setTimeout(() => (location = 'data:text/html,elsewhere'), 0)",
+        "location.href = " + address,
+        "location = 'drovik://local/api/sets'",
+        "location.replace(" + address + ")",
+        "onload = () => { const link = document.createElement('a'); link.href = " + address
+            + "; document.body.append(link); link.click() }",
+        "open(" + address + ", '_self')",
+        "document.write('<meta http-equiv=refresh content=\"0;url=about:blank\">')",
+    };
+    for (const QString& script : scripts) {
+        const Response reply = drawScreen(green + "<script>" + script + "</script>");
         EXPECT_EQ(reply.body, "The page failed to load: it changed or left the frame that shows it")
             << script.toStdString();
-        EXPECT_LT(took, 5s) << script.toStdString();
+        EXPECT_LT(took, 2s) << script.toStdString();
     }
+    EXPECT_FALSE(server.hasPendingConnections());
     EXPECT_EQ(drawScreen(green).status, 200);
     EXPECT_EQ(screenColour(), QColor(Qt::green));
+}
+
+TEST_F(HostilePages, APageCannotChangeItsHost)
+{
+    // Each would hide the page, or the marker that a capture waits for, were the host in its reach.
+    const QString scripts[] = {
+        "frameElement.style.visibility = 'hidden'",
+        "parent.document.body.replaceChildren()",
+        "parent.document.open(); parent.document.write('gone'); parent.document.close()",
+        "const sheet = new parent.CSSStyleSheet(); sheet.replaceSync('iframe, div { visibility: hidden }');"
+        " parent.document.adoptedStyleSheets = [sheet]",
+        "parent.document.styleSheets[0]?.insertRule('iframe { visibility: hidden }')",
+        "const sheet = new CSSStyleSheet(); sheet.replaceSync('#marker { display: none }');"
+        " top.document.adoptedStyleSheets = [sheet]",
+        "parent.document.fonts.add(new FontFace('x', 'local(Inter)'))",
+        "top.document.documentElement.style.opacity = 0",
+        "parent.__hostWatch.disconnect(); parent.document.body.remove()",
+        "parent.postMessage({ key: 'x', token: 'y', body: 'document.body.remove()' }, '*')",
+        "top.location = 'about:blank'",
+    };
+    for (const QString& script : scripts) {
+        const Response reply
+            = drawScreen(green + "<script>try { " + script + " } catch (error) { console.log(error) }</script>");
+        EXPECT_EQ(reply.status, 200) << script.toStdString() << reply.body.toStdString();
+        EXPECT_LT(took, 5s) << script.toStdString();
+        EXPECT_EQ(screenColour(), QColor(Qt::green)) << script.toStdString();
+    }
+}
+
+TEST_F(HostilePages, APageFindsNothingThatAnotherStored)
+{
+    const QString note = "9:41 Five dinners for two $41";
+    const Response stored = drawScreen(R"(<script>
+        const note = ")" + note + R"(";
+        try { localStorage.note = note; } catch {}
+        try { caches.open("notes").then((cache) => cache.put("/note", new Response(note))); } catch {}
+        try {
+          const opening = indexedDB.open("notes");
+          opening.onupgradeneeded = () => opening.result.createObjectStore("notes");
+          opening.onsuccess = () => opening.result.transaction("notes", "readwrite").objectStore("notes").put(note, 1);
+        } catch {}
+      </script>)");
+    ASSERT_EQ(stored.status, 200);
+
+    // Red until it knows that nothing is there.
+    const QString reader = R"(<body style="background:#f00"><script>
+        const nothing = () => (document.body.style.background = "#0f0");
+        try { if (!localStorage.note) nothing(); } catch { nothing(); }
+      </script>)";
+    const QString readers[] = {
+        reader,
+        QString(reader).replace("if (!localStorage.note) nothing();",
+                                "caches.has('notes').then((found) => found || nothing(), nothing);"),
+        QString(reader).replace("if (!localStorage.note) nothing();", R"(
+          const opening = indexedDB.open("notes");
+          opening.onerror = nothing;
+          opening.onsuccess = () => opening.result.objectStoreNames.contains("notes") || nothing();)"),
+    };
+    for (const QString& html : readers) {
+        EXPECT_EQ(drawScreen(html).status, 200);
+        EXPECT_EQ(screenColour(), QColor(Qt::green)) << html.toStdString();
+    }
+}
+
+TEST_F(HostilePages, WhatAPageKeepsInTheApplicationCountsAndIsGivenBack)
+{
+    const auto residentSize = [] { return ::residentSize(QCoreApplication::applicationPid()); };
+    const qint64 before = residentSize();
+    // The engine keeps blobs and databases in the application, not in the page's web process.
+    const Response reply = drawScreen(R"(<script>
+        const kept = [];
+        for (let i = 0; i < 24; ++i) kept.push(new Blob([new Uint8Array(64 << 20).fill(i + 1)]));
+        document.title = kept.length;
+      </script>)");
+    EXPECT_EQ(reply.body, "The page failed to load: it took more than 512 MB of memory");
+    EXPECT_LT(took, 10s);
+
+    EXPECT_EQ(drawScreen(green).status, 200);
+    EXPECT_TRUE(eventually([&] { return residentSize() < before + (qint64(200) << 20); }, 10s))
+        << (residentSize() - before) / (1 << 20) << " MB more";
+}
+
+TEST_F(HostilePages, APeerConnectionJoinsNoNetwork)
+{
+    // Name discovery would join the local network's multicast group, on the port that it listens to.
+    const auto listensForNames = [] {
+        QSet<QString> sockets;
+        for (const QString& name : QDir("/proc/self/fd").entryList(QDir::System))
+            sockets << QFile::symLinkTarget("/proc/self/fd/" + name).section('/', -1);
+        for (const QString& table : {"/proc/self/net/udp", "/proc/self/net/udp6"}) {
+            for (const QString& line : QString::fromLatin1(files::read(table).value_or("")).split('\n')) {
+                const QStringList fields = line.simplified().split(' ');
+                if (fields.size() > 9 && fields[1].endsWith(":14E9") && sockets.contains("socket:[" + fields[9] + "]"))
+                    return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_FALSE(listensForNames());
+    EXPECT_EQ(drawScreen(green + R"(<script>
+        const peer = new RTCPeerConnection();
+        peer.createDataChannel("notes");
+        peer.createOffer().then((offer) => peer.setLocalDescription(offer));
+      </script>)")
+                  .status,
+              200);
+    EXPECT_FALSE(eventually(listensForNames, 3s));
+}
+
+/// The application's own engine switches are its own: a child, such as the AI tool or a browser that a link opens,
+/// gets none of them, and the user's own as they were given.
+TEST_F(HostilePages, AChildGetsTheEnvironmentThatTheUserGave)
+{
+    ASSERT_EQ(drawScreen(green).status, 200);
+    QProcess child;
+    child.start("env", {});
+    ASSERT_TRUE(child.waitForFinished());
+    const QString environment = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_THAT(environment.toStdString(), testing::Not(testing::HasSubstr("host-resolver-rules")));
+    EXPECT_THAT(environment.toStdString(), testing::Not(testing::HasSubstr("QTWEBENGINE_DISABLE_SANDBOX")));
+    const QByteArray given = qgetenv("DROVIK_TEST_USERS_ENGINE_SWITCHES");
+    EXPECT_EQ(environment.contains("QTWEBENGINE_CHROMIUM_FLAGS=" + given + '\n'), !given.isEmpty());
 }

@@ -2,6 +2,8 @@
 
 #include "Support/Files.h"
 
+#include <unistd.h>
+
 namespace {
 
 /// The text of a file that the kernel keeps about each thread of the process.
@@ -33,4 +35,10 @@ bool isWebContentProcess(qint64 process)
 bool hasEnded(qint64 process)
 {
     return fromEachThread(process, "cmdline").join(QString()).isEmpty();
+}
+
+qint64 residentSize(qint64 process)
+{
+    const QByteArray counts = files::read(QString("/proc/%1/statm").arg(process)).value_or(QByteArray());
+    return counts.split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
 }

@@ -10,3 +10,5 @@ QList<qint64> descendantsOf(qint64 process);
 bool isWebContentProcess(qint64 process);
 /// Also true for one that nobody has collected yet.
 bool hasEnded(qint64 process);
+/// The bytes that the process holds in memory now; 0 once it has ended.
+qint64 residentSize(qint64 process);

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 
     // DROVIK_TEST_PLATFORM=xcb shows the windows.
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("DROVIK_TEST_PLATFORM", "offscreen").toUtf8());
-    setUpWebEngine();
+    setUpWebEngine(argc, argv);
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     defaultHandler = qInstallMessageHandler(failOnQmlWarning);

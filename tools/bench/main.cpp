@@ -58,8 +58,11 @@ QCoro::Task<> run(QStringList names)
 
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
     const QApplication application = headlessApplication(argc, argv);
 
-    QTimer::singleShot(0, [] { run(QApplication::arguments().sliced(1)); });
+    QTimer::singleShot(0, [arguments] { run(arguments); });
     return QApplication::exec();
 }

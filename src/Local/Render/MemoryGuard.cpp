@@ -4,7 +4,12 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -14,10 +19,10 @@ namespace {
 constexpr auto interval = 10ms;
 
 /// The bytes that the process holds in memory now; nothing when it has ended.
-std::optional<qint64> residentSize(qint64 process)
+std::optional<qint64> residentSize(const QByteArray& statm)
 {
     // No Qt here: this runs often, and the file is one short line of page counts, the second of them resident.
-    const int file = ::open(QByteArray("/proc/" + QByteArray::number(process) + "/statm").constData(), O_RDONLY);
+    const int file = ::open(statm.constData(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return std::nullopt;
     char text[128];
@@ -33,6 +38,33 @@ std::optional<qint64> residentSize(qint64 process)
     return pages * ::sysconf(_SC_PAGESIZE);
 }
 
+QByteArray statmOf(qint64 process)
+{
+    return "/proc/" + QByteArray::number(process) + "/statm";
+}
+
+/// Whether the process that the handle holds still runs. While it does, its number is its own.
+bool isRunning(int handle)
+{
+    pollfd ended{.fd = handle, .events = POLLIN, .revents = 0};
+    return ::poll(&ended, 1, 0) == 0;
+}
+
+/// What the process holds now, when it is still the one that the handle holds once it has been read.
+std::optional<qint64> residentSize(qint64 process, int handle)
+{
+    const std::optional<qint64> size = residentSize(statmOf(process));
+    if (!size || !isRunning(handle))
+        return std::nullopt;
+    return size;
+}
+
+qint64 ownSize()
+{
+    static const QByteArray statm = "/proc/self/statm";
+    return residentSize(statm).value_or(0);
+}
+
 } // namespace
 
 MemoryGuard::MemoryGuard(qint64 limit)
@@ -41,55 +73,82 @@ MemoryGuard::MemoryGuard(qint64 limit)
 {
 }
 
-void MemoryGuard::watch(qint64 process)
+MemoryGuard::~MemoryGuard()
 {
+    m_patrol.request_stop();
+    m_patrol.join();
+    for (const auto& [id, watched] : m_watched) {
+        if (watched.handle >= 0)
+            ::close(watched.handle);
+    }
+}
+
+int MemoryGuard::watch(qint64 process)
+{
+    Watched watched{.process = process, .ownBaseline = ownSize()};
+    if (process != ::getpid()) {
+        watched.handle = int(::syscall(SYS_pidfd_open, pid_t(process), 0));
+        if (watched.handle >= 0)
+            watched.baseline = residentSize(process, watched.handle).value_or(0);
+    }
+    int id = 0;
     {
         const std::scoped_lock lock(m_mutex);
-        m_watched.insert(process);
+        id = ++m_lastWatch;
+        m_watched.emplace(id, watched);
     }
     m_watching.notify_all();
+    return id;
 }
 
-void MemoryGuard::forget(qint64 process)
+void MemoryGuard::forget(int watch)
 {
     const std::scoped_lock lock(m_mutex);
-    if (const auto watched = m_watched.find(process); watched != m_watched.end())
-        m_watched.erase(watched);
-    if (!m_watched.contains(process))
-        m_ended.erase(process);
+    const auto watched = m_watched.find(watch);
+    if (watched == m_watched.end())
+        return;
+    if (watched->second.handle >= 0)
+        ::close(watched->second.handle);
+    m_watched.erase(watched);
 }
 
-bool MemoryGuard::hasEnded(qint64 process) const
+bool MemoryGuard::hasEnded(int watch) const
 {
     const std::scoped_lock lock(m_mutex);
-    return m_ended.contains(process);
+    const auto watched = m_watched.find(watch);
+    return watched != m_watched.end() && watched->second.ended;
 }
 
 void MemoryGuard::patrol(const std::stop_token& stop)
 {
+    ::pthread_setname_np(::pthread_self(), "memory guard");
     std::unique_lock lock(m_mutex);
     while (!stop.stop_requested()) {
         if (!m_watching.wait(lock, stop, [this] { return !m_watched.empty(); }))
             return;
-        const std::set<qint64> processes(m_watched.begin(), m_watched.end());
-        lock.unlock();
-        for (const qint64 process : processes) {
-            if (residentSize(process).value_or(0) > m_limit)
-                end(process);
+        // The handles stay open while the lock is held, and the lock is held while they are read.
+        std::optional<qint64> ownBaseline;
+        for (auto& [id, watched] : m_watched) {
+            if (watched.ended || watched.handle < 0)
+                continue;
+            ownBaseline = std::min(ownBaseline.value_or(watched.ownBaseline), watched.ownBaseline);
+            if (residentSize(watched.process, watched.handle).value_or(0) - watched.baseline > m_limit)
+                end(watched);
         }
-        lock.lock();
+        // What the engine keeps for the pages in the application belongs to them all: the oldest has been shown
+        // the longest, and what the application gained since then is theirs.
+        if (ownBaseline && ownSize() - *ownBaseline > m_limit) {
+            for (auto& [id, watched] : m_watched) {
+                if (!watched.ended && watched.handle >= 0)
+                    end(watched);
+            }
+        }
         m_watching.wait_for(lock, stop, interval, [] { return false; });
     }
 }
 
-void MemoryGuard::end(qint64 process)
+void MemoryGuard::end(Watched& watched)
 {
-    {
-        const std::scoped_lock lock(m_mutex);
-        // It may have been forgotten, and its number given to another process, since it was read.
-        if (!m_watched.contains(process))
-            return;
-        m_ended.insert(process);
-    }
-    ::kill(pid_t(process), SIGKILL);
+    watched.ended = true;
+    ::syscall(SYS_pidfd_send_signal, watched.handle, SIGKILL, nullptr, 0);
 }

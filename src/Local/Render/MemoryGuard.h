@@ -3,37 +3,49 @@
 #include <QtGlobal>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 
-/// Ends the web processes that hold more memory than a page may have.
+/// Ends the web process of a page that takes more memory than a page may have.
 ///
 /// A page can fill memory far faster than a main thread busy with other pages would look, so a thread of its own
-/// reads the processes' resident size many times a second. Its methods may be called from any thread.
+/// reads the resident sizes many times a second while a page draws, and sleeps while none does. A page is judged by
+/// what its process gained since it was shown, and by what the application gained meanwhile: the engine keeps a
+/// page's blobs and databases there. A process is held by a handle, so that its number, once given to another
+/// process, is neither read nor signalled. Its methods may be called from any thread.
 class MemoryGuard {
 public:
     /// In bytes.
     explicit MemoryGuard(qint64 limit);
+    ~MemoryGuard();
 
     qint64 limit() const { return m_limit; }
 
-    /// Watches the process once more for every time that it is named.
-    void watch(qint64 process);
-    /// Watches it once less, and forgets whether it ended it.
-    void forget(qint64 process);
-    /// Whether it ended the process for its memory.
-    bool hasEnded(qint64 process) const;
+    /// Starts to watch the process that shows a page, and returns what names that watch.
+    int watch(qint64 process);
+    void forget(int watch);
+    /// Whether it ended the watched process for its memory.
+    bool hasEnded(int watch) const;
 
 private:
+    struct Watched {
+        qint64 process = 0;
+        /// -1 when the process is the application itself, which the guard never ends.
+        int handle = -1;
+        qint64 baseline = 0;
+        qint64 ownBaseline = 0;
+        bool ended = false;
+    };
+
     void patrol(const std::stop_token& stop);
-    void end(qint64 process);
+    void end(Watched& watched);
 
     const qint64 m_limit;
     mutable std::mutex m_mutex;
     std::condition_variable_any m_watching;
-    std::multiset<qint64> m_watched;
-    std::set<qint64> m_ended;
+    std::map<int, Watched> m_watched;
+    int m_lastWatch = 0;
     /// Declared last, so that it stops before the rest is gone.
     std::jthread m_patrol;
 };

@@ -1,6 +1,7 @@
 #include "Local/Render/RenderProfile.h"
 
 #include "Local/LocalBackend.h"
+#include "Local/WebEngineSetup.h"
 
 #include <QBuffer>
 #include <QUuid>
@@ -53,6 +54,7 @@ private:
 
 RenderProfile::RenderProfile()
 {
+    webEngineStarted();
     setUrlRequestInterceptor(new Gate(*this));
     installUrlSchemeHandler(LocalBackend::baseURL.scheme().toUtf8(), new Server(*this));
     for (const auto attribute : {QWebEngineSettings::ShowScrollBars, QWebEngineSettings::LocalStorageEnabled,
@@ -69,13 +71,24 @@ RenderProfile::~RenderProfile()
     setUrlRequestInterceptor(nullptr);
 }
 
-QUrl RenderProfile::publish(const QByteArray& html)
+QUrl RenderProfile::newAddress()
 {
     QUrl address = LocalBackend::baseURL;
     address.setHost("render");
     address.setPath('/' + QUuid::createUuid().toString(QUuid::Id128));
-    m_documents.insert(address, html);
     return address;
+}
+
+QUrl RenderProfile::publish(const QByteArray& html)
+{
+    const QUrl address = newAddress();
+    publish(address, html);
+    return address;
+}
+
+void RenderProfile::publish(const QUrl& address, const QByteArray& html)
+{
+    m_documents.insert(address, html);
 }
 
 void RenderProfile::withdraw(const QUrl& address)
@@ -86,5 +99,7 @@ void RenderProfile::withdraw(const QUrl& address)
 bool RenderProfile::allows(const QUrl& address) const
 {
     static const QStringList inlineSchemes{"about", "blob", "data"};
-    return inlineSchemes.contains(address.scheme()) || m_documents.contains(address);
+    // A page that moves within its own document keeps it.
+    return inlineSchemes.contains(address.scheme())
+        || m_documents.contains(address.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery));
 }

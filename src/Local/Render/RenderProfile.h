@@ -4,8 +4,10 @@
 #include <QUrl>
 #include <QWebEngineProfile>
 
-/// The web profile of the renderer. Its pages may have been written by an AI tool, so they can load nothing but the
-/// documents published here and what they carry inline: no file, no network and no route of the backend.
+/// The web profile of one page of the renderer, and of the host around it. Pages may have been written by an AI tool,
+/// so they can load nothing but the documents published here and what they carry inline: no file, no network and no
+/// route of the backend. Each page has one of its own, off the record, so that it finds nothing that another page
+/// stored, and what it stores, blobs included, goes with the profile.
 class RenderProfile : public QWebEngineProfile {
 public:
     RenderProfile();
@@ -13,6 +15,9 @@ public:
 
     /// Offers an HTML document of any size at a new address, until it is withdrawn.
     QUrl publish(const QByteArray& html);
+    /// An address that nothing is published at yet.
+    static QUrl newAddress();
+    void publish(const QUrl& address, const QByteArray& html);
     void withdraw(const QUrl& address);
 
     bool allows(const QUrl& address) const;

@@ -11,12 +11,23 @@
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 namespace {
 
 std::exception_ptr scriptError(const QString& message)
 {
     return std::make_exception_ptr(RenderError("A script failed in the rendered page: " + message));
+}
+
+QString resource(const QString& name)
+{
+    return files::resourceText(":/Local/Render/resources/" + name);
+}
+
+QString newToken()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
 }
 
 } // namespace
@@ -26,9 +37,12 @@ QString jsString(const QString& text)
     return QString::fromUtf8(json::serialize(text));
 }
 
-ScriptPage::ScriptPage(RenderProfile& profile, QObject* parent)
-    : QWebEnginePage(&profile, parent)
+ScriptPage::ScriptPage(RenderProfile& profile, QUrl page)
+    : QWebEnginePage(&profile)
     , m_profile(profile)
+    , m_pageAddress(std::move(page))
+    , m_key(newToken())
+    , m_hostToken(newToken())
 {
     connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl& origin, Feature feature) {
         setFeaturePermission(origin, feature, PermissionDeniedByUser);
@@ -39,27 +53,48 @@ ScriptPage::ScriptPage(RenderProfile& profile, QObject* parent)
             [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
     connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
             [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+
+    QWebEngineScript agent;
+    agent.setName("agent");
+    agent.setWorldId(QWebEngineScript::ApplicationWorld);
+    agent.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    agent.setRunsOnSubFrames(true);
+    agent.setSourceCode(text::fill(
+        resource("agent.js"),
+        {{"page", jsString(m_pageAddress.toString())}, {"key", jsString(m_key)}, {"watch", jsString(m_hostToken)}}));
+    scripts().insert(agent);
 }
 
 Completion<QJsonValue> ScriptPage::call(const QString& body)
 {
-    static const QString wrapper = files::resourceText(":/Local/Render/resources/call.js");
-    m_token = QUuid::createUuid().toString(QUuid::Id128);
+    static const QString poster = resource("call.js");
+    m_token = newToken();
+    return start(
+        text::fill(poster, {{"key", jsString(m_key)}, {"token", jsString(m_token)}, {"body", jsString(body)}}));
+}
+
+Completion<QJsonValue> ScriptPage::callHost(const QString& body)
+{
+    static const QString wrapper = resource("host-call.js");
+    m_token = newToken();
+    return start(text::fill(wrapper, {{"token", jsString(m_token)}, {"body", body}}));
+}
+
+Completion<QJsonValue> ScriptPage::start(const QString& script)
+{
     m_outcome = {};
-    runJavaScript(text::fill(wrapper, {{"token", m_token}, {"body", body}}), QWebEngineScript::ApplicationWorld,
-                  [outcome = m_outcome](const QVariant& hasStarted) {
-                      if (!hasStarted.toBool())
-                          outcome.reject(scriptError("it could not be started"));
-                  });
+    runJavaScript(script, QWebEngineScript::ApplicationWorld, [outcome = m_outcome](const QVariant& hasStarted) {
+        if (!hasStarted.toBool())
+            outcome.reject(scriptError("it could not be started"));
+    });
     return m_outcome;
 }
 
 void ScriptPage::watchHost(std::function<void()> changed)
 {
-    static const QString watch = files::resourceText(":/Local/Render/resources/watch.js");
-    m_hostToken = QUuid::createUuid().toString(QUuid::Id128);
+    static const QString watch = resource("watch.js");
     m_hostChanged = std::move(changed);
-    runJavaScript(text::fill(watch, {{"token", m_hostToken}}), QWebEngineScript::ApplicationWorld);
+    runJavaScript(text::fill(watch, {{"token", jsString(m_hostToken)}}), QWebEngineScript::ApplicationWorld);
 }
 
 bool ScriptPage::acceptNavigationRequest(const QUrl& address, NavigationType type, bool isMainFrame)
@@ -71,8 +106,9 @@ bool ScriptPage::acceptNavigationRequest(const QUrl& address, NavigationType typ
 
 void ScriptPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int, const QString&)
 {
-    if (!m_hostToken.isEmpty() && message == m_hostToken) {
-        m_hostChanged();
+    if (message == m_hostToken) {
+        if (m_hostChanged)
+            m_hostChanged();
         return;
     }
     if (m_token.isEmpty() || !message.startsWith(m_token))

@@ -3,6 +3,7 @@
 #include "Support/Completion.h"
 
 #include <QJsonValue>
+#include <QUrl>
 #include <QWebEnginePage>
 
 #include <functional>
@@ -12,19 +13,28 @@ class RenderProfile;
 /// `text` as a JavaScript string literal.
 QString jsString(const QString& text);
 
-/// A web page that can wait for a script's promise and report its exception, and that stays where it was sent.
+/// The web page of a host document that shows one page in a frame: it can wait for a script's promise and report
+/// its exception, and it stays where it was sent.
 ///
-/// It asks nobody anything: a dialog, a file chooser, a permission or full screen that its scripts ask for is
-/// refused at once, as there is nobody to answer, and a box of Qt's would wait for an answer in a nested event loop,
-/// inside which the page's web view could be destroyed.
+/// The page in the frame has an origin of its own, which reaches neither its host nor any storage of another page.
+/// Our scripts reach it through an agent that runs in their own world in the frame, and takes only the messages that
+/// carry this page's key. It asks nobody anything: a dialog, a file chooser, a permission or full screen that its
+/// scripts ask for is refused at once, as there is nobody to answer, and a box of Qt's would wait for an answer in a
+/// nested event loop, inside which the page's web view could be destroyed.
 class ScriptPage : public QWebEnginePage {
 public:
-    ScriptPage(RenderProfile& profile, QObject* parent);
+    /// `page` is where the one page that this host will show is published.
+    ScriptPage(RenderProfile& profile, QUrl page);
 
-    /// Runs the body of an asynchronous function, out of the reach of the page's own scripts. One at a time.
+    const QUrl& pageAddress() const { return m_pageAddress; }
+
+    /// Runs the body of an asynchronous function whose `window` and `document` are the page's, out of the reach of
+    /// the page's own scripts. One at a time, with `callHost`.
     Completion<QJsonValue> call(const QString& body);
+    /// Runs the body of an asynchronous function whose `host` is the window around the page's frame.
+    Completion<QJsonValue> callHost(const QString& body);
 
-    /// Calls `changed` as soon as the page changes the host document shown now, or leaves its frame.
+    /// Calls `changed` as soon as the host document shown now changes, or the page leaves its document.
     void watchHost(std::function<void()> changed);
 
 protected:
@@ -38,11 +48,16 @@ protected:
     QStringList chooseFiles(FileSelectionMode mode, const QStringList& chosen, const QStringList& types) override;
 
 private:
+    Completion<QJsonValue> start(const QString& script);
+
     const RenderProfile& m_profile;
+    const QUrl m_pageAddress;
+    /// What the agent in the page's frame asks of a call.
+    const QString m_key;
     /// The engine hands back only what a script has at once, so the outcome comes as a console line with this prefix.
     QString m_token;
     Completion<QJsonValue> m_outcome;
-    /// The line that the host's watch writes.
-    QString m_hostToken;
+    /// The line that the host's watch and the page's agent write.
+    const QString m_hostToken;
     std::function<void()> m_hostChanged;
 };

@@ -61,53 +61,36 @@ protected:
 
 } // namespace
 
-Slot::Slot(RenderProfile& profile, MemoryGuard& memory, std::chrono::milliseconds limit)
-    : m_profile(profile)
-    , m_memory(memory)
+Slot::Slot(MemoryGuard& memory, std::chrono::milliseconds limit)
+    : m_memory(memory)
     , m_view(std::make_unique<HiddenView>())
-    , m_page(new ScriptPage(profile, m_view.get()))
 {
-    m_page->setBackgroundColor(Qt::transparent);
-    m_page->setAudioMuted(true);
-    m_view->setPage(m_page);
     m_view->resize(400, 800);
     m_view->show();
 
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(limit);
     m_deadline.callOnTimeout(this, [this] { breakDown(RenderError::load("it stopped responding")); });
-    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, &Slot::processEnded);
-    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
-        if (load.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-            m_loaded.resolve();
-        else if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus)
-            m_loaded.reject(std::make_exception_ptr(RenderError::load(load.errorString())));
-    });
 }
 
 Slot::~Slot()
 {
-    m_page->disconnect(this);
+    if (m_page)
+        m_page->disconnect(this);
     breakDown(RenderError::load("the renderer was closed"));
-    withdrawDocuments();
-    if (m_process != 0)
-        m_memory.forget(m_process);
+    stopWatching();
+    m_view.reset();
 }
 
-void Slot::follow(qint64 process)
+void Slot::stopWatching()
 {
-    // The engine tells of no new process, but one starts only after the last has ended, and then a host is loaded.
-    if (process == m_process || process == 0)
-        return;
-    if (m_process != 0)
-        m_memory.forget(m_process);
-    m_process = process;
-    m_memory.watch(m_process);
+    if (m_watch)
+        m_memory.forget(*std::exchange(m_watch, std::nullopt));
 }
 
 void Slot::processEnded()
 {
-    if (m_memory.hasEnded(m_process))
+    if (m_watch && m_memory.hasEnded(*m_watch))
         breakDown(RenderError::load("it took more than " + bytesText(m_memory.limit()) + " of memory"));
     else
         breakDown(RenderError::load("the web content process quit"));
@@ -152,16 +135,16 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
     m_stages = {};
     StageClock clock;
 
-    withdrawDocuments();
     if (!std::exchange(m_hasFreshHost, false))
         co_await loadHost();
-    const QUrl page = m_profile.publish(html);
-    m_documents.append(page);
+    m_profile->publish(m_page->pageAddress(), html);
     ++m_pagesLoaded;
-    co_await run(resource("frame.js",
-                          {{"page", jsString(page.toString())},
-                           {"width", text::fromNumber(size.width())},
-                           {"height", text::fromNumber(size.height())}}));
+    // Judged by what it takes from here on, and only while it is shown.
+    m_watch = m_memory.watch(m_page->renderProcessPid());
+    co_await runHost(resource("frame.js",
+                              {{"page", jsString(m_page->pageAddress().toString())},
+                               {"width", text::fromNumber(size.width())},
+                               {"height", text::fromNumber(size.height())}}));
 
     m_page->setZoomFactor(m_scale / m_view->devicePixelRatioF());
     co_await run(resource("ready.js", {{"scale", QString::number(m_scale)}}));
@@ -170,11 +153,28 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
 
 QCoro::Task<> Slot::loadHost()
 {
-    m_documents.append(m_profile.publish(resource("host.html").toUtf8()));
+    stopWatching();
+    auto profile = std::make_unique<RenderProfile>();
+    auto page = std::make_unique<ScriptPage>(*profile, RenderProfile::newAddress());
+    page->setBackgroundColor(Qt::transparent);
+    page->setAudioMuted(true);
+    connect(page.get(), &QWebEnginePage::renderProcessTerminated, this, &Slot::processEnded);
+    connect(page.get(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
+        if (load.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+            m_loaded.resolve();
+        else if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+            m_loaded.reject(std::make_exception_ptr(RenderError::load(load.errorString())));
+    });
+    m_view->setPage(page.get());
+    if (m_page)
+        m_page->disconnect(this);
+    // The last page goes with its profile and its process: all that it stored and made.
+    m_page = std::move(page);
+    m_profile = std::move(profile);
+
     m_loaded = {};
-    m_page->load(m_documents.back());
+    m_page->load(m_profile->publish(resource("host.html").toUtf8()));
     co_await bounded(m_loaded);
-    follow(m_page->renderProcessPid());
     m_page->watchHost([this] { breakDown(RenderError::load("it changed or left the frame that shows it")); });
 }
 
@@ -186,6 +186,11 @@ int Slot::scaleFor(double scale)
 QCoro::Task<QJsonValue> Slot::run(QString body)
 {
     return bounded(m_page->call(body));
+}
+
+QCoro::Task<QJsonValue> Slot::runHost(QString body)
+{
+    return bounded(m_page->callHost(body));
 }
 
 QCoro::Task<std::optional<QRectF>> Slot::rect(QString selector)
@@ -215,9 +220,11 @@ QCoro::Task<QImage> Slot::capture(QRectF area, QImage into, int firstRow)
                            {"viewWidth", m_view->width() * ratio},
                            {"viewHeight", m_view->height() * ratio},
                            {"scale", m_scale},
-                           {"markerSide", markerSide * ratio},
-                           {"marker", marker.name()}};
-    co_await run(resource("expose.js", {{"shot", QString::fromUtf8(json::serialize(shot))}}));
+                           {"markerSide", markerSide * ratio}};
+    co_await runHost(resource("expose.js", {{"shot", QString::fromUtf8(json::serialize(shot))}}));
+    co_await run(resource("drawn.js"));
+    co_await runHost(
+        resource("marker.js", {{"side", text::fromNumber(markerSide * ratio / m_scale)}, {"colour", marker.name()}}));
 
     // Touching so much fresh memory takes longer than drawing into it, so another thread does it while the view
     // catches up. Only a completion may be left unawaited, when the wait fails.
@@ -257,23 +264,16 @@ QCoro::Task<> Slot::markerShown(QColor marker)
 
 QCoro::Task<> Slot::clear()
 {
-    if (m_hasFreshHost || m_documents.isEmpty())
+    if (m_hasFreshHost || !m_page)
         co_return;
-    withdrawDocuments();
-    // A new host drops the page with all that its scripts still do, and no other page will have touched it.
+    // A new host drops the page with all that its scripts still do, and all that it stored and made.
     co_await loadHost();
     m_hasFreshHost = true;
     // The next page is likely drawn at the same scale, which it then need not wait for.
     m_page->setZoomFactor(m_scale / m_view->devicePixelRatioF());
 }
 
-void Slot::withdrawDocuments()
-{
-    for (const QUrl& document : std::exchange(m_documents, {}))
-        m_profile.withdraw(document);
-}
-
 qint64 Slot::processId() const
 {
-    return m_page->renderProcessPid();
+    return m_page ? m_page->renderProcessPid() : 0;
 }

@@ -18,12 +18,13 @@ class ScriptPage;
 ///
 /// The page lies in a frame of its own size inside a host document, which serves that page only and is loaded while
 /// the slot waits for it. So the view need only be as large as what is captured, and has room beside it for the
-/// marker that tells a fresh picture from a stale one.
+/// marker that tells a fresh picture from a stale one. Each host has a web profile and a web process of its own,
+/// which go with the page that it showed: the next page finds nothing of it, and what it made is given back.
 class Slot : public QObject {
 public:
     /// A load, script or capture that takes longer than `limit` fails, and breaks the slot; so does a page whose
     /// process the guard ends for its memory.
-    Slot(RenderProfile& profile, MemoryGuard& memory, std::chrono::milliseconds limit);
+    Slot(MemoryGuard& memory, std::chrono::milliseconds limit);
     ~Slot() override;
 
     /// Shows UTF-8 `html` in a viewport of `size`, drawn at `scale` or finer, and waits for its fonts and pictures.
@@ -63,22 +64,22 @@ private:
     template <typename T>
     QCoro::Task<T> bounded(Completion<T> result);
     void breakDown(const RenderError& failure);
-    void withdrawDocuments();
     QColor nextMarker();
     QCoro::Task<> markerShown(QColor marker);
-    /// Navigates to a new host document, which resets the zoom.
+    /// Shows a new host document, in a profile of its own, which resets the zoom.
     QCoro::Task<> loadHost();
-    /// Has the guard watch the page's web process.
-    void follow(qint64 process);
+    /// Runs the body of an asynchronous function whose `host` is the window around the page.
+    QCoro::Task<QJsonValue> runHost(QString body);
+    void stopWatching();
     void processEnded();
 
-    RenderProfile& m_profile;
     MemoryGuard& m_memory;
-    /// The web process that shows the page, or showed it last.
-    qint64 m_process = 0;
+    /// The guard's watch over the web process while it shows a page.
+    std::optional<int> m_watch;
+    /// Declared in this order, so that the view lets go of the page before the page, and the page before its profile.
+    std::unique_ptr<RenderProfile> m_profile;
+    std::unique_ptr<ScriptPage> m_page;
     std::unique_ptr<QWebEngineView> m_view;
-    ScriptPage* m_page;
-    QList<QUrl> m_documents;
     int m_pagesLoaded = 0;
     /// Whether the host shown now has never held a page.
     bool m_hasFreshHost = false;

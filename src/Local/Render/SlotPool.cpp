@@ -75,7 +75,7 @@ QCoro::Task<> SlotPool::prepare(std::size_t count)
         co_await whileAlive(this, delay(std::chrono::milliseconds(0)));
         if (m_slots.size() == m_maxSlots)
             co_return;
-        Slot* slot = m_slots.emplace_back(std::make_unique<Slot>(m_profile, m_memory, m_limit)).get();
+        Slot* slot = m_slots.emplace_back(std::make_unique<Slot>(m_memory, m_limit)).get();
         co_await whileAlive(this, attempt(slot->load("", {1, 1}, 1)));
         release(slot);
     }
@@ -116,7 +116,7 @@ Slot* SlotPool::takeFreeSlot()
     }
     if (m_slots.size() == m_maxSlots)
         return nullptr;
-    return m_slots.emplace_back(std::make_unique<Slot>(m_profile, m_memory, m_limit)).get();
+    return m_slots.emplace_back(std::make_unique<Slot>(m_memory, m_limit)).get();
 }
 
 void SlotPool::discard(const Slot* slot)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Local/Render/MemoryGuard.h"
-#include "Local/Render/RenderProfile.h"
 #include "Local/Render/Slot.h"
 
 #include <QPointer>
@@ -56,8 +55,7 @@ private:
 
     const std::size_t m_maxSlots;
     const std::chrono::milliseconds m_limit;
-    /// Declared before the slots, as they must outlive their pages.
-    RenderProfile m_profile;
+    /// Declared before the slots, as it must outlive their pages.
     MemoryGuard m_memory;
     std::vector<std::unique_ptr<Slot>> m_slots;
     /// The slot used last is lent first: its caches are the warmest.

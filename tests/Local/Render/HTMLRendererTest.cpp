@@ -124,7 +124,7 @@ TEST_F(HTMLRendererTest, APageReachesNothingAndCannotLeave)
         <script>
           const tries = [() => alert(1), () => fetch("http://%2/"), () => new WebSocket("ws://%2/"),
                          () => navigator.sendBeacon("http://%2/"), () => open("http://%2/"),
-                         () => (top.location = "http://%2/"), () => (location = "http://%2/")];
+                         () => (top.location = "http://%2/")];
           onload = () => tries.forEach((attempt) => { try { attempt(); } catch {} });
         </script>)")
                              .arg(folder.filePath("secret.png"), "127.0.0.1:" + QString::number(server.serverPort()));

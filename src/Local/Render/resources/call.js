@@ -1,15 +1,7 @@
-// Runs a function body against the framed page and logs its outcome. `host` is the window around the frame.
+// Hands a function body to the page's frame, whose agent runs it and logs its outcome.
 (() => {
-  const frame = document.querySelector("iframe");
-  const report = (outcome) => console.log("{{token}}" + JSON.stringify(outcome));
-
-  const work = async (window, document, host) => {
-    {{body}}
-  };
-
-  work(frame?.contentWindow, frame?.contentDocument, window).then(
-    (value) => report({ value }),
-    (error) => report({ error: String(error) }),
-  );
+  const frame = document.querySelector("iframe")?.contentWindow;
+  if (!frame) return false;
+  frame.postMessage({ key: {{key}}, token: {{token}}, body: {{body}} }, "*");
   return true;
 })();

@@ -1,5 +1,5 @@
-// Brings an area of the page to the view's corner, scrolls down to its first wanted row, and paints the marker
-// beneath. Lengths come in pixels. A scroll leaves every pixel of the page as it is.
+// Brings an area of the page to the view's corner and scrolls down to its first wanted row. Lengths come in pixels.
+// A scroll leaves every pixel of the page as it is.
 
 const shot = {{shot}};
 const css = (pixels) => `${pixels / shot.scale}px`;
@@ -18,5 +18,4 @@ restyle("iframe", { left: css(-shot.left), top: css(-shot.top) });
 // The view ends below the area, by the marker's room: it may scroll as far as that too.
 host.document.body.style.minHeight = css(shot.firstRow + shot.viewHeight);
 host.scrollTo(0, shot.firstRow / shot.scale);
-restyle("#marker", { width: css(shot.markerSide), height: css(shot.markerSide), background: shot.marker });
 host.__hostWatch.takeRecords();

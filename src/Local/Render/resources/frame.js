@@ -2,9 +2,8 @@
 
 const frame = host.document.querySelector("iframe");
 Object.assign(frame.style, { width: "{{width}}px", height: "{{height}}px" });
-host.__page = {{page}};
 await new Promise((resume) => {
   frame.addEventListener("load", resume, { once: true });
-  frame.src = host.__page;
+  frame.src = {{page}};
   host.__hostWatch.takeRecords();
 });

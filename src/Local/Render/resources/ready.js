@@ -1,8 +1,8 @@
 // Ends once the page is laid out at its scale, with its fonts and pictures loaded, and those pictures decoded whose
 // pixels could depend on what the engine drew first.
 
-while (Math.abs(host.devicePixelRatio - {{scale}}) > 0.01) {
-  await new Promise((resume) => host.setTimeout(resume, 1));
+while (Math.abs(window.devicePixelRatio - {{scale}}) > 0.01) {
+  await new Promise((resume) => setTimeout(resume, 1));
 }
 
 // Screens ask for the phone's system font, which the engine would take for a serif. No @font-face

@@ -1,6 +1,6 @@
-// Tells the slot as soon as the page changes its host, or leaves its frame: the host would never show the marker
-// that a capture waits for, or would show a picture that is not the page's. Our own scripts, which arrange the
-// host, take back the records of what they changed.
+// Tells the slot as soon as the host changes, or the frame shows another document than the page: the host would
+// never show the marker that a capture waits for, or would show a picture that is not the page's. Our own scripts,
+// which arrange the host, take back the records of what they changed.
 (() => {
   const frame = document.querySelector("iframe");
   let told = false;
@@ -8,12 +8,14 @@
     if (told) return;
     told = true;
     watch.disconnect();
-    console.log("{{token}}");
+    console.log({{token}});
   };
   const watch = new MutationObserver(tell);
   watch.observe(document, { childList: true, subtree: true, attributes: true, characterData: true });
   window.__hostWatch = watch;
+  // The frame loads the page once; any later document is another.
+  let loads = 0;
   frame.addEventListener("load", () => {
-    if (frame.contentDocument?.URL !== window.__page) tell();
+    if (++loads > 1) tell();
   });
 })();
