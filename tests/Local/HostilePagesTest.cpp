@@ -228,7 +228,8 @@ TEST_F(HostilePages, WhatAPageKeepsInTheApplicationCountsAndIsGivenBack)
     // The engine keeps blobs and databases in the application, not in the page's web process.
     const Response reply = drawScreen(R"(<script>
         const kept = [];
-        for (let i = 0; i < 24; ++i) kept.push(new Blob([new Uint8Array(64 << 20).fill(i + 1)]));
+        const bytes = new Uint8Array(64 << 20);
+        for (let i = 0; i < 24; ++i) kept.push(new Blob([bytes.fill(i + 1)]));
         document.title = kept.length;
       </script>)");
     EXPECT_EQ(reply.body, "The page failed to load: it took more than 512 MB of memory");
