@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/syscall.h>
@@ -17,6 +18,8 @@ namespace {
 
 /// A look every so often: a page that writes memory as fast as it can takes some 100 MB more in that time.
 constexpr auto interval = 10ms;
+/// The engine lets go of what a page kept in the application a little after the page has gone.
+constexpr auto giveBackDelay = 500ms;
 
 /// The bytes that the process holds in memory now; nothing when it has ended.
 std::optional<qint64> residentSize(const QByteArray& statm)
@@ -103,13 +106,19 @@ int MemoryGuard::watch(qint64 process)
 
 void MemoryGuard::forget(int watch)
 {
-    const std::scoped_lock lock(m_mutex);
-    const auto watched = m_watched.find(watch);
-    if (watched == m_watched.end())
-        return;
-    if (watched->second.handle >= 0)
-        ::close(watched->second.handle);
-    m_watched.erase(watched);
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto watched = m_watched.find(watch);
+        if (watched == m_watched.end())
+            return;
+        if (watched->second.handle >= 0)
+            ::close(watched->second.handle);
+        // Blobs and databases of a page lie in the application; the allocator keeps them once they are freed.
+        if (watched->second.handle >= 0 && ownSize() - watched->second.ownBaseline > m_limit / 4)
+            m_giveBackAt = std::chrono::steady_clock::now() + giveBackDelay;
+        m_watched.erase(watched);
+    }
+    m_watching.notify_all();
 }
 
 bool MemoryGuard::hasEnded(int watch) const
@@ -124,27 +133,48 @@ void MemoryGuard::patrol(const std::stop_token& stop)
     ::pthread_setname_np(::pthread_self(), "memory guard");
     std::unique_lock lock(m_mutex);
     while (!stop.stop_requested()) {
-        if (!m_watching.wait(lock, stop, [this] { return !m_watched.empty(); }))
+        if (m_watched.empty() && m_giveBackAt) {
+            m_watching.wait_until(lock, stop, *m_giveBackAt, [this] { return !m_watched.empty(); });
+            giveBackIfDue(lock);
+            continue;
+        }
+        if (!m_watching.wait(lock, stop, [this] { return !m_watched.empty() || m_giveBackAt; }))
             return;
+        if (m_watched.empty())
+            continue;
         // The handles stay open while the lock is held, and the lock is held while they are read.
+        const qint64 own = ownSize();
         std::optional<qint64> ownBaseline;
         for (auto& [id, watched] : m_watched) {
             if (watched.ended || watched.handle < 0)
                 continue;
+            // What the application held when the page came may have been given back since.
+            watched.ownBaseline = std::min(watched.ownBaseline, own);
             ownBaseline = std::min(ownBaseline.value_or(watched.ownBaseline), watched.ownBaseline);
             if (residentSize(watched.process, watched.handle).value_or(0) - watched.baseline > m_limit)
                 end(watched);
         }
         // What the engine keeps for the pages in the application belongs to them all: the oldest has been shown
         // the longest, and what the application gained since then is theirs.
-        if (ownBaseline && ownSize() - *ownBaseline > m_limit) {
+        if (ownBaseline && own - *ownBaseline > m_limit) {
             for (auto& [id, watched] : m_watched) {
                 if (!watched.ended && watched.handle >= 0)
                     end(watched);
             }
         }
+        giveBackIfDue(lock);
         m_watching.wait_for(lock, stop, interval, [] { return false; });
     }
+}
+
+void MemoryGuard::giveBackIfDue(std::unique_lock<std::mutex>& lock)
+{
+    if (!m_giveBackAt || std::chrono::steady_clock::now() < *m_giveBackAt)
+        return;
+    m_giveBackAt.reset();
+    lock.unlock();
+    ::malloc_trim(0);
+    lock.lock();
 }
 
 void MemoryGuard::end(Watched& watched)

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 /// Ends the web process of a page that takes more memory than a page may have.
@@ -13,7 +14,8 @@
 /// reads the resident sizes many times a second while a page draws, and sleeps while none does. A page is judged by
 /// what its process gained since it was shown, and by what the application gained meanwhile: the engine keeps a
 /// page's blobs and databases there. A process is held by a handle, so that its number, once given to another
-/// process, is neither read nor signalled. Its methods may be called from any thread.
+/// process, is neither read nor signalled. Once a page that grew the application has gone, what the engine gave back
+/// is given back to the system too: the allocator would keep it. Its methods may be called from any thread.
 class MemoryGuard {
 public:
     /// In bytes.
@@ -40,12 +42,15 @@ private:
 
     void patrol(const std::stop_token& stop);
     void end(Watched& watched);
+    void giveBackIfDue(std::unique_lock<std::mutex>& lock);
 
     const qint64 m_limit;
     mutable std::mutex m_mutex;
     std::condition_variable_any m_watching;
     std::map<int, Watched> m_watched;
     int m_lastWatch = 0;
+    /// When to give back what the pages that have gone left with the allocator.
+    std::optional<std::chrono::steady_clock::time_point> m_giveBackAt;
     /// Declared last, so that it stops before the rest is gone.
     std::jthread m_patrol;
 };
