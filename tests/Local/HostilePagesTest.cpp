@@ -116,6 +116,16 @@ TEST_F(HostilePages, APageThatFillsMemoryFailsAndTheNextOneIsDrawn)
     EXPECT_EQ(screenColour(), QColor(Qt::green));
 }
 
+/// Our scripts are handed to the page's frame as text: its own policy must not stop them.
+TEST_F(HostilePages, APageThatForbidsAllScriptsIsDrawn)
+{
+    const Response reply = drawScreen(
+        "<meta http-equiv='Content-Security-Policy' content=\"default-src 'none'; style-src 'unsafe-inline'\">"
+        + green);
+    EXPECT_EQ(reply.status, 200) << reply.body.toStdString();
+    EXPECT_EQ(screenColour(), QColor(Qt::green));
+}
+
 TEST_F(HostilePages, APageThatMovesWithinItsOwnDocumentIsDrawn)
 {
     const QString scripts[] = {
