@@ -90,9 +90,11 @@ Response duplicateSet(Context& context, const Request& request)
         database.savePages(copy.id, pages);
         for (const LocalDatabase::Document kind : {texts, styles, order})
             database.saveDocument(kind, copy.id, database.document(kind, source->id));
+        database.noteUnfinishedCopy(copy.id, source->id);
     });
     try {
         copySetFiles(context.library, source->id, copy.id, pages);
+        database.noteFinishedCopy(copy.id);
     } catch (const Error&) {
         // The pictures go first: on a full disk, removing the rows may need the room that they take.
         QList<SetRow> others = database.loadSets();
