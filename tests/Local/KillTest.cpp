@@ -169,7 +169,7 @@ TEST_F(Kill, DuringADuplicateLeavesNoCopyThatLacksPictures)
     };
     const auto screensOf = [&](const QString& set) { return storedScreens(options.library, set, ids).size(); };
     int cutShort = 0;
-    for (int round = 0; round < 8 && !HasFailure(); ++round) {
+    for (int round = 0; round < 20 && cutShort < 2 && !HasFailure(); ++round) {
         const QJsonObject duplicate{{"method", "POST"}, {"url", "/api/sets/duplicate"}, {"body", R"({"from": "t"})"}};
         killDuring({duplicate, duplicate}, 1, [&] {
             cutShort

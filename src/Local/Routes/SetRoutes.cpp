@@ -94,7 +94,6 @@ Response duplicateSet(Context& context, const Request& request)
     });
     try {
         copySetFiles(context.library, source->id, copy.id, pages);
-        database.noteFinishedCopy(copy.id);
     } catch (const Error&) {
         // The pictures go first: on a full disk, removing the rows may need the room that they take.
         QList<SetRow> others = database.loadSets();
@@ -102,6 +101,11 @@ Response duplicateSet(Context& context, const Request& request)
         removeSetFiles(context.library, copy.id, others);
         database.deleteSet(copy.id);
         throw;
+    }
+    try {
+        database.noteFinishedCopy(copy.id);
+    } catch (const DBError&) {
+        // The copy is whole; the next start only looks it over again.
     }
     return Response::json(copy.toJson());
 }

@@ -54,8 +54,9 @@ KesmoLayer InlineEditorController::layer() const
 void InlineEditorController::restyle()
 {
     // Until the next page opens, the last one stays on show, and so does its look.
-    if (!isCurrent() || m_canvasSize.isEmpty() || !holdsPage())
+    if (!isCurrent() || m_canvasSize.isEmpty() || (m_isStyled && !holdsPage()))
         return;
+    m_isStyled = true;
     if (const auto box = editor().rects().box(m_target))
         m_box = box;
 

@@ -90,6 +90,7 @@ private:
     /// The last one reported: the preview reports none for an empty title.
     std::optional<CanvasBox> m_box;
     InlineTextLook m_look;
+    bool m_isStyled = false;
     double m_baselineShift = 0;
     int m_cursorPosition = 0;
     QPointer<InlineTextStyler> m_styler;
