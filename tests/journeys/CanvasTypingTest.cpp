@@ -193,16 +193,17 @@ TEST_F(CanvasTyping, KeysTypedWhileAnotherSetOpensAreStoredWhereTheyWereTyped)
             wire().fail(route, "The disk is full");
         typeInto(object);
         ui::type("Typed before");
-        // The other set's pages and documents take a while, as in a slow library.
-        wire().slow(std::chrono::milliseconds(800), "GET /api/pages");
+        // The other set's pages take a while, as in a slow library.
+        const InterceptingCarrier::HeldReply pages = wire().hold("GET /api/pages");
         ui::click("set:Summer");
         ui::type(" and after");
+        ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
         EXPECT_TRUE(editor().editingText()) << "the last page stays on show until the other set opens";
+        pages.release();
         ASSERT_TRUE(eventually([&] { return !editor().editingText(); }));
         EXPECT_EQ(app().activeSet(), otherSet);
         if (refuses)
             EXPECT_TRUE(ui::appears("The disk is full"));
-        wire().slow({}, "GET /api/pages");
         wire().mend(route);
 
         await(editor().flushSaves());
