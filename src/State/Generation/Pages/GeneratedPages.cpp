@@ -146,11 +146,16 @@ QCoro::Task<> GeneratedPages::storeDocuments(ScreenResults results, QString set,
 QCoro::Task<> GeneratedPages::fitTitles(QStringList pages, QString set)
 {
     const QStringList locales = localeCodes(m_app, set);
+    // The title's sizes as the titles landed: a size that the user sets from now on, at either scope, is theirs.
+    const std::optional<StylesDocument> landed = co_await whileAlive(this, attempt(m_editor.newestStyles(set)));
     for (const QString& page : pages) {
         for (const QString& locale : locales) {
+            std::optional<TextFit::TitleClaim> claim;
+            if (landed)
+                claim = TextFit::claimTitleSizes(*landed, page, locale);
             for (const DeviceOS os : {DeviceOS::ios, DeviceOS::android}) {
                 const PageTarget target{set, page, os, m_app.theme(), locale};
-                co_await whileAlive(this, TextFit::autoFit(m_app.client(), m_editor, target));
+                claim = (co_await whileAlive(this, TextFit::autoFit(m_app.client(), m_editor, target, claim))).claim;
             }
         }
     }
