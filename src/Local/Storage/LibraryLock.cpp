@@ -47,6 +47,11 @@ LibraryLock::LibraryLock(const LocalLibrary& library)
     m_file.setStaleLockTime(0);
     if (m_file.tryLock(0) || (m_file.error() == QLockFile::LockFailedError && takeOver()))
         return;
+    if (m_file.error() == QLockFile::PermissionError) {
+        const QString folder = QFileInfo(m_path).absolutePath();
+        throw Error("The library’s folder " + folder
+                    + " is read-only. Drovik needs to write there: give yourself write access to it, then try again.");
+    }
     if (m_file.error() != QLockFile::LockFailedError)
         throw Error("Couldn’t lock the library at " + m_path + '.');
 
