@@ -104,9 +104,10 @@ LaunchHandOver::LaunchHandOver(const QString& libraryRoot)
     }
 }
 
-void LaunchHandOver::showOnLaunch(QWindow& window)
+void LaunchHandOver::showOnLaunch(QWindow& window, std::function<void()> shown)
 {
     m_window = &window;
+    m_shown = std::move(shown);
     answerWaiting();
 }
 
@@ -205,4 +206,6 @@ void LaunchHandOver::bringWindowForward()
     m_window->show();
     m_window->raise();
     m_window->requestActivate();
+    if (m_shown)
+        m_shown();
 }

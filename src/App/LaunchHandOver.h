@@ -22,8 +22,9 @@ public:
     /// is none, an abstract name.
     const QString& address() const { return m_address; }
 
-    /// The window that later launches bring to the front. Until there is one, they wait for their answer.
-    void showOnLaunch(QWindow& window);
+    /// The window that later launches bring to the front. Until there is one, they wait for their answer. `shown`
+    /// follows each time it comes forward for a launch.
+    void showOnLaunch(QWindow& window, std::function<void()> shown = {});
     /// While the application quits, launches wait for it to end; if it does not quit after all, they are shown the
     /// window.
     void setQuitting(bool isQuitting);
@@ -45,6 +46,7 @@ private:
     bool m_isQuitting = false;
     QLocalServer m_server;
     QPointer<QWindow> m_window;
+    std::function<void()> m_shown;
     /// Launches that asked before the window was there, or while the application quit.
     QList<QPointer<QLocalSocket>> m_waiting;
 };
