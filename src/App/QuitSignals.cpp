@@ -34,7 +34,7 @@ QuitSignals::QuitSignals()
     : m_notifier(madePair(), QSocketNotifier::Read)
 {
     connect(&m_notifier, &QSocketNotifier::activated, this, &QuitSignals::read);
-    struct sigaction action { };
+    struct sigaction action{};
     action.sa_handler = note;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART | SA_RESETHAND;
