@@ -308,4 +308,18 @@ TEST_F(GenerateSheet, QuittingWhileItMakesPagesAsksAndTheSetSaysLaterThatItWasSt
     EXPECT_FALSE(ui::isShown(said));
 }
 
+TEST_F(GenerateSheet, AGenerationThatEndsWhileTheUserIsAskedLetsTheQuitGoOn)
+{
+    const QString question = "Drovik is still making screenshots";
+    tool.playSample(R"([{"when": "Page id", "waitsFor": "go", "reply": "No JSON here"}])"_json);
+    discover();
+    renderFirstScreen();
+    ASSERT_TRUE(eventually([&] { return tool.running() > 0; }));
+    ui::press("Ctrl+Q");
+    ASSERT_TRUE(ui::appears(question));
+    tool.release("go");
+    EXPECT_TRUE(ui::disappears(question));
+    EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
+}
+
 } // namespace

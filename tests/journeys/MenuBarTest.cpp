@@ -320,6 +320,25 @@ TEST_F(MenuBar, QuittingWaitsForASlowLibraryToStoreTheEdits)
     EXPECT_EQ(editor().title(), "Slowly stored");
 }
 
+TEST_F(MenuBar, TheSessionsEndQuitsWithoutAskingAndKeepsWhatTheLibraryTakes)
+{
+    typeTitle("Logged out");
+    wire().fail("POST /api/styles", "The disk is full");
+    editor().setStyle(StyleField::gradFrom, "#123456");
+    // As the session manager ends the application.
+    QEvent ending(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &ending);
+    bool asked = false;
+    EXPECT_TRUE(eventually([&] {
+        asked = asked || ui::isShown("Your latest changes aren’t saved");
+        return !window().isVisible();
+    }));
+    EXPECT_FALSE(asked);
+    quit();
+    launch();
+    EXPECT_EQ(editor().title(), "Logged out");
+}
+
 TEST_F(MenuBar, WhatIsTypedWhileQuittingWaitsIsStoredAsWell)
 {
     typeTitle("Typed on");

@@ -23,6 +23,12 @@ void QuitState::start()
         connect(&editor(), edited, this, [this] { ++m_edits; });
     connect(&editor(), &EditorModel::statusChanged, this, &QuitState::reconsider);
     connect(&app().uploads(), &Uploads::countChanged, this, &QuitState::reconsider);
+    // A generation that ends while the user is asked about it settles the question.
+    connect(&services().generation, &GenerationModel::generatorChanged, this, [this] {
+        if (ScreenshotGenerator* const job = services().generation.generator())
+            connect(job, &ScreenshotGenerator::phaseChanged, this, &QuitState::reconsider, Qt::UniqueConnection);
+        reconsider();
+    });
     // The session manager ends the application with a Quit event; so does anything else that quits it from outside.
     QCoreApplication::instance()->installEventFilter(this);
     // It asks first that the work be kept, also when the session is only saved.
@@ -165,6 +171,8 @@ QCoro::Task<> QuitState::store()
 
 void QuitState::reconsider()
 {
+    if (m_step == Step::askingAboutWork && !isGenerating())
+        store();
     if (m_step != Step::askingAboutEdits)
         return;
     if (!hasUnstored())

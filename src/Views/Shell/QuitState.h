@@ -50,7 +50,7 @@ private:
     bool hasUnstored() const;
     /// Sends what is unsent, again while the user goes on typing, for at most `patience`; then quits, or asks.
     QCoro::Task<> store();
-    /// While the user is asked, a save that lands may settle the question.
+    /// While the user is asked, a save that lands or a generation that ends may settle the question.
     void reconsider();
     void leave();
 
