@@ -21,6 +21,17 @@ protected:
 
     qsizetype layerCount() { return editor().layers().size(); }
 
+    /// Whether the window goes, and the quit question never shows meanwhile.
+    bool closesWithoutAsking()
+    {
+        bool asked = false;
+        const bool closes = eventually([&] {
+            asked = asked || ui::isShown("Your latest changes aren’t saved");
+            return !window().isVisible();
+        });
+        return closes && !asked;
+    }
+
     void addTextFieldToEditor() { addToWindow("TextField { objectName: 'probe' }", ui::item("editorWorkspace")); }
 
     void typeTitle(const QString& title)
@@ -308,12 +319,7 @@ TEST_F(MenuBar, QuittingWaitsForASlowLibraryToStoreTheEdits)
     release.callOnTimeout([&] { other.exec("COMMIT"); });
     release.start(1000);
     ui::press("Ctrl+Q");
-    bool asked = false;
-    EXPECT_TRUE(eventually([&] {
-        asked = asked || ui::isShown("Your latest changes aren’t saved");
-        return !window().isVisible();
-    }));
-    EXPECT_FALSE(asked);
+    EXPECT_TRUE(closesWithoutAsking());
     EXPECT_FALSE(other.isInTransaction());
     quit();
     launch();
@@ -328,12 +334,7 @@ TEST_F(MenuBar, TheSessionsEndQuitsWithoutAskingAndKeepsWhatTheLibraryTakes)
     // As the session manager ends the application.
     QEvent ending(QEvent::Quit);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &ending);
-    bool asked = false;
-    EXPECT_TRUE(eventually([&] {
-        asked = asked || ui::isShown("Your latest changes aren’t saved");
-        return !window().isVisible();
-    }));
-    EXPECT_FALSE(asked);
+    EXPECT_TRUE(closesWithoutAsking());
     quit();
     launch();
     EXPECT_EQ(editor().title(), "Logged out");
@@ -348,12 +349,7 @@ TEST_F(MenuBar, WhatIsTypedWhileQuittingWaitsIsStoredAsWell)
     // The field still has the keyboard.
     ui::type(" and on");
     save.release();
-    bool asked = false;
-    EXPECT_TRUE(eventually([&] {
-        asked = asked || ui::isShown("Your latest changes aren’t saved");
-        return !window().isVisible();
-    }));
-    EXPECT_FALSE(asked);
+    EXPECT_TRUE(closesWithoutAsking());
     quit();
     launch();
     EXPECT_EQ(editor().title(), "Typed on and on");
