@@ -48,7 +48,9 @@ Application::Application(const Surroundings& surroundings)
 QQuickWindow* Application::openWindow()
 {
     m_engine.addImportPath(":/qt/qml");
-    m_engine.setInitialProperties({{"services", QVariant::fromValue(&m_services)}});
+    m_quitting.attach(m_services);
+    m_engine.setInitialProperties(
+        {{"services", QVariant::fromValue(&m_services)}, {"quitting", QVariant::fromValue(&m_quitting)}});
     m_engine.load(QUrl("qrc:/qt/qml/Drovik/Views/Shell/MainWindow.qml"));
     return qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
 }

@@ -14,6 +14,7 @@
 #include "Views/Canvas/Typing/TextFonts.h"
 #include "Views/Common/Services.h"
 #include "Views/Common/SheetPresenter.h"
+#include "Views/Shell/QuitState.h"
 
 #include <QQmlApplicationEngine>
 
@@ -36,6 +37,8 @@ public:
     explicit Application(const Surroundings& surroundings);
 
     Services& services() { return m_services; }
+    /// Every way out of the application goes through it.
+    QuitState& quitting() { return m_quitting; }
 
     /// Shows the main window, which opens the library. Null if its QML cannot be loaded.
     QQuickWindow* openWindow();
@@ -57,6 +60,7 @@ private:
     GenerationModel m_generation;
     ChatThreads m_chats;
     Services m_services;
+    QuitState m_quitting;
     // Last, so that the views go first.
     QQmlApplicationEngine m_engine;
 };

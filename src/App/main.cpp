@@ -1,6 +1,7 @@
 #include "App/Application.h"
 #include "App/DesktopDialogs.h"
 #include "App/LaunchHandOver.h"
+#include "App/QuitSignals.h"
 #include "App/StartLog.h"
 #include "Local/LocalBackend.h"
 #include "Local/LocalURLProtocol.h"
@@ -37,7 +38,12 @@ int main(int argc, char** argv)
     if (!window)
         return EXIT_FAILURE;
     logWhenUsable(*window, application.services().app);
-    handOver.showOnLaunch(*window);
+    // A launch while the user is asked whether to quit means that they want the window after all.
+    handOver.showOnLaunch(*window, [&] { application.quitting().setAsks(false); });
+    QObject::connect(&application.quitting(), &QuitState::isLeavingChanged, &handOver, &LaunchHandOver::setQuitting);
+    // A logout, `kill` or a closed terminal quits as Quit does, asking nothing.
+    const QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::received, &application.quitting(), &QuitState::quitWithoutAsking);
 
     const int status = QApplication::exec();
     QCoro::waitFor(application.shutDown());

@@ -4,6 +4,7 @@
 #include "Local/Routes/RouteTable.h"
 #include "Local/Storage/CheckoutImport.h"
 #include "Local/Storage/SchemaUpgrade.h"
+#include "Local/Storage/SetFiles.h"
 #include "Local/Workers.h"
 
 #include <QFileInfo>
@@ -59,6 +60,7 @@ Context& LocalBackend::start(AfterFailure afterFailure)
     m_context = std::make_unique<Context>(library(), *m_database, *m_core, m_options.lookupAddress,
                                           m_options.lookupLimit, *m_renderer);
     upgrade(*m_database, m_core->catalog());
+    finishCopies(*m_database, library());
     return *m_context;
 }
 

@@ -19,13 +19,6 @@ Error failure(const QString& verb, const QString& path, const QString& reason)
     return Error(QString("Couldn’t %1 “%2”: %3").arg(verb, QFileInfo(path).fileName(), reason));
 }
 
-bool isOwnPrivateFolder(const QByteArray& path)
-{
-    struct stat status{};
-    return ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
-        && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
-
 } // namespace
 
 std::optional<QByteArray> read(const QString& path)
@@ -85,13 +78,20 @@ bool isOneComponent(const QString& name)
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar::Null);
 }
 
+bool isOwnPrivateFolder(const QString& path)
+{
+    struct stat status{};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 QString privateTemporaryFolder()
 {
     // A fixed name, because AI tools find their earlier sessions by the folder they ran in.
     const QString path = QDir::temp().filePath(QString("drovik-%1").arg(::geteuid()));
     const QByteArray nativePath = QFile::encodeName(path);
     ::mkdir(nativePath.constData(), S_IRWXU);
-    if (isOwnPrivateFolder(nativePath))
+    if (isOwnPrivateFolder(path))
         return path;
 
     // Another user took the name first.

@@ -32,6 +32,9 @@ void makeFolder(const QString& path);
 /// Whether the name stays inside the folder it is joined to: not empty, no separator, neither "." nor "..".
 bool isOneComponent(const QString& name);
 
+/// Whether the folder, not a link to one, is this user's and no one else may enter it.
+bool isOwnPrivateFolder(const QString& path);
+
 /// A temporary folder that only this user can enter, the same on every call. Put named folders inside it.
 QString privateTemporaryFolder();
 

@@ -2,6 +2,8 @@
 #include "Support/Files.h"
 #include "support/Testing.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -73,13 +75,13 @@ TEST_F(LaunchHandOverTest, ASecondLaunchFindsTheFirstWhereverItsFoldersAre)
     }
 }
 
-TEST_F(LaunchHandOverTest, AnotherUserCanNeitherShowTheWindowNorTakeALaunchOver)
+TEST_F(LaunchHandOverTest, AnotherUserCanNeitherShowTheWindowNorHoldUpALaunch)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "Only root can act as another user";
-    // Whether the system lists a socket under the abstract name. Other tests may listen under names of their own.
-    const auto isListedAt = [](const QString& name) {
-        const QByteArray listed = " @" + name.toLatin1();
+    // Whether the system lists a socket at the address. Other tests may listen at addresses of their own.
+    const auto isListedAt = [](const QString& address) {
+        const QByteArray listed = (address.startsWith(u'/') ? " " : " @") + QFile::encodeName(address);
         const QList<QByteArray> lines = files::read("/proc/net/unix").value_or("").split('\n');
         return std::ranges::any_of(lines, [&](const QByteArray& line) { return line.endsWith(listed); });
     };
@@ -95,19 +97,21 @@ TEST_F(LaunchHandOverTest, AnotherUserCanNeitherShowTheWindowNorTakeALaunchOver)
         std::ignore = eventually([&] { return ::waitpid(child, &status, WNOHANG) == child; });
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     };
+    const QString library = data + "/Drovik";
 
-    std::optional<LaunchHandOver> first(std::in_place, data);
+    std::optional<LaunchHandOver> first(std::in_place, library);
     QWindow window;
     window.showMinimized();
     first->showOnLaunch(window);
-    const QString name = first->address();
-    ASSERT_TRUE(isListedAt(name));
+    const QString address = first->address();
+    ASSERT_TRUE(isListedAt(address));
     const pid_t stranger = asNobody([&] {
         QLocalSocket socket;
-        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-        socket.connectToServer(name);
+        if (!address.startsWith(u'/'))
+            socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+        socket.connectToServer(address);
         if (!socket.waitForConnected(5000))
-            return false;
+            return true;
         socket.write("show\n");
         socket.waitForBytesWritten(5000);
         // Sent off without a word.
@@ -116,22 +120,37 @@ TEST_F(LaunchHandOverTest, AnotherUserCanNeitherShowTheWindowNorTakeALaunchOver)
     EXPECT_TRUE(succeeded(stranger));
     EXPECT_TRUE(window.windowStates() & Qt::WindowMinimized);
 
-    // Someone else's server under the name that the library's launches meet at.
+    // Someone else listens, without ever answering, at the address and under the abstract name that launches of the
+    // library would take from its user id and path.
     first.reset();
+    const QByteArray hash = QCryptographicHash::hash((QDir(folder.path()).canonicalPath() + "/data/Drovik").toUtf8(),
+                                                     QCryptographicHash::Sha1)
+                                .toHex()
+                                .left(20);
+    const QString abstractName = QString("drovik-%1-launch-%2").arg(::geteuid()).arg(QString::fromLatin1(hash));
     int listening[2];
     ASSERT_EQ(::pipe(listening), 0);
     const pid_t squatter = asNobody([&] {
         QLocalServer server;
         server.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-        if (server.listen(name) && ::write(listening[1], "1", 1) == 1)
+        QLocalServer atAddress;
+        const char took = atAddress.listen(address) ? 'y' : 'n';
+        if (server.listen(abstractName) && ::write(listening[1], &took, 1) == 1)
             ::pause();
         return false;
     });
     ::close(listening[1]);
-    char byte = 0;
-    ASSERT_EQ(::read(listening[0], &byte, 1), 1);
+    char took = 0;
+    ASSERT_EQ(::read(listening[0], &took, 1), 1);
     ::close(listening[0]);
-    EXPECT_FALSE(LaunchHandOver(data).handedOver());
+    EXPECT_EQ(took, 'n');
+
+    // The library's launches meet all the same.
+    LaunchHandOver again(library);
+    EXPECT_FALSE(again.handedOver());
+    again.showOnLaunch(window);
+    EXPECT_TRUE(secondLaunchHandsOver({data, QDir::tempPath()}));
+    EXPECT_TRUE(eventually([&] { return !(window.windowStates() & Qt::WindowMinimized); }));
     ::kill(squatter, SIGKILL);
     succeeded(squatter);
 }

@@ -1,7 +1,12 @@
+#include "Local/Storage/SqliteConnection.h"
 #include "Support/Files.h"
 #include "support/TestPictures.h"
 #include "support/Unzip.h"
 #include "support/desktop/RunningProgram.h"
+
+#include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -68,12 +73,14 @@ protected:
         drovik->see({"Added 2 screens for iOS"});
     }
 
-    void openTitlePanel()
+    void openTitlePanel() { openTitlePanelOf(*drovik); }
+
+    static void openTitlePanelOf(RunningProgram& program)
     {
-        drovik->click({"Editor"});
-        drovik->click({"page:Tides"});
-        drovik->click({"Title"});
-        drovik->click({"Design"});
+        program.click({"Editor"});
+        program.click({"page:Tides"});
+        program.click({"Title"});
+        program.click({"Design"});
     }
 
     /// The last keystroke is followed by Ctrl+Q long before its save is due.
@@ -123,7 +130,16 @@ protected:
         EXPECT_EQ(pixelsOf(QColor(u'#' + highlight), untouched), 0);
     }
 
+    /// A new user's app with one page, whose title panel is open.
+    void makePageAndOpenItsTitle()
+    {
+        addApp();
+        addPage();
+        openTitlePanel();
+    }
+
     QTemporaryDir folder;
+    const QString database = folder.filePath("home/.local/share/Drovik/tarnel.sqlite");
     QString archive = folder.filePath("harbor.zip");
     Desktop desktop{folder.filePath("home")};
     std::optional<RunningProgram> drovik;
@@ -161,6 +177,45 @@ TEST_F(EndToEnd, ASecondLaunchHandsOverToTheFirstWhoseWindowComesForward)
     drovik->seeKeyboard(true);
     drovik->see({"Add Your App…"});
     drovik->quitWith("ctrl+q");
+}
+
+TEST_F(EndToEnd, ASignalToEndQuitsAsQuitDoesAndKeepsTheLastEdits)
+{
+    start();
+    makePageAndOpenItsTitle();
+    const std::pair<const char*, int> endings[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+    for (const auto& [name, number] : endings) {
+        SCOPED_TRACE(name);
+        // Long before its save is due.
+        drovik->fill(titleField, QString("Sent off by ") + name);
+        drovik->quitWithSignal(number);
+        start();
+        openTitlePanel();
+        EXPECT_EQ(drovik->text(titleField), QString("Sent off by ") + name);
+    }
+    drovik->quitWith("ctrl+q");
+}
+
+TEST_F(EndToEnd, ALaunchWhileTheFirstQuitsWaitsForItAndOpensTheLibrary)
+{
+    start();
+    makePageAndOpenItsTitle();
+    drovik->fill(titleField, "Stored on the way out");
+    // Another writer holds the library, so that quitting waits for its save; the launch comes meanwhile.
+    SqliteConnection other(database, SqliteConnection::Access::readWrite);
+    other.exec("BEGIN IMMEDIATE");
+    QTimer release;
+    release.setSingleShot(true);
+    release.callOnTimeout([&] { other.exec("COMMIT"); });
+    desktop.send({"key", "ctrl+q"});
+    release.start(1500);
+    std::optional<RunningProgram> second(std::in_place, desktop);
+    drovik->expectEnd();
+    EXPECT_FALSE(other.isInTransaction());
+
+    openTitlePanelOf(*second);
+    EXPECT_EQ(second->text(titleField), "Stored on the way out");
+    second->quitWith("ctrl+q");
 }
 
 } // namespace

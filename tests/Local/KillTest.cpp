@@ -1,5 +1,6 @@
 #include "Local/PageTest.h"
 #include "Local/Storage/ImageFiles.h"
+#include "Local/Storage/ScreenFiles.h"
 #include "Local/Storage/SqliteConnection.h"
 #include "Support/Files.h"
 #include "support/TestPictures.h"
@@ -45,8 +46,8 @@ protected:
     Kill() { options.library.root = folder.filePath("Drovik"); }
 
     /// Has drovik-request work through `orders`, and kills it at a random moment after its reply number `first`.
-    /// Gives the number of orders that it had answered by then.
-    qsizetype killDuring(const QList<QJsonObject>& orders, int first)
+    /// Gives the number of orders that it had answered by then. `afterKill` sees the library before a backend opens it.
+    qsizetype killDuring(const QList<QJsonObject>& orders, int first, const std::function<void()>& afterKill = {})
     {
         restart(); // No connection stays open, so the next one has to recover the database.
         QProcess process;
@@ -76,6 +77,8 @@ protected:
         for (const QJsonValue& reply : replies)
             EXPECT_EQ(reply["status"], 200) << reply["body"].toString().toStdString();
         EXPECT_TRUE(eventually([&] { return std::ranges::all_of(children, hasEnded); }));
+        if (afterKill)
+            afterKill();
         EXPECT_EQ(get("/api/config").status, 200);
         SqliteConnection database(options.library.databaseFile(), SqliteConnection::Access::readOnly);
         EXPECT_EQ(database.run("PRAGMA integrity_check").value(0).value(0).text(), "ok");
@@ -143,6 +146,42 @@ TEST_F(Kill, DuringUploadsLeavesTheOldPictureOrTheNew)
         std::shuffle(writes.begin(), writes.end(), *QRandomGenerator::global());
         killDuring(writes);
     }
+}
+
+TEST_F(Kill, DuringADuplicateLeavesNoCopyThatLacksPictures)
+{
+    QList<PageRow> pages;
+    QStringList ids;
+    for (int page = 0; page < 30; ++page) {
+        ids.append(QString("p%1").arg(page));
+        pages.append({ids.last(), ids.last(), "upload"});
+    }
+    storeSet("t", pages, {"en"});
+    for (const QString& page : ids)
+        upload("/api/screen?os=ios&set=t&page=" + page, randomBytes());
+
+    const auto copies = [&] {
+        QList<SetRow> sets;
+        SqliteConnection database(options.library.databaseFile(), SqliteConnection::Access::readOnly);
+        for (const SqliteConnection::Row& row : database.run("SELECT id, name FROM sets WHERE id NOT IN ('s', 't')"))
+            sets.append({row[0].text().value(), row[1].text().value()});
+        return sets;
+    };
+    const auto screensOf = [&](const QString& set) { return storedScreens(options.library, set, ids).size(); };
+    int cutShort = 0;
+    for (int round = 0; round < 20 && cutShort < 2 && !HasFailure(); ++round) {
+        const QJsonObject duplicate{{"method", "POST"}, {"url", "/api/sets/duplicate"}, {"body", R"({"from": "t"})"}};
+        killDuring({duplicate, duplicate}, 1, [&] {
+            cutShort
+                += int(std::ranges::count_if(copies(), [&](const SetRow& copy) { return screensOf(copy.id) < 30; }));
+        });
+
+        for (const SetRow& copy : copies()) {
+            EXPECT_EQ(screensOf(copy.id), 30) << copy.name.toStdString();
+            EXPECT_EQ(send("DELETE", "/api/sets?id=" + copy.id).status, 200);
+        }
+    }
+    EXPECT_GT(cutShort, 0) << "no kill came during a copy";
 }
 
 TEST_F(Kill, DuringExportsCachesNoHalfPictureAndLeavesNoWebProcess)

@@ -107,6 +107,29 @@ TEST_F(SetRoutes, AFailedDuplicateLeavesNothingBehind)
     EXPECT_THAT(pictures(), ElementsAre("backgrounds/s-p-ios.png"));
 }
 
+TEST_F(SetRoutes, ACopyThatWasCutShortIsFinishedAtTheNextStartOrNamedIncomplete)
+{
+    database().insertSet({"s", "Spring"});
+    database().savePages("s", {{"p", "P", "upload"}});
+    addFile("library/screens/s-p-ios.png");
+    // As a process leaves them that dies in the copies: rows in, pictures missing.
+    for (const QString& copy : {"s-copy", "orphan-copy"}) {
+        database().insertSet({copy, copy});
+        database().savePages(copy, {{"p", "P", "upload"}});
+        execute("INSERT INTO set_copies (set_id, from_id) VALUES ('" + copy.toUtf8() + "', '"
+                + (copy == "s-copy" ? "s" : "gone") + "')");
+    }
+
+    restart();
+    EXPECT_EQ(get("/api/config").status, 200);
+    EXPECT_THAT(pictures(), ElementsAre("screens/s-copy-p-ios.png", "screens/s-p-ios.png"));
+    QStringList names;
+    for (const QJsonValue& set : sets())
+        names.append(set["name"].toString());
+    EXPECT_THAT(names, ElementsAre("Spring", "s-copy", "orphan-copy (incomplete)"));
+    EXPECT_TRUE(database().unfinishedCopies().isEmpty());
+}
+
 TEST_F(SetRoutes, OtherRequestsAreAnsweredWhileTheCopyOfALargeSetRuns)
 {
     database().savePages("s", {{"p", "P", "upload"}});

@@ -5,6 +5,7 @@
 #include <QSysInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,6 +140,33 @@ TEST_F(SharedLibrary, OnlyALiveProcessKeepsItsLock)
     files::remove(library.lockFile());
     const LibraryLock holder(library);
     EXPECT_EQ(get("/api/sets").body, inUse.arg(program + " (process " + process + ')'));
+}
+
+TEST_F(SharedLibrary, ALibraryInAFolderThatCannotBeWrittenToSaysSo)
+{
+    const LocalLibrary& library = options.library;
+    library.prepare();
+    const QByteArray root = QFile::encodeName(library.root);
+    ::chmod(root.constData(), 0555);
+    // Root may write anywhere: it tries as someone else, who may reach the folder.
+    for (QDir up(library.root); up.cdUp() && up.path().startsWith(folder.path());)
+        ::chmod(QFile::encodeName(up.path()).constData(), 0755);
+    const pid_t opener = inChildProcess([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return 2;
+        try {
+            const LibraryLock lock(library);
+        } catch (const LibraryInUse&) {
+            return 3;
+        } catch (const Error& error) {
+            const QString expected
+                = "Drovik can’t write to the library’s folder " + library.root + ". Make it writable, then try again.";
+            return describe(error) == expected ? 0 : 4;
+        }
+        return 1;
+    });
+    EXPECT_EQ(exitStatusOf(opener), 0);
+    ::chmod(root.constData(), 0755);
 }
 
 TEST_F(SharedLibrary, OnlyOneOfTheProcessesThatFindALockLeftBehindTakesItOver)

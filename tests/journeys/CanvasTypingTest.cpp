@@ -148,27 +148,77 @@ TEST_F(CanvasTyping, LeavingThePageLanguageOrSetEndsTypingAndKeepsTheText)
 {
     const QString otherSet = makeSet();
     open("Old");
-    const std::function<void()> ways[]{
-        [&] { ui::click("page:list"); },
-        [&] { app().setActiveLocale("ar"); },
-        [&] { app().setActiveSet(otherSet); },
+    // Another set opens only once it has been read, and until then the page on show takes the keys.
+    const std::pair<std::function<void()>, QString> ways[]{
+        {[&] { ui::click("page:list"); }, ""},
+        {[&] { app().setActiveLocale("ar"); }, ""},
+        {[&] { app().setActiveSet(otherSet); }, "x"},
     };
     int round = 0;
-    for (const auto& leave : ways) {
+    for (const auto& [leave, typedOn] : ways) {
         const QString typed = "Take " + QString::number(++round);
         typeInto(CanvasSelection::title());
         ui::type(typed);
         leave();
         ui::type("x");
-        EXPECT_FALSE(editor().editingText());
+        EXPECT_EQ(editor().editingText().has_value(), !typedOn.isEmpty());
         await(editor().loaded());
+        EXPECT_FALSE(editor().editingText());
         EXPECT_EQ(editor().title(), "") << round;
-        EXPECT_EQ(storedTitle("home", "en"), typed);
+        EXPECT_TRUE(eventually([&] { return storedTitle("home", "en") == typed + typedOn; }));
 
         app().setActiveSet(set);
         await(app().loadPages());
         app().setActivePage("home");
         app().setActiveLocale("en");
+        await(editor().loaded());
+    }
+}
+
+TEST_F(CanvasTyping, KeysTypedWhileAnotherSetOpensAreStoredWhereTheyWereTyped)
+{
+    const QString otherSet = makeSet();
+    await(client().updateSet(otherSet, {.name = "Summer"}));
+    open("Old", R"({"layers": [{"id": "a", "kind": "text", "text": "Layer", "x": 300, "y": 1250, "w": 300}]})"_json);
+    struct Round {
+        CanvasSelection object;
+        bool refuses;
+    };
+    for (const auto& [object, refuses] :
+         {Round{CanvasSelection::title(), false}, Round{CanvasSelection::layer("a"), false},
+          Round{CanvasSelection::title(), true}}) {
+        SCOPED_TRACE(object.layerId() ? "a layer" : refuses ? "a library that refuses writes" : "a slow library");
+        const QString route = object.layerId() ? "POST /api/styles" : "POST /api/texts";
+        if (refuses)
+            wire().fail(route, "The disk is full");
+        typeInto(object);
+        ui::type("Typed before");
+        // The other set's pages take a while, as in a slow library.
+        const InterceptingCarrier::HeldReply pages = wire().hold("GET /api/pages");
+        ui::click("set:Summer");
+        ui::type(" and after");
+        ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
+        EXPECT_TRUE(editor().editingText()) << "the last page stays on show until the other set opens";
+        pages.release();
+        ASSERT_TRUE(eventually([&] { return !editor().editingText(); }));
+        EXPECT_EQ(app().activeSet(), otherSet);
+        if (refuses)
+            EXPECT_TRUE(ui::appears("The disk is full"));
+        wire().mend(route);
+
+        await(editor().flushSaves());
+        const auto typed = [&] {
+            if (object.layerId())
+                return KesmoLayer::list(await(client().styles(set)).value("home")).value(0).text.value_or("");
+            return await(client().texts(set)).value("home").value("en").title.value_or("");
+        };
+        EXPECT_TRUE(eventually([&] { return typed() == "Typed before and after"; })) << typed().toStdString();
+        EXPECT_TRUE(await(client().texts(otherSet)).isEmpty());
+        EXPECT_EQ(await(client().styles(otherSet)).value("home").layers, std::nullopt);
+
+        app().setActiveSet(set);
+        await(app().loadPages());
+        app().setActivePage("home");
         await(editor().loaded());
     }
 }

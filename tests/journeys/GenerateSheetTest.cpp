@@ -269,4 +269,57 @@ TEST_F(GenerateSheet, KeepsItsFooterInReachInTheSmallestWindow)
     EXPECT_TRUE(tool.calls().isEmpty());
 }
 
+TEST_F(GenerateSheet, QuittingWhileItMakesPagesAsksAndTheSetSaysLaterThatItWasStopped)
+{
+    const QString question = "Drovik is still making screenshots";
+    tool.playSample(R"([{"when": "Page id", "waitsFor": "ever"}])"_json);
+    discover();
+    renderFirstScreen();
+    ASSERT_TRUE(eventually([&] { return tool.running() > 0; }));
+
+    const std::pair<const char*, std::function<void()>> quittings[] = {
+        {"Ctrl+Q", [] { ui::press("Ctrl+Q"); }},
+        {"the window's close", [&] { window().close(); }},
+    };
+    for (const auto& [name, quit] : quittings) {
+        quit();
+        ASSERT_TRUE(ui::appears(question)) << name;
+        EXPECT_TRUE(ui::isShown("The pages of “Launch” are still being made. If you quit now, they stay half made."));
+        ui::click("Cancel");
+        EXPECT_TRUE(ui::disappears(question)) << name;
+        EXPECT_TRUE(window().isVisible()) << name;
+        EXPECT_EQ(generation().generator()->phase(), JobPhase::rendering) << name;
+    }
+    ui::press("Ctrl+Q");
+    ASSERT_TRUE(ui::appears(question));
+    ui::click("Stop and Quit");
+    EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
+    EXPECT_TRUE(eventually([&] { return tool.running() == 0; }));
+    quit();
+
+    settings.setFlag("debug.generate", false);
+    app().setWorkspace(Workspace::editor);
+    launch();
+    const QString said = "The last generation of this set was stopped before it finished. Some pages may be empty or "
+                         "half made.";
+    EXPECT_TRUE(ui::appears(said));
+    quit();
+    launch();
+    EXPECT_FALSE(ui::isShown(said));
+}
+
+TEST_F(GenerateSheet, AGenerationThatEndsWhileTheUserIsAskedLetsTheQuitGoOn)
+{
+    const QString question = "Drovik is still making screenshots";
+    tool.playSample(R"([{"when": "Page id", "waitsFor": "go", "reply": "No JSON here"}])"_json);
+    discover();
+    renderFirstScreen();
+    ASSERT_TRUE(eventually([&] { return tool.running() > 0; }));
+    ui::press("Ctrl+Q");
+    ASSERT_TRUE(ui::appears(question));
+    tool.release("go");
+    EXPECT_TRUE(ui::disappears(question));
+    EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
+}
+
 } // namespace

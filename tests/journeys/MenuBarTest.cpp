@@ -1,5 +1,6 @@
 #include "Local/Storage/SqliteConnection.h"
 #include "State/Editor/EditorModel.h"
+#include "support/TestPictures.h"
 #include "support/window/WindowTest.h"
 
 #include <QClipboard>
@@ -19,6 +20,17 @@ protected:
     }
 
     qsizetype layerCount() { return editor().layers().size(); }
+
+    /// Whether the window goes, and the quit question never shows meanwhile.
+    bool closesWithoutAsking()
+    {
+        bool asked = false;
+        const bool closes = eventually([&] {
+            asked = asked || ui::isShown("Your latest changes aren’t saved");
+            return !window().isVisible();
+        });
+        return closes && !asked;
+    }
 
     void addTextFieldToEditor() { addToWindow("TextField { objectName: 'probe' }", ui::item("editorWorkspace")); }
 
@@ -303,19 +315,79 @@ TEST_F(MenuBar, QuittingWaitsForASlowLibraryToStoreTheEdits)
     SqliteConnection other(options.library.databaseFile(), SqliteConnection::Access::readWrite);
     other.exec("BEGIN IMMEDIATE");
     QTimer release;
+    release.setSingleShot(true);
     release.callOnTimeout([&] { other.exec("COMMIT"); });
     release.start(1000);
     ui::press("Ctrl+Q");
-    bool asked = false;
-    EXPECT_TRUE(eventually([&] {
-        asked = asked || ui::isShown("Your latest changes aren’t saved");
-        return !window().isVisible();
-    }));
-    EXPECT_FALSE(asked);
+    EXPECT_TRUE(closesWithoutAsking());
     EXPECT_FALSE(other.isInTransaction());
     quit();
     launch();
     EXPECT_EQ(editor().title(), "Slowly stored");
+}
+
+TEST_F(MenuBar, TheSessionsEndQuitsWithoutAskingAndKeepsWhatTheLibraryTakes)
+{
+    typeTitle("Logged out");
+    wire().fail("POST /api/styles", "The disk is full");
+    editor().setStyle(StyleField::gradFrom, "#123456");
+    // As the session manager ends the application.
+    QEvent ending(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &ending);
+    EXPECT_TRUE(closesWithoutAsking());
+    quit();
+    launch();
+    EXPECT_EQ(editor().title(), "Logged out");
+}
+
+TEST_F(MenuBar, WhatIsTypedWhileQuittingWaitsIsStoredAsWell)
+{
+    typeTitle("Typed on");
+    const auto save = wire().hold("POST /api/texts");
+    ui::press("Ctrl+Q");
+    ASSERT_TRUE(eventually([&] { return save.isWaiting(); }));
+    // The field still has the keyboard.
+    ui::type(" and on");
+    save.release();
+    EXPECT_TRUE(closesWithoutAsking());
+    quit();
+    launch();
+    EXPECT_EQ(editor().title(), "Typed on and on");
+}
+
+TEST_F(MenuBar, TheQuitQuestionGoesOnceTheLibraryHasTakenTheEdits)
+{
+    const auto save = wire().hold("POST /api/texts");
+    typeTitle("Late but stored");
+    ui::press("Ctrl+Q");
+    ASSERT_TRUE(ui::appears("The library hasn’t taken them yet. If you quit now, they may be lost."));
+    save.release();
+    EXPECT_TRUE(ui::disappears("Your latest changes aren’t saved"));
+    EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
+    quit();
+    launch();
+    EXPECT_EQ(editor().title(), "Late but stored");
+}
+
+TEST_F(MenuBar, QuittingWaitsForAPictureOnItsWayIntoTheLibrary)
+{
+    const QString question = "A picture is still on its way into the library. If you quit now, it may be lost.";
+    auto upload = wire().hold("POST /api/screen");
+    editor().setScreen(testPicture(Qt::blue));
+    ASSERT_TRUE(eventually([&] { return upload.isWaiting(); }));
+    ui::press("Ctrl+Q");
+    // Patience runs out: the user is asked, and the question goes once the picture is in.
+    ASSERT_TRUE(ui::appears(question));
+    EXPECT_TRUE(window().isVisible());
+    ui::click("Cancel");
+    EXPECT_TRUE(ui::disappears(question));
+    ui::press("Ctrl+Q");
+    ASSERT_TRUE(ui::appears(question));
+    upload.release();
+    EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
+    quit();
+    launch();
+    EXPECT_TRUE(editor().pictures().hasScreen);
 }
 
 TEST_F(MenuBar, ALibraryThatDoesNotAnswerKeepsNoOneFromQuitting)

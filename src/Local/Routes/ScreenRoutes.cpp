@@ -28,6 +28,20 @@ QString screenExtension(const QString& contentType)
     return contentType.contains(u"webp") ? "webp" : "png";
 }
 
+/// A screen belongs to a page of its set. The page may be removed while its screen is on its way or being written, and
+/// then nothing of it stays, and the sender hears why.
+void storePageScreen(Context& context, const ScreenKey& key, const QString& extension, const QByteArray& content)
+{
+    const auto refuse = [] { return Failure::refusal(404, "The page was removed before its screen was stored."); };
+    if (!pageOf(context, key.set, key.page))
+        throw refuse();
+    storeScreen(context.library, key, extension, content);
+    if (!pageOf(context, key.set, key.page)) {
+        removeScreen(context.library, key);
+        throw refuse();
+    }
+}
+
 } // namespace
 
 Response screens(Context& context, const Request& request)
@@ -63,7 +77,7 @@ Response uploadScreen(Context& context, const Request& request)
     const ScreenKey key = screenKey(request.query);
     requireNameParts(key.nameParts());
     requirePicture(request.body);
-    storeScreen(context.library, key, screenExtension(request.contentType), request.body);
+    storePageScreen(context, key, screenExtension(request.contentType), request.body);
     return Response::ok();
 }
 
@@ -86,7 +100,7 @@ QCoro::Task<Response> screenHTML(Context& context, Request request)
 
     const QSizeF size = RenderSettings::fromCatalog(context.core.catalog(), key.os).deviceSize;
     const QByteArray png = co_await context.renderer.renderHTML(html, size, drawnScreenScale, /*opaque=*/true);
-    storeScreen(context.library, key, "png", png);
+    storePageScreen(context, key, "png", png);
 
     const QSizeF pixels = size * drawnScreenScale;
     co_return Response::ok({{"width", pixels.width()}, {"height", pixels.height()}});

@@ -90,6 +90,7 @@ Response duplicateSet(Context& context, const Request& request)
         database.savePages(copy.id, pages);
         for (const LocalDatabase::Document kind : {texts, styles, order})
             database.saveDocument(kind, copy.id, database.document(kind, source->id));
+        database.noteUnfinishedCopy(copy.id, source->id);
     });
     try {
         copySetFiles(context.library, source->id, copy.id, pages);
@@ -100,6 +101,11 @@ Response duplicateSet(Context& context, const Request& request)
         removeSetFiles(context.library, copy.id, others);
         database.deleteSet(copy.id);
         throw;
+    }
+    try {
+        database.noteFinishedCopy(copy.id);
+    } catch (const DBError&) {
+        // The copy is whole; the next start only looks it over again.
     }
     return Response::json(copy.toJson());
 }

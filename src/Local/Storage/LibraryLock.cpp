@@ -47,6 +47,11 @@ LibraryLock::LibraryLock(const LocalLibrary& library)
     m_file.setStaleLockTime(0);
     if (m_file.tryLock(0) || (m_file.error() == QLockFile::LockFailedError && takeOver()))
         return;
+    // The lock is the first thing written, so a folder that cannot be written to shows here.
+    if (m_file.error() == QLockFile::PermissionError) {
+        throw Error("Drovik can’t write to the library’s folder " + QFileInfo(m_path).absolutePath()
+                    + ". Make it writable, then try again.");
+    }
     if (m_file.error() != QLockFile::LockFailedError)
         throw Error("Couldn’t lock the library at " + m_path + '.');
 

@@ -4,7 +4,10 @@
 #include "Support/JsonDecoding.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
+
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -84,7 +87,9 @@ SqliteConnection openForCopy(const QString& path, Access access)
 } // namespace
 
 LocalDatabase::LocalDatabase(const QString& path)
-    : m_connection(path, Access::readWrite)
+    : m_path(path)
+    , m_connection(path, Access::readWrite)
+    , m_file(identityOf(path))
 {
     // While another process switches a new file to the write-ahead log, SQLite reports it locked without waiting.
     // Every step here can be taken again.
@@ -94,6 +99,7 @@ LocalDatabase::LocalDatabase(const QString& path)
             m_connection.exec("PRAGMA journal_mode = WAL");
             m_connection.exec("PRAGMA foreign_keys = ON");
             m_connection.exec(files::resourceText(":/Local/Storage/resources/schema.sql").toUtf8());
+            m_log = identityOf(path + "-wal");
             return;
         } catch (const DBError& error) {
             if (!error.isBusy() || patience.hasExpired())
@@ -110,15 +116,43 @@ void LocalDatabase::copyDatabase(const QString& from, const QString& to)
     source.copyInto(target);
 }
 
+std::optional<LocalDatabase::FileIdentity> LocalDatabase::identityOf(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(info.st_dev), quint64(info.st_ino)};
+}
+
+void LocalDatabase::ensureFileIsOpen()
+{
+    if (m_file && identityOf(m_path) == m_file)
+        return;
+    // The file that took its place would read this one's write-ahead log as its own, and be damaged by it. So the log
+    // goes into the file that was open, wherever that is now, and what is left of it goes too; a log that came with
+    // the new file stays.
+    try {
+        m_connection.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const DBError&) {
+    }
+    m_connection.close();
+    if (m_log && identityOf(m_path + "-wal") == m_log)
+        QFile::remove(m_path + "-wal");
+    m_file.reset();
+    throw DBError::replaced();
+}
+
 void LocalDatabase::transaction(const std::function<void()>& work)
 {
     const std::scoped_lock lock(m_lock);
     if (m_connection.isInTransaction())
         return work();
 
+    ensureFileIsOpen();
     m_connection.exec("BEGIN IMMEDIATE");
     try {
         work();
+        ensureFileIsOpen();
         m_connection.exec("COMMIT");
     } catch (...) {
         m_connection.rollBack();
@@ -204,6 +238,24 @@ void LocalDatabase::saveDocument(Document kind, const QString& set, const QByteA
     });
 }
 
+void LocalDatabase::noteUnfinishedCopy(const QString& set, const QString& from)
+{
+    run("INSERT OR REPLACE INTO set_copies (set_id, from_id) VALUES (?, ?)", {set, from});
+}
+
+void LocalDatabase::noteFinishedCopy(const QString& set)
+{
+    run("DELETE FROM set_copies WHERE set_id = ?", {set});
+}
+
+QList<std::pair<QString, QString>> LocalDatabase::unfinishedCopies()
+{
+    QList<std::pair<QString, QString>> copies;
+    for (const Row& row : run("SELECT set_id, from_id FROM set_copies ORDER BY rowid"))
+        copies.append({row[0].text().value_or(""), row[1].text().value_or("")});
+    return copies;
+}
+
 QList<AppRow> LocalDatabase::apps()
 {
     return readAll(run(selectApps + " ORDER BY rowid"), readApp);
@@ -229,6 +281,8 @@ void LocalDatabase::deleteApp(const QString& id)
 QList<Row> LocalDatabase::run(const QByteArray& statement, const Row& parameters)
 {
     const std::scoped_lock lock(m_lock);
+    if (!m_connection.isInTransaction())
+        ensureFileIsOpen();
     return m_connection.run(statement, parameters);
 }
 

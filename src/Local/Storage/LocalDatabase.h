@@ -43,6 +43,12 @@ public:
     /// Creates the set if there is none.
     void saveDocument(Document kind, const QString& set, const QByteArray& json);
 
+    /// A duplicate is unfinished from when its rows are stored until all its pictures have been copied.
+    void noteUnfinishedCopy(const QString& set, const QString& from);
+    void noteFinishedCopy(const QString& set);
+    /// Each copy's id, with the id of the set that it copies.
+    QList<std::pair<QString, QString>> unfinishedCopies();
+
     /// In the order in which they were added.
     QList<AppRow> apps();
     std::optional<AppRow> app(const QString& id);
@@ -52,9 +58,23 @@ public:
     void deleteApp(const QString& id);
 
 private:
+    /// Where a file lies on its device, which a rename over it changes.
+    struct FileIdentity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static std::optional<FileIdentity> identityOf(const QString& path);
+    /// Throws once the file at the path is not the one open, as when a backup was put in its place.
+    void ensureFileIsOpen();
+
     QList<SqliteConnection::Row> run(const QByteArray& statement, const SqliteConnection::Row& parameters = {});
     void ensureSetRow(const QString& id);
 
     std::recursive_mutex m_lock;
+    QString m_path;
     SqliteConnection m_connection;
+    std::optional<FileIdentity> m_file;
+    /// Of the write-ahead log, which SQLite finds by the file's path.
+    std::optional<FileIdentity> m_log;
 };

@@ -1,5 +1,6 @@
 #include "Local/Storage/SetFiles.h"
 
+#include "Support/Error.h"
 #include "Support/Files.h"
 
 #include <QDir>
@@ -64,4 +65,22 @@ void copySetFiles(const LocalLibrary& library, const QString& from, const QStrin
     files::makeFolder(layers.path());
     for (const QFileInfo& file : filesIn(library.layerDir(from)))
         copyUnlessPresent(file.filePath(), layers.filePath(file.fileName()));
+}
+
+void finishCopies(LocalDatabase& database, const LocalLibrary& library)
+{
+    for (const auto& [id, from] : database.unfinishedCopies()) {
+        std::optional<SetRow> copy = database.set(id);
+        if (copy && database.set(from)) {
+            try {
+                copySetFiles(library, from, id, database.pages(id));
+            } catch (const Error&) {
+                continue;
+            }
+        } else if (copy) {
+            copy->name += " (incomplete)";
+            database.updateSet(*copy);
+        }
+        database.noteFinishedCopy(id);
+    }
 }

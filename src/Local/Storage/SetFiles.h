@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Local/Storage/LocalDatabase.h"
 #include "Local/Storage/LocalLibrary.h"
 #include "Local/Storage/Rows.h"
 
@@ -10,3 +11,7 @@ void removeSetFiles(const LocalLibrary& library, const QString& set, const QList
 
 /// Copies the pictures of `pages`, and all layer pictures. A file that is already there stays; other failures throw.
 void copySetFiles(const LocalLibrary& library, const QString& from, const QString& to, const QList<PageRow>& pages);
+
+/// Copies what the duplicates that were cut short, as by a crash, still lack. A copy whose source is gone is named as
+/// incomplete. One that cannot be finished now is tried again at the next start.
+void finishCopies(LocalDatabase& database, const LocalLibrary& library);

@@ -84,14 +84,27 @@ SqliteConnection::SqliteConnection(const QString& path, Access access)
     sqlite3_busy_timeout(handle, busyTimeoutMs);
 }
 
+void SqliteConnection::close() noexcept
+{
+    if (!m_handle)
+        return;
+    int persist = 1;
+    sqlite3_file_control(m_handle.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    m_handle.reset();
+}
+
 void SqliteConnection::exec(const QByteArray& statements)
 {
+    if (!m_handle)
+        throw DBError::replaced();
     if (sqlite3_exec(m_handle.get(), statements.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw lastError();
 }
 
 QList<SqliteConnection::Row> SqliteConnection::run(const QByteArray& statement, const Row& parameters)
 {
+    if (!m_handle)
+        throw DBError::replaced();
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(m_handle.get(), statement.constData(), -1, &prepared, nullptr) != SQLITE_OK)
         throw lastError();
@@ -116,11 +129,13 @@ QList<SqliteConnection::Row> SqliteConnection::run(const QByteArray& statement, 
 
 bool SqliteConnection::isInTransaction() const
 {
-    return sqlite3_get_autocommit(m_handle.get()) == 0;
+    return m_handle && sqlite3_get_autocommit(m_handle.get()) == 0;
 }
 
 void SqliteConnection::rollBack() noexcept
 {
+    if (!m_handle)
+        return;
     sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 

@@ -15,6 +15,11 @@ struct sqlite3;
 class DBError : public Error {
 public:
     static DBError open(const QString& reason) { return DBError("Couldn’t open the library database: " + reason); }
+    /// The file at the library's path is no longer the one that was opened.
+    static DBError replaced()
+    {
+        return DBError("Drovik stopped saving, as the library’s database was replaced. Quit and reopen Drovik.");
+    }
     static DBError sql(const QString& reason, bool busy = false)
     {
         DBError error("Database error: " + reason);
@@ -71,6 +76,10 @@ public:
 
     /// Replaces the content of `target` with a consistent copy, including what is still in the write-ahead log.
     void copyInto(SqliteConnection& target);
+
+    /// Lets go of the file, and leaves whatever lies at the path of its write-ahead log where it is. Every later call
+    /// throws.
+    void close() noexcept;
 
 private:
     DBError lastError() const;

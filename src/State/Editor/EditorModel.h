@@ -82,6 +82,10 @@ public:
     void setTitle(const QString& title);
     /// Another page's or language's title is saved at once; the active one like a typed title.
     QCoro::Task<> setTitle(QString title, QString page, QString locale);
+    /// What was typed into the title or a text layer of a page that the editor no longer holds, as when another set
+    /// was chosen in the middle of the typing. It is stored in that page, in turn with the other writers; each call
+    /// stores the newest `typed`, so that the order in which the calls take their turns does not matter.
+    QCoro::Task<> storeTypedText(PageTarget page, CanvasSelection object, std::shared_ptr<const QString> typed);
     const std::optional<ScreenTextsResponse>& screenTexts() const { return m_state.screenTexts; }
     const QMap<QString, QString>& screenValues() const { return m_state.screenValues; }
     void setScreenValue(const QString& key, const QString& value);

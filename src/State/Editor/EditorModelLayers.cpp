@@ -112,6 +112,7 @@ QCoro::Task<> EditorModel::placeUploaded(QString set, QCoro::Task<QString> uploa
 
 QCoro::Task<QString> EditorModel::uploadLayerAsset(QString set, QByteArray data)
 {
+    const Uploads::Ticket uploading(m_app.uploads());
     const Picture picture = co_await whileAlive(this, pictures::fromBytes(data));
     co_return co_await m_app.client().uploadLayerAsset(set, picture.data, picture.mime);
 }

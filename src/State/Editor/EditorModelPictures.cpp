@@ -24,6 +24,7 @@ QCoro::Task<> EditorModel::storeScreen(PageTarget target, QByteArray data, bool 
                                        std::optional<ThemeName> appearance)
 {
     beginAction();
+    const Uploads::Ticket uploading(m_app.uploads());
     try {
         const Picture picture = co_await whileAlive(this, pictures::fromBytes(data));
         co_await whileAlive(this,
@@ -74,6 +75,7 @@ QCoro::Task<> EditorModel::setBackground(QByteArray data)
     if (!target)
         co_return;
     beginAction();
+    const Uploads::Ticket uploading(m_app.uploads());
     try {
         const Picture picture = co_await whileAlive(this, pictures::fromBytes(data));
         co_await whileAlive(

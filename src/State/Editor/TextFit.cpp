@@ -16,34 +16,41 @@ constexpr double titleSizeStep = 4;
 constexpr double comfortableTitleSize = 48;
 constexpr double smallestTitleSize = 40;
 
-/// The title's size in the page's entry and in the language's.
-struct TitleSizes {
-    std::optional<double> page;
-    std::optional<double> language;
-
-    bool operator==(const TitleSizes&) const = default;
-};
-
 /// One pass of repairs over one page. Each repair is a change of the newest documents, made through the editor, so
 /// that it builds on every edit made meanwhile, and the editor's next save keeps it.
 class Fitting {
 public:
-    Fitting(APIClient& client, EditorModel& documents, PageTarget target)
+    Fitting(APIClient& client, EditorModel& documents, PageTarget target, const std::optional<TitleClaim>& claim)
         : m_client(client)
         , m_documents(documents)
         , m_target(std::move(target))
     {
+        if (claim) {
+            m_before = claim->before;
+            m_written = claim->written;
+            m_isTitleTaken = claim->yielded;
+        }
     }
 
     QCoro::Task<QStringList> run()
     {
-        if (!co_await measureAgain() || m_report.issues.isEmpty())
-            co_return {};
-        co_await keepLayersOnCanvas();
-        co_await fitTitle();
-        co_await fixColors();
-        co_await clearTitleOfLayers();
+        if (co_await measureAgain() && !m_report.issues.isEmpty()) {
+            co_await keepLayersOnCanvas();
+            co_await fitTitle();
+            co_await fixColors();
+            co_await clearTitleOfLayers();
+        }
+        // A size set while the other repairs were made, or while the title needed none, stands as well.
+        if (co_await yieldToOtherTitleSize())
+            m_changes.removeIf([](const QString& change) { return change.startsWith("Title size"); });
         co_return m_changes;
+    }
+
+    TitleClaim claim() const
+    {
+        return {.before = m_before.value_or(TitleSizes{}),
+                .written = m_written.value_or(TitleSizes{}),
+                .yielded = m_isTitleTaken};
     }
 
 private:
@@ -56,19 +63,26 @@ private:
         });
     }
 
+    /// Whether someone else has set a size since this pass, or its caller's earlier ones, last wrote one.
+    QCoro::Task<bool> yieldToOtherTitleSize()
+    {
+        if (!m_written || m_isTitleTaken)
+            co_return false;
+        co_await changeStyles(
+            [this](StylesDocument& styles) { return isTitleSizeTaken(styles) && yieldTitleSize(styles); });
+        co_return m_isTitleTaken;
+    }
+
     QCoro::Task<> fitTitle()
     {
-        if (!m_report.titleDoesNotFit() || !m_report.title)
+        if (!m_report.titleDoesNotFit() || !m_report.title || co_await yieldToOtherTitleSize() || m_isTitleTaken)
             co_return;
         const double start = m_titleSize = m_startSize = m_report.title->fontSize;
         co_await shrinkTitle(comfortableTitleSize);
         co_await breakTitle();
         co_await shrinkTitle(smallestTitleSize);
         // A size set after this pass last wrote one stands as well.
-        if (m_written) {
-            co_await changeStyles(
-                [this](StylesDocument& styles) { return isTitleSizeTaken(styles) && yieldTitleSize(styles); });
-        }
+        co_await yieldToOtherTitleSize();
         if (m_titleSize < start) {
             m_changes.append("Title size " + text::fromNumber(std::trunc(start)) + " → "
                              + text::fromNumber(std::trunc(m_titleSize)) + "px in " + m_target.locale + " so it fits");
@@ -258,11 +272,18 @@ QCoro::Task<std::optional<Report>> measure(APIClient& client, PageTarget target)
     return attempt(client.textFit(target.set, target.page, target.os, target.theme, target.locale));
 }
 
-QCoro::Task<Result> autoFit(APIClient& client, EditorModel& documents, PageTarget target)
+TitleClaim claimTitleSizes(const StylesDocument& styles, const QString& page, const QString& locale)
 {
-    Fitting fitting(client, documents, target);
+    const TitleSizes sizes{styles.value(page).titleSize, styles.value(localeStyleKey(page, locale)).titleSize};
+    return {.before = sizes, .written = sizes};
+}
+
+QCoro::Task<Result> autoFit(APIClient& client, EditorModel& documents, PageTarget target,
+                            std::optional<TitleClaim> claim)
+{
+    Fitting fitting(client, documents, target, claim);
     const QStringList changes = co_await fitting.run();
-    co_return Result{changes, co_await measure(client, target)};
+    co_return Result{changes, co_await measure(client, target), fitting.claim()};
 }
 
 } // namespace TextFit

@@ -1,9 +1,11 @@
 #include "State/Generation/GenerationModel.h"
 
+#include "State/Editor/EditorModel.h"
 #include "State/Generation/Pages/GeneratedPages.h"
 #include "State/Generation/Pages/UpdatedPages.h"
 #include "State/Library/AppModel.h"
 #include "Support/Async.h"
+#include "Support/Settings.h"
 
 namespace {
 
@@ -16,6 +18,11 @@ QMap<QString, QString> profileOf(const AppSummary& app)
     return profile;
 }
 
+QString unfinishedKey(const QString& set)
+{
+    return "generated.unfinished." + set;
+}
+
 bool hasEnded(JobPhase phase)
 {
     return phase == JobPhase::finished || phase == JobPhase::stopped || phase == JobPhase::failed;
@@ -26,12 +33,14 @@ bool hasEnded(JobPhase phase)
 GenerationModel::GenerationModel(AppModel& app, EditorModel& editor, QObject* parent)
     : QObject(parent)
     , m_app(app)
+    , m_editor(editor)
     , m_generated(std::make_unique<GeneratedPages>(app, editor))
     , m_updated(std::make_unique<UpdatedPages>(app, editor))
 {
     for (const auto changed : {&AppModel::activeAppChanged, &AppModel::activeSetChanged, &AppModel::pagesChanged})
         connect(&app, changed, this, &GenerationModel::availabilityChanged);
     connect(&app, &AppModel::codeFolderChanged, this, &GenerationModel::availabilityChanged);
+    connect(&editor, &EditorModel::setLoaded, this, &GenerationModel::reportUnfinished);
 }
 
 GenerationModel::~GenerationModel() = default;
@@ -90,6 +99,7 @@ QCoro::Task<> GenerationModel::startRender(DetectedTool tool)
     const QPointer job(m_generator);
     if (!job || job->chosenScreens().isEmpty())
         co_return;
+    noteUnfinished(*job);
     co_await m_generated->preparePages(job->setId(), job->chosenScreens());
     if (job && job == m_generator)
         job->render(tool, localeCodes(m_app, job->setId()), m_generateProfile);
@@ -105,6 +115,26 @@ QCoro::Task<> GenerationModel::startUpdate(DetectedTool tool)
         throw Error("This set has no screens made from the code to update.");
     if (job && job == m_generator)
         job->update(tool, pages);
+}
+
+void GenerationModel::noteUnfinished(const ScreenshotGenerator& job)
+{
+    m_app.settings().setFlag(unfinishedKey(job.setId()), true);
+    connect(&job, &ScreenshotGenerator::phaseChanged, this, [this, job = &job] {
+        if (job->phase() == JobPhase::finished)
+            m_app.settings().remove(unfinishedKey(job->setId()));
+    });
+}
+
+void GenerationModel::reportUnfinished()
+{
+    const QString set = m_app.activeSet();
+    if (!m_app.settings().flag(unfinishedKey(set)) || (hasJobForActiveSet() && !hasEnded(m_generator->phase())))
+        return;
+    m_app.settings().remove(unfinishedKey(set));
+    m_editor.setStatus(
+        {"The last generation of this set was stopped before it finished. Some pages may be empty or half made.",
+         true});
 }
 
 std::optional<QString> GenerationModel::activeCodeFolder() const

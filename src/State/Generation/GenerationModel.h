@@ -53,8 +53,13 @@ private:
     ScreenshotGenerator* makeJob(const QString& folder);
     void replaceJob(ScreenshotGenerator* job);
     QCoro::Task<> store(const ScreenshotGenerator& job, ScreenResults results);
+    /// A set whose generation ended before its pages were made says so when it is opened next, in this launch or a
+    /// later one.
+    void noteUnfinished(const ScreenshotGenerator& job);
+    void reportUnfinished();
 
     AppModel& m_app;
+    EditorModel& m_editor;
     std::unique_ptr<GeneratedPages> m_generated;
     std::unique_ptr<UpdatedPages> m_updated;
     ScreenshotGenerator* m_generator = nullptr;

@@ -5,9 +5,11 @@
 #include "State/Library/Selection.h"
 #include "State/Library/Workspace.h"
 
+#include "State/Library/Uploads.h"
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QMap>
+
 #include <QObject>
 #include <QUrl>
 
@@ -26,6 +28,8 @@ public:
     APIClient& client() const { return m_client; }
     ImageStore& images() const { return m_images; }
     Settings& settings() const { return m_settings; }
+    /// Pictures that the user gave and the library does not have yet.
+    Uploads& uploads() { return m_uploads; }
 
     const ConnectionState& connection() const { return m_connection; }
     const std::optional<AppConfig>& config() const { return m_config; }
@@ -149,6 +153,7 @@ private:
     APIClient& m_client;
     ImageStore& m_images;
     Settings& m_settings;
+    Uploads m_uploads;
 
     ConnectionState m_connection;
     std::optional<AppConfig> m_config;

@@ -31,6 +31,7 @@ QCoro::Task<QString> AppModel::importScreens(QList<QUrl> urls)
     const QString set = activeSet();
     const DeviceOS os = m_os;
     const QStringList codes = codesOf(activeSetLocales());
+    const Uploads::Ticket uploading(m_uploads);
     const QList<SetPage> pages = uploadPages(co_await pagesOf(set));
     if (pages.isEmpty())
         co_return "This set's pages are all built in — add an uploaded page first.";

@@ -8,6 +8,7 @@ T.ApplicationWindow {
     id: window
 
     required property Services services
+    required property QuitState quitting
 
     function openSettings() {
         settings.active = true;
@@ -22,10 +23,14 @@ T.ApplicationWindow {
     title: shell.title
     color: Colors.canvas
     onClosing: close => {
-        // A field that is still being edited commits its text when it loses the keyboard.
-        if (activeFocusItem && !quitting.asks)
-            activeFocusItem.focus = false;
-        close.accepted = quitting.mayClose();
+        // A field that is still being edited commits its text when it loses the keyboard. It gets the keyboard back,
+        // so that what the user types while the last edits are stored goes in as well.
+        const typing = activeFocusItem;
+        if (typing && !window.quitting.asks) {
+            typing.focus = false;
+            typing.forceActiveFocus();
+        }
+        close.accepted = window.quitting.mayClose();
         if (close.accepted)
             Qt.quit();
     }
@@ -43,11 +48,12 @@ T.ApplicationWindow {
         services: window.services
     }
 
-    QuitState {
-        id: quitting
+    Connections {
+        target: window.quitting
 
-        services: window.services
-        onMayQuit: window.close()
+        function onMayQuit() {
+            window.close();
+        }
     }
 
     WindowPlace {
@@ -103,15 +109,15 @@ T.ApplicationWindow {
     }
 
     SheetLoader {
-        shown: quitting.asks
-        onDismissed: quitting.asks = false
+        shown: window.quitting.asks
+        onDismissed: window.quitting.asks = false
 
         Alert {
-            title: "Your latest changes aren’t saved"
-            message: quitting.message
-            confirmText: "Quit Without Saving"
+            title: window.quitting.title
+            message: window.quitting.message
+            confirmText: window.quitting.confirmText
             destructive: true
-            onConfirmed: quitting.quit()
+            onConfirmed: window.quitting.confirm()
         }
     }
 

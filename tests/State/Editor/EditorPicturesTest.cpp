@@ -36,6 +36,20 @@ TEST_F(EditorPictures, ABackgroundBelongsToItsPageAndRenewsTheRenders)
     EXPECT_TRUE(editor.pictures().hasBackground);
 }
 
+TEST_F(EditorPictures, AScreenWhosePageIsRemovedOnTheWayIsNotStoredAndSaysSo)
+{
+    // A large picture takes a while to read and to send.
+    wire().slow(std::chrono::milliseconds(300), "POST /api/screen");
+    auto upload = editor.setScreen(testPicture());
+    await(client().savePages(set, {{"list", "list", PageSource::upload}}));
+    await(app().loadPages());
+    await(std::move(upload));
+
+    EXPECT_EQ(editor.status(), (StatusLine{"The page was removed before its screen was stored.", true}));
+    for (const std::optional<QString>& appearance : {std::optional<QString>(), {"light"}, {"dark"}})
+        EXPECT_THAT(QDir(options.library.screenDir(appearance)).entryList({set + "-home-*"}), testing::IsEmpty());
+}
+
 TEST_F(EditorPictures, FailuresAreShownAndLeaveThePicturesInPlace)
 {
     await(editor.setScreen("no picture"));

@@ -199,3 +199,32 @@ TEST_F(AutoFit, TheUsersTitleSizeStandsWheneverItComesAndAtEitherScope)
         editor.setStyleScope(StyleScope::all);
     }
 }
+
+TEST_F(AutoFit, AGeneratedPageKeepsATitleSizeThatTheUserSetWhileItsTitlesWereFitted)
+{
+    const QString title = "Plan every meal for your whole family in one calm weekly view";
+    GeneratedPages generated(app(), editor);
+    const ScreenResults results{{"home", {.titles = {{"en", title}, {"de", title}}}}};
+    for (const StyleScope scope : {StyleScope::all, StyleScope::locale}) {
+        SCOPED_TRACE(scope == StyleScope::all ? "for every language" : "for English");
+        storeStyles(R"({})"_json);
+        editor.setStyleScope(scope);
+        // The titles have landed, and the first page is being measured, when the user sets the size.
+        auto measurement = wire().hold("GET /api/text-fit");
+        auto saving = generated.saveGenerated(results, set, {});
+        ASSERT_TRUE(eventually([&] { return measurement.isWaiting(); }));
+        editor.setStyle(StyleField::titleSize, 70);
+        await(editor.flushSaves());
+        measurement.release();
+        await(std::move(saving));
+
+        const StylesDocument stored = await(client().styles(set));
+        EXPECT_EQ(stored, editor.styles());
+        EXPECT_EQ(ResolvedStyle::resolve(stored, "home", "en").titleSize, 70);
+        if (scope == StyleScope::all)
+            EXPECT_EQ(ResolvedStyle::resolve(stored, "home", "de").titleSize, 70);
+        else
+            EXPECT_LT(ResolvedStyle::resolve(stored, "home", "de").titleSize, 70);
+    }
+    editor.setStyleScope(StyleScope::all);
+}

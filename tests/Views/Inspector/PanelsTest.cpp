@@ -1,6 +1,7 @@
 #include "InspectorTest.h"
 
 #include "Local/Render/Readability.h"
+#include "Support/Text.h"
 #include "Views/Inspector/Panels/ColorThemes.h"
 #include "support/TestPictures.h"
 
@@ -330,5 +331,47 @@ TEST_F(Panels, EditsWaitForTheSetThatTheyBelongTo)
         EXPECT_EQ(jsonOf(get("/api/texts?set=" + to))[own]["en"]["title"], "Typed in " + to);
         EXPECT_EQ(jsonOf(get("/api/styles?set=" + to))[own]["titleSize"], 71);
         EXPECT_EQ(jsonOf(get("/api/texts?set=" + to)).toObject().keys(), QStringList{own});
+    }
+}
+
+TEST_F(Panels, ANumberBeingTypedStaysWhileOthersWriteTheStyles)
+{
+    openInspector(R"({"home": {"titleSize": 73}})"_json);
+    editor().setSelection(CanvasSelection::title());
+    QQuickItem* const row = ui::item(inSection("Type", "Size"));
+    struct Ending {
+        QString key;
+        double kept;
+    };
+    // Return and Tab enter what was typed; Esc takes it back, to what the other writer left.
+    for (const bool refuses : {false, true}) {
+        for (const auto& [key, kept] : {Ending{"Return", 74}, Ending{"Tab", 74}, Ending{"Esc", 66}}) {
+            SCOPED_TRACE((refuses ? "a library that refuses writes, " : "a slow library, ") + key.toStdString());
+            wire().slow(std::chrono::milliseconds(300), "POST /api/styles");
+            if (refuses)
+                wire().fail("POST /api/styles", "The disk is full");
+            pause();
+            ui::fill({"number", row}, "7");
+
+            // As the fit writes after a generation: another page, another language, and this very field.
+            auto written = attempt(editor().changeStyles(set, [](StylesDocument& styles) {
+                styles["list"].titleSize = 50;
+                styles[localeStyleKey("home", "de")].titleSize = 44;
+                styles["home"].titleSize = 66;
+                return true;
+            }));
+            ASSERT_TRUE(eventually([&] { return editor().resolved().titleSize == 66; }));
+            ui::type("4");
+            EXPECT_EQ(ui::text({"number", row}), "74");
+            ui::press(key);
+            EXPECT_EQ(editor().resolved().titleSize, kept);
+            EXPECT_EQ(ui::text({"number", row}), text::fromNumber(kept));
+
+            await(std::move(written));
+            wire().mend("POST /api/styles");
+            wire().slow({}, "POST /api/styles");
+            EXPECT_EQ(storedStyles()["home"]["titleSize"], kept);
+            editor().setStyle(StyleField::titleSize, 73);
+        }
     }
 }

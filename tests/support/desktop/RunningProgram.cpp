@@ -134,6 +134,20 @@ void RunningProgram::fillAndQuit(const Path& field, const QString& text)
     expectCleanExit();
 }
 
+void RunningProgram::quitWithSignal(int signal)
+{
+    ::kill(static_cast<pid_t>(m_process.processId()), signal);
+    expectCleanExit();
+}
+
+void RunningProgram::expectEnd()
+{
+    if (!eventually([&] { return m_process.state() == QProcess::NotRunning; }, patience))
+        throw Error("The program did not quit");
+    EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_process.exitCode(), 0);
+}
+
 QJsonObject RunningProgram::ask(const QJsonObject& question)
 {
     m_process.write(json::serialize(question) + '\n');
@@ -190,10 +204,7 @@ void RunningProgram::deliver(const QStringList& commands, qsizetype count)
 
 void RunningProgram::expectCleanExit()
 {
-    if (!eventually([&] { return m_process.state() == QProcess::NotRunning; }, patience))
-        throw Error("The program did not quit");
-    EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_process.exitCode(), 0);
+    expectEnd();
     EXPECT_TRUE(eventually([&] { return m_desktop.otherProcesses().isEmpty(); }))
         << "Left behind: " << testing::PrintToString(m_desktop.otherProcesses());
 }

@@ -38,6 +38,10 @@ public:
     void quitWith(const QString& keys);
     /// As `fill`, with Ctrl+Q as the very next keystroke.
     void fillAndQuit(const Path& field, const QString& text);
+    /// As the system asks a program to end: a logout, `kill`, a closed terminal.
+    void quitWithSignal(int signal);
+    /// Waits until the program has ended by itself, with status 0.
+    void expectEnd();
 
 private:
     QJsonObject ask(const QJsonObject& question);

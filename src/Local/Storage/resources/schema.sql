@@ -37,3 +37,9 @@ CREATE TABLE IF NOT EXISTS set_order (
     set_id text PRIMARY KEY NOT NULL REFERENCES sets (id) ON UPDATE no action ON DELETE cascade,
     data text NOT NULL
 );
+
+-- A duplicate whose pictures are still being copied from its source, so that a copy cut short is finished later.
+CREATE TABLE IF NOT EXISTS set_copies (
+    set_id text PRIMARY KEY NOT NULL REFERENCES sets (id) ON UPDATE no action ON DELETE cascade,
+    from_id text NOT NULL
+);

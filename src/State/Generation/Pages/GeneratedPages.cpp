@@ -78,13 +78,14 @@ QCoro::Task<> GeneratedPages::saveGenerated(ScreenResults results, QString set, 
         co_return;
 
     std::exception_ptr failure;
+    std::optional<StylesDocument> landed;
     try {
         const QMap<QString, QString> uploaded = co_await uploadStickers(results, set);
-        co_await storeDocuments(results, set, look, uploaded);
+        landed = co_await storeDocuments(results, set, look, uploaded);
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
-    co_await fitTitles(results.keys(), set);
+    co_await fitTitles(results.keys(), set, landed);
     m_app.bumpRenderVersion();
     if (failure)
         std::rethrow_exception(failure);
@@ -109,8 +110,8 @@ QCoro::Task<QMap<QString, QString>> GeneratedPages::uploadStickers(ScreenResults
     co_return uploaded;
 }
 
-QCoro::Task<> GeneratedPages::storeDocuments(ScreenResults results, QString set, Look look,
-                                             QMap<QString, QString> uploaded)
+QCoro::Task<StylesDocument> GeneratedPages::storeDocuments(ScreenResults results, QString set, Look look,
+                                                           QMap<QString, QString> uploaded)
 {
     // On the newest documents, so that edits made meanwhile stay; the editor shows the results at once. Styles that
     // the library refuses stay unsent in the editor, as the titles do, so the styles are changed whatever became of
@@ -126,6 +127,7 @@ QCoro::Task<> GeneratedPages::storeDocuments(ScreenResults results, QString set,
         failure = std::current_exception();
     }
     const auto canvas = compositeSize(m_app.os());
+    StylesDocument landed;
     co_await whileAlive(this, m_editor.changeStyles(set, [&](StylesDocument& styles) {
         for (const auto& [page, result] : results.asKeyValueRange()) {
             const int place = std::max(0, static_cast<int>(look.order.indexOf(page)));
@@ -137,20 +139,26 @@ QCoro::Task<> GeneratedPages::storeDocuments(ScreenResults results, QString set,
             StyleLayout::applyDirection(style, look.direction, place);
             style.layers = KesmoLayer::json(layersOf(result, uploaded, place, canvas));
         }
+        landed = styles;
         return true;
     }));
     if (failure)
         std::rethrow_exception(failure);
+    co_return landed;
 }
 
-QCoro::Task<> GeneratedPages::fitTitles(QStringList pages, QString set)
+QCoro::Task<> GeneratedPages::fitTitles(QStringList pages, QString set, std::optional<StylesDocument> landed)
 {
     const QStringList locales = localeCodes(m_app, set);
+    // With the title's sizes as the results landed: a size that the user sets from then on, at either scope, is theirs.
     for (const QString& page : pages) {
         for (const QString& locale : locales) {
+            std::optional<TextFit::TitleClaim> claim;
+            if (landed)
+                claim = TextFit::claimTitleSizes(*landed, page, locale);
             for (const DeviceOS os : {DeviceOS::ios, DeviceOS::android}) {
                 const PageTarget target{set, page, os, m_app.theme(), locale};
-                co_await whileAlive(this, TextFit::autoFit(m_app.client(), m_editor, target));
+                claim = (co_await whileAlive(this, TextFit::autoFit(m_app.client(), m_editor, target, claim))).claim;
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Net/Style/KesmoStyle.h"
 #include "State/Generation/Replies/ScreenResult.h"
 #include "State/Generation/StyleDirection.h"
 
@@ -32,8 +33,11 @@ public:
 private:
     /// The asset of each sticker file that could be uploaded, by its path.
     QCoro::Task<QMap<QString, QString>> uploadStickers(ScreenResults results, QString set);
-    QCoro::Task<> storeDocuments(ScreenResults results, QString set, Look look, QMap<QString, QString> uploaded);
-    QCoro::Task<> fitTitles(QStringList pages, QString set);
+    /// Gives the styles as stored with the results.
+    QCoro::Task<StylesDocument> storeDocuments(ScreenResults results, QString set, Look look,
+                                               QMap<QString, QString> uploaded);
+    /// Without `landed`, each pass takes the title's size as it measures it for its own.
+    QCoro::Task<> fitTitles(QStringList pages, QString set, std::optional<StylesDocument> landed);
 
     AppModel& m_app;
     EditorModel& m_editor;

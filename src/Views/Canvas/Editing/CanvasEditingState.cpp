@@ -9,6 +9,11 @@ void CanvasEditingState::start()
     connect(&editor(), &EditorModel::selectionChanged, this, &CanvasEditingState::followSelection);
     connect(&app(), &AppModel::activePageChanged, this, &CanvasEditingState::leavePage);
     connect(&app(), &AppModel::activeSetChanged, this, &CanvasEditingState::leavePage);
+    connect(&editor(), &EditorModel::editingTextChanged, this, &CanvasEditingState::noteTypingSet);
+    connect(&editor(), &EditorModel::setLoaded, this, [this] {
+        if (typesIntoAnotherSet())
+            closePage();
+    });
     // Otherwise the next key would write this language's title over the other's.
     connect(&app(), &AppModel::activeLocaleChanged, this, [this] { editor().setEditingText(std::nullopt); });
     connect(&app(), &AppModel::osChanged, this, &CanvasEditingState::release);
@@ -24,9 +29,30 @@ void CanvasEditingState::followSelection()
     emit changed();
 }
 
+void CanvasEditingState::noteTypingSet()
+{
+    if (!isTyping())
+        m_typingSet.reset();
+    else if (!m_typingSet)
+        m_typingSet = app().activeSet();
+}
+
+bool CanvasEditingState::typesIntoAnotherSet() const
+{
+    return isTyping() && m_typingSet && app().activeSet() != *m_typingSet;
+}
+
 void CanvasEditingState::leavePage()
 {
     release();
+    // Another set shows only once it has been read, and until then the keys still go to the page on show, which
+    // stores them where they were typed (`InlineEditorController`).
+    if (!typesIntoAnotherSet())
+        closePage();
+}
+
+void CanvasEditingState::closePage()
+{
     editor().setEditingText(std::nullopt);
     editor().setSelection(std::nullopt);
 }

@@ -76,6 +76,9 @@ private:
     void start() override;
     void followSelection();
     void leavePage();
+    void closePage();
+    void noteTypingSet();
+    bool typesIntoAnotherSet() const;
 
     CanvasMetrics metrics() const;
     std::optional<ObjectKind> selectedKind() const;
@@ -97,4 +100,6 @@ private:
     std::optional<CanvasDrag> m_drag;
     CanvasDrag::Guides m_guides;
     EditBurst m_nudges;
+    /// Of the page that is typed into.
+    std::optional<QString> m_typingSet;
 };

@@ -13,6 +13,7 @@
 void InlineEditorController::start()
 {
     m_target = editor().editingText().value_or(CanvasSelection::title());
+    m_page = {app().activeSet(), app().activePage().value_or(""), app().os(), app().theme(), app().activeLocale()};
     connect(&editor(), &EditorModel::stylesChanged, this, &InlineEditorController::restyle);
     connect(&editor(), &EditorModel::rectsChanged, this, &InlineEditorController::restyle);
     connect(&services().fonts, &TextFonts::loaded, this, &InlineEditorController::restyle);
@@ -39,6 +40,12 @@ bool InlineEditorController::isCurrent() const
     return m_styler && editor().editingText() == m_target;
 }
 
+bool InlineEditorController::holdsPage() const
+{
+    return app().activeSet() == m_page.set && app().activePage() == m_page.page && app().activeLocale() == m_page.locale
+        && editor().texts() && editor().styles();
+}
+
 KesmoLayer InlineEditorController::layer() const
 {
     return editor().layer(m_target.id).value_or(KesmoLayer{.w = 200});
@@ -46,8 +53,10 @@ KesmoLayer InlineEditorController::layer() const
 
 void InlineEditorController::restyle()
 {
-    if (!isCurrent() || m_canvasSize.isEmpty())
+    // Until the next page opens, the last one stays on show, and so does its look.
+    if (!isCurrent() || m_canvasSize.isEmpty() || (m_isStyled && !holdsPage()))
         return;
+    m_isStyled = true;
     if (const auto box = editor().rects().box(m_target))
         m_box = box;
 
@@ -84,7 +93,12 @@ void InlineEditorController::writeText()
     const QString markup = inlineMarkup::serialize(*m_styler->document());
     if (std::exchange(m_markup, markup) == markup)
         return;
-    if (m_target.layerId())
+    if (!holdsPage()) {
+        if (!m_typedElsewhere)
+            m_typedElsewhere = std::make_shared<QString>();
+        *m_typedElsewhere = markup;
+        editor().storeTypedText(m_page, m_target, m_typedElsewhere);
+    } else if (m_target.layerId())
         editor().updateLayer(m_target.id, [&](KesmoLayer& layer) { layer.text = markup; });
     else
         editor().setTitle(markup);

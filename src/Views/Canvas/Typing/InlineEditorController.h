@@ -1,6 +1,7 @@
 #pragma once
 
 #include "State/Editor/CanvasRects.h"
+#include "State/Editor/PageTarget.h"
 #include "Views/Canvas/Typing/InlineLines.h"
 #include "Views/Canvas/Typing/InlineTextLook.h"
 #include "Views/Common/ViewState.h"
@@ -73,16 +74,23 @@ private:
     void start() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool isCurrent() const;
+    /// Whether the editor holds the documents of the page that is typed into. While another set opens, it does not.
+    bool holdsPage() const;
     KesmoLayer layer() const;
     void restyle();
     void relayOut();
     void writeText();
 
     CanvasSelection m_target;
+    /// Where the typing began, where it is stored whatever is chosen meanwhile.
+    PageTarget m_page;
+    /// The newest text, for what is typed while the editor does not hold the page.
+    std::shared_ptr<QString> m_typedElsewhere;
     QSizeF m_canvasSize{0, 0};
     /// The last one reported: the preview reports none for an empty title.
     std::optional<CanvasBox> m_box;
     InlineTextLook m_look;
+    bool m_isStyled = false;
     double m_baselineShift = 0;
     int m_cursorPosition = 0;
     QPointer<InlineTextStyler> m_styler;

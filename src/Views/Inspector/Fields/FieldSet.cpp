@@ -5,8 +5,18 @@
 
 void FieldSet::start()
 {
-    follow(editor(), &EditorModel::stylesChanged, &EditorModel::styleScopeChanged);
-    follow(app(), &AppModel::activePageChanged, &AppModel::activeLocaleChanged, &AppModel::osChanged);
+    // Other writers change the styles too, as the fit and a generation do: that only changes what the fields show.
+    follow(editor(), &EditorModel::stylesChanged);
+    for (const auto signal : {&AppModel::activeSetChanged, &AppModel::activePageChanged, &AppModel::activeLocaleChanged,
+                              &AppModel::osChanged})
+        connect(&app(), signal, this, &FieldSet::retarget);
+    connect(&editor(), &EditorModel::styleScopeChanged, this, &FieldSet::retarget);
+}
+
+void FieldSet::retarget()
+{
+    emit changed();
+    emit retargeted();
 }
 
 QSizeF FieldSet::canvas() const
@@ -20,7 +30,9 @@ InspectorField* FieldSet::field(const QString& key)
     if (field)
         return field;
     field = makeField(key);
-    if (field)
+    if (field) {
         connect(this, &ViewState::changed, field, &InspectorField::changed);
+        connect(this, &FieldSet::retargeted, field, &InspectorField::retargeted);
+    }
     return field;
 }

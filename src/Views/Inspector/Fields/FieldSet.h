@@ -19,8 +19,13 @@ public:
     /// Always the same object for one key; null for an unknown one.
     Q_INVOKABLE InspectorField* field(const QString& key);
 
+signals:
+    /// Each field follows it with its own `retargeted`.
+    void retargeted();
+
 private:
     void start() override;
+    void retarget();
     virtual InspectorField* makeField(const QString& key) = 0;
 
     QHash<QString, InspectorField*> m_fields;

@@ -33,6 +33,8 @@ public:
 
 signals:
     void changed();
+    /// The field now stands for another page, language, scope or layer: a number half typed belongs to the last one.
+    void retargeted();
 
 protected:
     EditorModel& editor() const { return m_editor; }

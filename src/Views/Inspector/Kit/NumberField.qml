@@ -33,9 +33,8 @@ FieldRow {
     Connections {
         target: row.field
 
-        function onChanged() {
-            if (box.activeFocus)
-                row.showValue();
+        function onRetargeted() {
+            row.showValue();
         }
     }
 
@@ -67,6 +66,8 @@ FieldRow {
         font: Typo.numeric
         text: entry.text
         onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll)
+        // Typing lets go of the value, which another writer may change meanwhile, until Return, Tab or Esc.
+        onTextEdited: text = text
         // The keyboard leaves, so that Undo takes back the edit and not just the typing.
         onAccepted: row.forceActiveFocus()
         onEditingFinished: {

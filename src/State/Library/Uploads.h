@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Support/Completion.h"
+
+#include <QObject>
+
+/// Pictures on their way into the library, from the moment the user gives them until the library has them, so that
+/// quitting waits for them as it does for edits.
+class Uploads : public QObject {
+    Q_OBJECT
+
+public:
+    /// Counts one upload for as long as it lives.
+    class Ticket {
+    public:
+        explicit Ticket(Uploads& uploads);
+        ~Ticket();
+        Ticket(const Ticket&) = delete;
+        Ticket& operator=(const Ticket&) = delete;
+
+    private:
+        Uploads& m_uploads;
+    };
+
+    int count() const { return m_count; }
+    /// Returns once none is under way.
+    QCoro::Task<> settled();
+
+signals:
+    void countChanged();
+
+private:
+    int m_count = 0;
+    std::optional<Completion<>> m_settled;
+};
