@@ -84,9 +84,11 @@ QCoro::Task<Workbench::Set> Workbench::addSet(int pages, int languages, Look loo
             titles[locale.toString()] = QJsonObject{{"title", "Plan your *whole week* on " + page}};
         set.texts[page] = titles;
         set.styles[page] = style;
-        co_await send("POST", set.address("/api/screen", "&page=" + page), set.screenshot);
     }
+    // A screen belongs to a page that its set holds.
     co_await post(set.address("/api/pages"), {{"pages", rows}});
+    for (const QJsonValue row : std::as_const(rows))
+        co_await send("POST", set.address("/api/screen", "&page=" + row["id"].toString()), set.screenshot);
     co_await post(set.address("/api/texts"), set.texts);
     co_await post(set.address("/api/styles"), set.styles);
     co_return set;
