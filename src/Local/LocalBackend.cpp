@@ -56,8 +56,9 @@ Context& LocalBackend::start(AfterFailure afterFailure)
     }
 
     // The library is usable from here on: a failed upgrade is reported once, and tried again by the next process.
-    m_context = std::make_unique<Context>(library(), *m_database, *m_core, m_options.lookupAddress,
-                                          m_options.lookupLimit, *m_renderer);
+    m_context
+        = std::make_unique<Context>(library(), *m_database, *m_core, m_options.lookupAddress, m_options.lookupLimit,
+                                    *m_renderer, RenderCache(library(), m_options.cacheLimit));
     upgrade(*m_database, m_core->catalog());
     return *m_context;
 }

@@ -2,6 +2,7 @@
 #include "Local/PageTest.h"
 #include "Local/Routes/ImageReplies.h"
 #include "Local/Storage/ImageFiles.h"
+#include "Local/Storage/RenderCache.h"
 #include "Local/Storage/ScreenFiles.h"
 #include "Support/Files.h"
 #include "Support/Pictures.h"
@@ -35,17 +36,6 @@ double differing(const QImage& one, const QImage& other)
     return double(count) / (one.width() * one.height());
 }
 
-/// A picture of one colour, meant in Display P3.
-QByteArray inDisplayP3(const QColor& colour)
-{
-    QImage image(screenSize, QImage::Format_RGB32);
-    image.fill(colour);
-    image.setColorSpace(QColorSpace::DisplayP3);
-    QBuffer file;
-    image.save(&file, "PNG");
-    return file.data();
-}
-
 /// The same picture with 16 bits a channel, as phones write their screenshots, and in the same colour space.
 QByteArray inSixteenBits(const QByteArray& png)
 {
@@ -70,7 +60,8 @@ protected:
 
     QByteArray drawn(const std::optional<QString>& path) const
     {
-        return QByteArray::fromBase64(inlinePictureFile(options.library, path)["base64"].toString().toLatin1());
+        return QByteArray::fromBase64(
+            inlinePictureFile(RenderCache(options.library), path)["base64"].toString().toLatin1());
     }
 
     /// What pages draw of the screen that was uploaded for the page.
@@ -146,7 +137,7 @@ TEST_F(DrawnPictures, APictureThatTheEngineDrawsAsItIsIsNotCopied)
 TEST_F(DrawnPictures, AReplacedPictureIsDrawnAnew)
 {
     for (const QColor colour : {Qt::red, Qt::blue}) {
-        upload(tagged, inDisplayP3(colour));
+        upload(tagged, inDisplayP3(colour, screenSize));
         const QColor middle = page("tagged").pixelColor(621, 1344);
         EXPECT_GT(colour == Qt::red ? middle.red() : middle.blue(), 200) << middle.name().toStdString();
     }
@@ -164,7 +155,7 @@ TEST_F(DrawnPictures, BackgroundsAndLayersAreDrawnFromCopiesToo)
     const QString asset = upload("/api/layer-asset?set=t", layer)["asset"].toString();
     EXPECT_EQ(get("/api/layer-asset?set=t&asset=" + asset).body, layer);
     const QJsonObject style{{"layers", QJsonArray{QJsonObject{{"kind", "image"}, {"asset", asset}}}}};
-    const QString uri = layerUris(options.library, "t", style)[asset].toString();
+    const QString uri = layerUris(options.library, RenderCache(options.library), "t", style)[asset].toString();
     const QByteArray drawnLayer = QByteArray::fromBase64(uri.section(u',', 1).toLatin1());
     EXPECT_FALSE(pictures::isColourManaged(drawnLayer));
     EXPECT_EQ(QImage::fromData(drawnLayer).pixelColor(0, 0).alpha(), 128);

@@ -97,6 +97,14 @@ QByteArray taggedPicture(ColourTag tag, const QSize& size, const char* format, i
     Q_UNREACHABLE();
 }
 
+QByteArray inDisplayP3(const QColor& colour, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setColorSpace(QColorSpace::DisplayP3);
+    return saved(image, "PNG");
+}
+
 QByteArray testPhotograph(const QSize& size, const char* format)
 {
     QImage image(size, QImage::Format_RGB32);

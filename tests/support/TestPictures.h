@@ -14,5 +14,8 @@ enum class ColourTag { none, srgb, displayP3Profile, primariesAndGamma, gammaAlo
 /// Bands of strong colours, from top to bottom, tagged as asked. Only a PNG carries sRGB, primaries or a gamma alone.
 QByteArray taggedPicture(ColourTag tag, const QSize& size = {40, 80}, const char* format = "PNG", int alpha = 255);
 
+/// A PNG of one colour, meant in Display P3.
+QByteArray inDisplayP3(const QColor& colour, const QSize& size = {40, 80});
+
 /// A picture file of stripes and noise, in which every pixel shows how the picture was scaled.
 QByteArray testPhotograph(const QSize& size, const char* format = "JPEG");

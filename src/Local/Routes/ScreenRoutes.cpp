@@ -46,7 +46,7 @@ Response screens(Context& context, const Request& request)
 Response serveScreen(Context& context, const Request& request)
 {
     const std::optional<QString> path = findScreen(context.library, screenKey(request.query));
-    const std::optional<QByteArray> content = readPicture(context.library, path, request.query);
+    const std::optional<QByteArray> content = readPicture(context.cache, path, request.query);
     if (!content)
         return Response::notFound();
     return {
@@ -63,7 +63,7 @@ Response uploadScreen(Context& context, const Request& request)
     const ScreenKey key = screenKey(request.query);
     requireNameParts(key.nameParts());
     requirePicture(request.body);
-    storeScreen(context.library, key, screenExtension(request.contentType), request.body);
+    storeScreen(context.library, context.cache, key, screenExtension(request.contentType), request.body);
     return Response::ok();
 }
 
@@ -71,7 +71,7 @@ Response deleteScreen(Context& context, const Request& request)
 {
     const ScreenKey key = screenKey(request.query);
     requireNameParts(key.nameParts());
-    removeScreen(context.library, key);
+    removeScreen(context.library, context.cache, key);
     return Response::ok();
 }
 
@@ -86,7 +86,7 @@ QCoro::Task<Response> screenHTML(Context& context, Request request)
 
     const QSizeF size = RenderSettings::fromCatalog(context.core.catalog(), key.os).deviceSize;
     const QByteArray png = co_await context.renderer.renderHTML(html, size, drawnScreenScale, /*opaque=*/true);
-    storeScreen(context.library, key, "png", png);
+    storeScreen(context.library, context.cache, key, "png", png);
 
     const QSizeF pixels = size * drawnScreenScale;
     co_return Response::ok({{"width", pixels.width()}, {"height", pixels.height()}});
