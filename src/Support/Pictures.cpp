@@ -360,7 +360,9 @@ std::optional<QImage> inSrgb(const QByteArray& data)
 
     // Converted at the picture's own depth, and only then brought down to the 8 bits that a page shows.
     image.convertToColorSpace(QColorSpace::SRgb);
-    if (image.depth() > 32)
+    if (image.format() == QImage::Format_Grayscale16)
+        image.convertTo(QImage::Format_Grayscale8);
+    else if (image.depth() > 32)
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     image.setColorSpace(QColorSpace());
     return image;
