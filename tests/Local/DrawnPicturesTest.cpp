@@ -213,8 +213,8 @@ TEST_F(DrawnPictures, APictureRewrittenInPlaceIsDrawnAnew)
     ASSERT_EQ(std::tuple(after.st_ino, after.st_size, after.st_mtim.tv_sec, after.st_mtim.tv_nsec),
               std::tuple(before.st_ino, before.st_size, before.st_mtim.tv_sec, before.st_mtim.tv_nsec));
 
-    const QColor middle
-        = image("/composite?set=t&os=ios&theme=light&locale=en&page=tagged&fresh=1").pixelColor(621, 1344);
+    // Neither the copy nor the cached page is taken for the new picture.
+    const QColor middle = page("tagged").pixelColor(621, 1344);
     EXPECT_GT(middle.green(), 200) << middle.name().toStdString();
     EXPECT_LT(middle.red(), 100) << middle.name().toStdString();
 }

@@ -19,13 +19,15 @@
 
 namespace {
 
-/// With the fraction that `QFileInfo` drops: two uploads may fall into one millisecond.
-std::optional<double> mtimeMs(const std::optional<QString>& path)
+/// When the file last changed, with the fraction that `QFileInfo` drops: two uploads may fall into one millisecond.
+/// The time of the inode's change rather than the one that the file gives: a picture rewritten in place, with its time
+/// set back, is a change too, and nobody can set this one.
+std::optional<double> changeTimeMs(const std::optional<QString>& path)
 {
     struct stat status{};
     if (!path || ::stat(QFile::encodeName(*path).constData(), &status) != 0)
         return std::nullopt;
-    return status.st_mtim.tv_sec * 1e3 + status.st_mtim.tv_nsec / 1e6;
+    return status.st_ctim.tv_sec * 1e3 + status.st_ctim.tv_nsec / 1e6;
 }
 
 /// A picture for the render cache.
@@ -182,9 +184,9 @@ private:
     {
         const QString name = m_script.compositeName(
             {.hasBackground = pictures.background.has_value(),
-             .backgroundMtimeMs = mtimeMs(pictures.background),
-             .overlayMtimeMs = mtimeMs(pictures.overlay),
-             .screenMtimeMs = mtimeMs(pictures.screen),
+             .backgroundMtimeMs = changeTimeMs(pictures.background),
+             .overlayMtimeMs = changeTimeMs(pictures.overlay),
+             .screenMtimeMs = changeTimeMs(pictures.screen),
              .calloutAspect = pictures.hero ? std::optional(pngAspect(pictures.hero->png)) : std::nullopt});
         return {.filename = name, .thumbName = QString(name).replace(".png", ".thumb.jpg")};
     }
