@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <mutex>
@@ -24,6 +25,28 @@ bool isValid(const QString& name)
 {
     return files::isOneComponent(name)
         || (name.startsWith(copies) && files::isOneComponent(name.sliced(copies.size())));
+}
+
+/// Writes the content beside the cache folder, on its file system, and only then moves it into place: a folder that is
+/// deleted meanwhile costs another move, not another write. False when that cannot be done, as when the user has put
+/// `output/` on another file system.
+bool moveIntoPlace(const QString& root, const QString& target, const QByteArray& content)
+{
+    QTemporaryFile incoming(root + "/.output-XXXXXX");
+    if (!incoming.open() || incoming.write(content) != content.size() || !incoming.flush())
+        return false;
+    const QByteArray from = QFile::encodeName(incoming.fileName());
+    const QByteArray to = QFile::encodeName(target);
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        QDir().mkpath(QFileInfo(target).path());
+        if (::rename(from.constData(), to.constData()) == 0) {
+            incoming.setAutoRemove(false);
+            return true;
+        }
+        if (errno != ENOENT)
+            return false;
+    }
+    return false;
 }
 
 struct Held {
@@ -75,7 +98,8 @@ struct RenderCache::Accounts {
 };
 
 RenderCache::RenderCache(const LocalLibrary& library, qint64 limit)
-    : m_folder(library.output())
+    : m_root(library.root)
+    , m_folder(library.output())
     , m_accounts(std::make_shared<Accounts>())
 {
     m_accounts->limit = limit;
@@ -109,6 +133,10 @@ void RenderCache::write(const QString& name, const QByteArray& content) const
 {
     requireValid(name);
     const QString target = path(name);
+    if (moveIntoPlace(m_root, target, content)) {
+        account(content.size());
+        return;
+    }
     const QString folder = QFileInfo(target).path();
     for (int attempt = 1;; ++attempt) {
         try {

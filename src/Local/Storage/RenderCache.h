@@ -46,6 +46,8 @@ private:
     void account(qint64 written) const;
     void markUsed(const QString& name) const;
 
+    /// The library's, on the same file system as the cache, unless the user has moved `output/` to another.
+    QString m_root;
     QString m_folder;
     std::shared_ptr<Accounts> m_accounts;
 };
