@@ -16,8 +16,42 @@ const QString asItIs = ".as-is";
 const QStringList copyExtensions{".png", ".jpg", asItIs};
 /// Changes whenever copies come out differently, so that none made before is taken for one made now.
 constexpr QByteArrayView recipe = "srgb copy 2\n";
-/// A JPEG copy at 4:4:4 keeps coloured edges and text; at this quality it differs from the original by a level or so.
-constexpr double copyQuality = 0.98;
+/// A JPEG copy at 4:4:4 keeps coloured edges and text. The lowest of these qualities at which no more than this share
+/// of its pixels is more than 1.5 % off: a page shows it within 0.5 % of the original, and loads it quickly.
+constexpr double copyQualities[] = {0.9, 0.95, 0.98};
+constexpr double mostOff = 0.002;
+
+/// The share of the pixels whose colours differ by more than 1.5 %.
+double shareOff(const QImage& one, const QImage& other)
+{
+    const QImage a = one.convertToFormat(QImage::Format_RGB32);
+    const QImage b = other.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return 1;
+    constexpr int tolerance = 3;
+    qsizetype count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            count += std::max({std::abs(qRed(rowA[x]) - qRed(rowB[x])), std::abs(qGreen(rowA[x]) - qGreen(rowB[x])),
+                               std::abs(qBlue(rowA[x]) - qBlue(rowB[x]))})
+                > tolerance;
+        }
+    }
+    return double(count) / double(qsizetype(a.width()) * a.height());
+}
+
+QByteArray photographCopy(const QImage& copy)
+{
+    QByteArray jpeg;
+    for (const double quality : copyQualities) {
+        jpeg = pictures::jpeg(copy, quality);
+        if (shareOff(QImage::fromData(jpeg), copy) <= mostOff)
+            break;
+    }
+    return jpeg;
+}
 
 /// The copy's name without its extension: what it is made of. A quick hash, since a tagged picture's page hashes its
 /// picture every time it is drawn.
@@ -44,12 +78,12 @@ std::optional<QByteArray> lookedAt(const RenderCache& cache, const QString& stem
 std::optional<std::pair<QByteArray, QString>> encoded(const QImage& copy, const QByteArray& original)
 {
     if (pictures::isLossy(original) && !copy.hasAlphaChannel())
-        return std::pair(pictures::jpeg(copy, copyQuality), ".jpg");
+        return std::pair(photographCopy(copy), ".jpg");
     const QImage::Format format = copy.format();
     if (format == QImage::Format_Indexed8 || format == QImage::Format_Grayscale8) {
-        constexpr int lightCompression = 80;
+        // Compressed fully, once, since every page that draws it loads it.
         QBuffer file;
-        if (!copy.save(&file, "PNG", lightCompression))
+        if (!copy.save(&file, "PNG"))
             return std::nullopt;
         return std::pair(file.data(), ".png");
     }
