@@ -60,6 +60,8 @@ Context& LocalBackend::start(AfterFailure afterFailure)
         = std::make_unique<Context>(library(), *m_database, *m_core, m_options.lookupAddress, m_options.lookupLimit,
                                     *m_renderer, RenderCache(library(), m_options.cacheLimit));
     upgrade(*m_database, m_core->catalog());
+    // This process holds the library now, and has written nothing yet.
+    m_context->cache.removeLeftovers();
     return *m_context;
 }
 

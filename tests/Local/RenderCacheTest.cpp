@@ -86,6 +86,16 @@ TEST_F(RenderCacheTest, PagesThumbnailsAndExportsAreDrawnWhileTheCacheIsDeletedA
     EXPECT_TRUE(isCached(name.replace(".png", ".thumb.jpg")));
 }
 
+TEST_F(RenderCacheTest, AWriteThatAKillCutShortLeavesNothingOnceTheLibraryOpensAgain)
+{
+    restart();
+    const QString leftover = options.library.root + "/.output-a1b2c3";
+    files::write(leftover, testPicture());
+    await(backend().open());
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_EQ(files::namesIn(options.library.root).filter(".output"), QStringList());
+}
+
 TEST_F(RenderCacheTest, KeepsToItsBoundAndLetsThePagesUsedLeastRecentlyGoFirst)
 {
     // The same page in four languages: four pages of one size.

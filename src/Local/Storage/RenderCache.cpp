@@ -30,9 +30,11 @@ bool isValid(const QString& name)
 /// Writes the content beside the cache folder, on its file system, and only then moves it into place: a folder that is
 /// deleted meanwhile costs another move, not another write. False when that cannot be done, as when the user has put
 /// `output/` on another file system.
+const QString incomingPrefix = ".output-";
+
 bool moveIntoPlace(const QString& root, const QString& target, const QByteArray& content)
 {
-    QTemporaryFile incoming(root + "/.output-XXXXXX");
+    QTemporaryFile incoming(root + u'/' + incomingPrefix + "XXXXXX");
     if (!incoming.open() || incoming.write(content) != content.size() || !incoming.flush())
         return false;
     const QByteArray from = QFile::encodeName(incoming.fileName());
@@ -185,6 +187,12 @@ int RenderCache::clear(const QString& set, const QString& os, const QString& the
 qint64 RenderCache::size() const
 {
     return totalOf(heldIn(m_folder));
+}
+
+void RenderCache::removeLeftovers() const
+{
+    for (const QString& name : QDir(m_root).entryList({incomingPrefix + u'*'}, QDir::Files | QDir::Hidden))
+        QFile::remove(m_root + u'/' + name);
 }
 
 void RenderCache::account(qint64 written) const

@@ -38,6 +38,9 @@ public:
     /// The bytes that the cache holds now. Reads the folder.
     qint64 size() const;
 
+    /// Removes what writes that were cut short, by a crash or a kill, left beside the cache. Only while no write runs.
+    void removeLeftovers() const;
+
 private:
     struct Accounts;
 
