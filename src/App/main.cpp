@@ -12,6 +12,22 @@
 #include <QIcon>
 #include <QQuickWindow>
 
+namespace {
+
+/// The setting "cache.megabytes", within reason.
+qint64 cacheLimit(const Settings& settings)
+{
+    constexpr double megabyte = 1 << 20;
+    constexpr double least = 100;
+    constexpr double most = 1e9;
+    const std::optional<double> megabytes = settings.number("cache.megabytes");
+    if (!megabytes || !std::isfinite(*megabytes))
+        return RenderCache::defaultLimit;
+    return qint64(std::clamp(*megabytes, least, most) * megabyte);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     setUpWebEngine(argc, argv);
@@ -24,14 +40,15 @@ int main(int argc, char** argv)
     // Closing the main window quits; a file dialog that closes does not.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const LocalBackend::Options options;
+    LocalBackend::Options options;
     LaunchHandOver handOver(options.library.root);
     if (handOver.handedOver())
         return EXIT_SUCCESS;
 
+    Settings settings;
+    options.cacheLimit = cacheLimit(settings);
     LocalBackend backend(options);
     LocalURLProtocol carrier(backend);
-    Settings settings;
     DesktopDialogs dialogs;
     Application application({backend, carrier, settings, dialogs});
     QQuickWindow* const window = application.openWindow();

@@ -4,6 +4,7 @@
 #include "Local/Script/CoreJS.h"
 #include "Local/Storage/LocalDatabase.h"
 #include "Local/Storage/LocalLibrary.h"
+#include "Local/Storage/RenderCache.h"
 
 #include <QUrl>
 
@@ -19,5 +20,7 @@ struct Context {
     const QUrl& lookupAddress;
     std::chrono::milliseconds lookupLimit;
     HTMLRenderer& renderer;
+    /// Everything under `output/`.
+    RenderCache cache;
     Warmups warmups;
 };

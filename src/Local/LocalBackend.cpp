@@ -57,9 +57,12 @@ Context& LocalBackend::start(AfterFailure afterFailure)
     }
 
     // The library is usable from here on: a failed upgrade is reported once, and tried again by the next process.
-    m_context = std::make_unique<Context>(library(), *m_database, *m_core, m_options.lookupAddress,
-                                          m_options.lookupLimit, *m_renderer);
+    m_context
+        = std::make_unique<Context>(library(), *m_database, *m_core, m_options.lookupAddress, m_options.lookupLimit,
+                                    *m_renderer, RenderCache(library(), m_options.cacheLimit));
     upgrade(*m_database, m_core->catalog());
+    // This process holds the library now, and has written nothing yet.
+    m_context->cache.removeLeftovers();
     finishCopies(*m_database, library());
     return *m_context;
 }

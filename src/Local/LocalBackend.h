@@ -5,6 +5,7 @@
 #include "Local/Response.h"
 #include "Local/Storage/LibraryLock.h"
 #include "Local/Storage/LocalLibrary.h"
+#include "Local/Storage/RenderCache.h"
 #include "Support/Files.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,8 @@ public:
         /// A new library imports an older checkout that lies in one of the folders above this path.
         QString checkoutSearchStart = QCoreApplication::applicationFilePath();
         HTMLRenderer::Options renderer;
+        /// The bytes that `output/` may take before the files used least recently go.
+        qint64 cacheLimit = RenderCache::defaultLimit;
     };
 
     static inline const QUrl baseURL{QStringLiteral("drovik://local")};

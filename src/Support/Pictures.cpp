@@ -9,6 +9,13 @@
 
 #include <libheif/heif_cxx.h>
 
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
 namespace {
 
 Error notAPicture()
@@ -19,6 +26,74 @@ Error notAPicture()
 bool isHeif(const QByteArray& data)
 {
     return data.mid(4, 4) == "ftyp";
+}
+
+/// The colour space that a picture names by code points (ITU-T H.273), as HEIC's "nclx" and PNG's "cICP" do. Nothing
+/// for what a page cannot show as it is meant, such as the transfers of HDR video.
+std::optional<QColorSpace> fromCodePoints(int primaries, int transfer)
+{
+    constexpr int bt709 = 1;
+    constexpr int bt2020 = 9;
+    constexpr int displayP3 = 12;
+    const QPointF d65(0.3127, 0.3290);
+    std::optional<QColorSpace::Primaries> named;
+    if (primaries == bt709)
+        named = QColorSpace::Primaries::SRgb;
+    else if (primaries == displayP3)
+        named = QColorSpace::Primaries::DciP3D65;
+    else if (primaries != bt2020)
+        return std::nullopt;
+    const auto space = [&](QColorSpace::TransferFunction function, float gamma) {
+        return named ? QColorSpace(*named, function, gamma)
+                     : QColorSpace(d65, {0.708, 0.292}, {0.170, 0.797}, {0.131, 0.046}, function, gamma);
+    };
+
+    constexpr int srgb = 13;
+    constexpr int linear = 8;
+    constexpr int gamma22 = 4;
+    constexpr int gamma28 = 5;
+    switch (transfer) {
+    case srgb:
+        return space(QColorSpace::TransferFunction::SRgb, 0);
+    case linear:
+        return space(QColorSpace::TransferFunction::Linear, 0);
+    case gamma22:
+        return space(QColorSpace::TransferFunction::Gamma, 2.2F);
+    case gamma28:
+        return space(QColorSpace::TransferFunction::Gamma, 2.8F);
+    case bt709:
+    case 6: // BT.601
+    case 14: // BT.2020, 10 bits
+    case 15: { // BT.2020, 12 bits
+        // Video's curve, as a table: a straight line near black, then a power.
+        QList<uint16_t> table(1024);
+        for (qsizetype i = 0; i < table.size(); ++i) {
+            const double value = double(i) / double(table.size() - 1);
+            const double light = value < 0.081 ? value / 4.5 : std::pow((value + 0.099) / 1.099, 1 / 0.45);
+            table[i] = uint16_t(std::lround(light * 65535));
+        }
+        return named ? QColorSpace(*named, table)
+                     : QColorSpace(d65, {0.708, 0.292}, {0.170, 0.797}, {0.131, 0.046}, table);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The colour that a HEIC names: an ICC profile, or else code points, as cameras write them.
+std::optional<QColorSpace> heifColourSpace(const heif_image_handle* handle)
+{
+    QByteArray profile(qsizetype(heif_image_handle_get_raw_color_profile_size(handle)), '\0');
+    if (!profile.isEmpty()) {
+        heif_image_handle_get_raw_color_profile(handle, profile.data());
+        return QColorSpace::fromIccProfile(profile);
+    }
+    heif_color_profile_nclx* codes = nullptr;
+    if (heif_image_handle_get_nclx_color_profile(handle, &codes).code != heif_error_Ok || !codes)
+        return std::nullopt;
+    const auto space = fromCodePoints(codes->color_primaries, codes->transfer_characteristics);
+    heif_nclx_color_profile_free(codes);
+    return space;
 }
 
 QImage decodeHeif(const QByteArray& data)
@@ -36,11 +111,8 @@ QImage decodeHeif(const QByteArray& data)
         QImage image = QImage(plane, pixels.get_width(channel), pixels.get_height(channel), stride, format).copy();
 
         // Phones save in Display P3, which looks washed out without its profile.
-        QByteArray profile(heif_image_handle_get_raw_color_profile_size(handle.get_raw_image_handle()), '\0');
-        if (!profile.isEmpty()) {
-            heif_image_handle_get_raw_color_profile(handle.get_raw_image_handle(), profile.data());
-            image.setColorSpace(QColorSpace::fromIccProfile(profile));
-        }
+        if (const std::optional<QColorSpace> space = heifColourSpace(handle.get_raw_image_handle()))
+            image.setColorSpace(*space);
         return image;
     } catch (const heif::Error&) {
         return {};
@@ -65,10 +137,10 @@ Picture asPng(const QImage& image)
 
 // Qt tells a picture's colour space only once it has decoded every pixel. The chunks before the pixels tell at once.
 
-/// The types of the chunks before the pixels.
-QList<QByteArrayView> pngChunksBeforePixels(const QByteArray& data)
+/// The chunks before the pixels, by type, with their content.
+QMap<QByteArrayView, QByteArrayView> pngChunksBeforePixels(const QByteArray& data)
 {
-    QList<QByteArrayView> types;
+    QMap<QByteArrayView, QByteArrayView> chunks;
     constexpr qsizetype signature = 8;
     constexpr qsizetype lengthAndType = 8;
     constexpr qsizetype checksum = 4;
@@ -76,19 +148,55 @@ QList<QByteArrayView> pngChunksBeforePixels(const QByteArray& data)
         const QByteArrayView type(data.constData() + at + 4, 4);
         if (type == "IDAT")
             break;
-        types.append(type);
-        at += lengthAndType + qFromBigEndian<quint32>(data.constData() + at) + checksum;
+        const qsizetype length = qFromBigEndian<quint32>(data.constData() + at);
+        const qsizetype start = at + lengthAndType;
+        chunks.insert(type,
+                      QByteArrayView(data)
+                          .sliced(std::min(start, data.size()))
+                          .first(std::clamp<qsizetype>(length, 0, std::max<qsizetype>(data.size() - start, 0))));
+        at = start + length + checksum;
     }
-    return types;
+    return chunks;
+}
+
+/// The primaries and transfer of a "cICP" chunk, which a PNG's other colour chunks give way to.
+std::optional<std::pair<int, int>> pngCodePoints(const QByteArray& data)
+{
+    const QByteArrayView codes = pngChunksBeforePixels(data).value("cICP");
+    if (codes.size() < 2)
+        return std::nullopt;
+    return std::pair(int(uchar(codes[0])), int(uchar(codes[1])));
 }
 
 bool isColourManagedPng(const QByteArray& data)
 {
-    // As a browser reads them: "sRGB" wins, then a profile; primaries count only with a gamma.
-    const QList<QByteArrayView> chunks = pngChunksBeforePixels(data);
+    // As a browser reads them: "cICP" wins, then "sRGB", then a profile; primaries count only with a gamma.
+    constexpr std::pair<int, int> srgbCodes{1, 13};
+    if (const std::optional<std::pair<int, int>> codes = pngCodePoints(data))
+        return *codes != srgbCodes;
+    const QMap<QByteArrayView, QByteArrayView> chunks = pngChunksBeforePixels(data);
     if (chunks.contains("sRGB"))
         return false;
     return chunks.contains("iCCP") || (chunks.contains("cHRM") && chunks.contains("gAMA"));
+}
+
+bool isWebp(const QByteArray& data)
+{
+    return data.startsWith("RIFF") && data.mid(8, 4) == "WEBP";
+}
+
+/// The types of a WebP's chunks.
+QList<QByteArrayView> webpChunks(const QByteArray& data)
+{
+    QList<QByteArrayView> types;
+    constexpr qsizetype header = 12;
+    constexpr qsizetype typeAndLength = 8;
+    for (qsizetype at = header; at + typeAndLength <= data.size();) {
+        types.append(QByteArrayView(data.constData() + at, 4));
+        const qsizetype length = qFromLittleEndian<quint32>(data.constData() + at + 4);
+        at += typeAndLength + length + (length % 2);
+    }
+    return types;
 }
 
 bool hasJpegProfile(const QByteArray& data)
@@ -105,6 +213,61 @@ bool hasJpegProfile(const QByteArray& data)
         at += 2 + qFromBigEndian<quint16>(data.constData() + at + 2);
     }
     return false;
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+/// Compresses rows of RGB888 into a buffer of libjpeg's. Holds nothing that a jump out of libjpeg would leak.
+bool compressJpeg(const QImage& image, int quality, unsigned char** buffer, unsigned long* size)
+{
+    jpeg_compress_struct compressor{};
+    JpegErrors errors{};
+    compressor.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit
+        = [](j_common_ptr common) { std::longjmp(reinterpret_cast<JpegErrors*>(common->err)->escape, 1); };
+    if (setjmp(errors.escape) != 0) {
+        jpeg_destroy_compress(&compressor);
+        return false;
+    }
+    jpeg_create_compress(&compressor);
+    jpeg_mem_dest(&compressor, buffer, size);
+    compressor.image_width = JDIMENSION(image.width());
+    compressor.image_height = JDIMENSION(image.height());
+    compressor.input_components = 3;
+    compressor.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&compressor);
+    jpeg_set_quality(&compressor, quality, TRUE);
+    for (int component = 0; component < 3; ++component) {
+        compressor.comp_info[component].h_samp_factor = 1;
+        compressor.comp_info[component].v_samp_factor = 1;
+    }
+    compressor.optimize_coding = TRUE;
+    jpeg_start_compress(&compressor, TRUE);
+    while (compressor.next_scanline < compressor.image_height) {
+        auto* row = const_cast<JSAMPLE*>(image.constScanLine(int(compressor.next_scanline)));
+        jpeg_write_scanlines(&compressor, &row, 1);
+    }
+    jpeg_finish_compress(&compressor);
+    jpeg_destroy_compress(&compressor);
+    return true;
+}
+
+/// A JPEG whose colours are sampled at every pixel: the 4:2:0 of Qt's writer costs coloured edges and text 1–2 % of
+/// their colour.
+QByteArray fullColourJpeg(const QImage& picture, double quality)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB888);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    const bool isSound = compressJpeg(image, int(std::lround(quality * 100)), &buffer, &size);
+    const QByteArray jpeg = isSound ? QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size)) : QByteArray();
+    std::free(buffer);
+    if (!isSound)
+        throw Error("Couldn’t encode a JPEG.");
+    return jpeg;
 }
 
 Picture prepare(const QByteArray& data)
@@ -157,7 +320,19 @@ bool isColourManaged(const QByteArray& data)
 {
     if (data.startsWith("\x89PNG"))
         return isColourManagedPng(data);
+    if (isWebp(data))
+        return webpChunks(data).contains("ICCP");
     return data.startsWith("\xFF\xD8") && hasJpegProfile(data);
+}
+
+bool isLossy(const QByteArray& data)
+{
+    return data.startsWith("\xFF\xD8") || (isWebp(data) && webpChunks(data).contains("VP8 "));
+}
+
+QByteArray jpeg(const QImage& image, double quality)
+{
+    return fullColourJpeg(image, quality);
 }
 
 std::optional<QImage> inSrgb(const QByteArray& data)
@@ -171,13 +346,23 @@ std::optional<QImage> inSrgb(const QByteArray& data)
     } catch (const Error&) {
         return std::nullopt;
     }
+    // Qt reads no "cICP", which wins over every other tag.
+    if (const std::optional<std::pair<int, int>> codes
+        = data.startsWith("\x89PNG") ? pngCodePoints(data) : std::nullopt) {
+        const std::optional<QColorSpace> named = fromCodePoints(codes->first, codes->second);
+        if (!named)
+            return std::nullopt;
+        image.setColorSpace(*named);
+    }
     const QColorSpace space = image.colorSpace();
     if (!space.isValid() || space == QColorSpace::SRgb)
         return std::nullopt;
 
     // Converted at the picture's own depth, and only then brought down to the 8 bits that a page shows.
     image.convertToColorSpace(QColorSpace::SRgb);
-    if (image.depth() > 32)
+    if (image.format() == QImage::Format_Grayscale16)
+        image.convertTo(QImage::Format_Grayscale8);
+    else if (image.depth() > 32)
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     image.setColorSpace(QColorSpace());
     return image;

@@ -24,9 +24,16 @@ QCoro::Task<Picture> fromImage(QImage image);
 QImage decode(const QByteArray& data);
 
 /// Whether a web engine may convert the picture's colours while it draws it, as it does for the wide gamut that phones
-/// and Macs write: the PNG or JPEG carries a colour profile, or a PNG its primaries with a gamma, and no PNG chunk says
-/// that it is sRGB. A profile may still be sRGB's own, which only `inSrgb` tells. Quick: it reads no pixels.
+/// and Macs write: the PNG, JPEG or WebP carries a colour profile, or a PNG code points of another space than sRGB, or
+/// its primaries with a gamma and no chunk that says that it is sRGB. A profile may still be sRGB's own, which only
+/// `inSrgb` tells. Quick: it reads no pixels.
 bool isColourManaged(const QByteArray& data);
+
+/// Whether the picture's format gives up detail for size: a JPEG, or a WebP that is not lossless.
+bool isLossy(const QByteArray& data);
+
+/// A JPEG that samples the colour of every pixel, at `quality` from 0 to 1. Slow: call it off the main thread.
+QByteArray jpeg(const QImage& image, double quality);
 
 /// The picture's pixels converted to 8-bit sRGB, untagged, when a web engine would convert its colours; nothing when
 /// it would not, when Qt cannot read its colour space, or when it is no picture. Slow: call it off the main thread.

@@ -162,7 +162,7 @@ TEST_F(Composite, ACaptureThatCannotBeReadIsNotCachedAsAnEmptyPhone)
 {
     replaceInScript("pagePlan", R"(() => ({captures: {phone: "phone.png"}}))");
     files::makeFolder(options.library.output() + "/phone.png");
-    EXPECT_EQ(get(builtin).body, "Render failed");
+    EXPECT_EQ(get(builtin).status, 500);
     EXPECT_EQ(cachedFiles(), QStringList{"phone.png"});
 }
 

@@ -2,6 +2,7 @@
 #include "Local/PageTest.h"
 #include "Local/Routes/ImageReplies.h"
 #include "Local/Storage/ImageFiles.h"
+#include "Local/Storage/RenderCache.h"
 #include "Local/Storage/ScreenFiles.h"
 #include "Support/Files.h"
 #include "Support/Pictures.h"
@@ -9,6 +10,9 @@
 
 #include <QColorSpace>
 #include <QDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,17 +39,6 @@ double differing(const QImage& one, const QImage& other)
     return double(count) / (one.width() * one.height());
 }
 
-/// A picture of one colour, meant in Display P3.
-QByteArray inDisplayP3(const QColor& colour)
-{
-    QImage image(screenSize, QImage::Format_RGB32);
-    image.fill(colour);
-    image.setColorSpace(QColorSpace::DisplayP3);
-    QBuffer file;
-    image.save(&file, "PNG");
-    return file.data();
-}
-
 /// The same picture with 16 bits a channel, as phones write their screenshots, and in the same colour space.
 QByteArray inSixteenBits(const QByteArray& png)
 {
@@ -70,7 +63,8 @@ protected:
 
     QByteArray drawn(const std::optional<QString>& path) const
     {
-        return QByteArray::fromBase64(inlinePictureFile(options.library, path)["base64"].toString().toLatin1());
+        return QByteArray::fromBase64(
+            inlinePictureFile(RenderCache(options.library), path)["base64"].toString().toLatin1());
     }
 
     /// What pages draw of the screen that was uploaded for the page.
@@ -96,17 +90,54 @@ protected:
 TEST_F(DrawnPictures, ATaggedScreenshotIsDrawnFromAnSrgbCopyWithTheColoursThatTheEngineShows)
 {
     enum class Arrival { upload, olderLibrary };
-    const std::tuple<const char*, QByteArray, QString, Arrival> cases[] = {
-        {"P3 profile", taggedPicture(ColourTag::displayP3Profile, screenSize), "image/png", Arrival::upload},
-        {"primaries and gamma", taggedPicture(ColourTag::primariesAndGamma, screenSize), "image/png", Arrival::upload},
-        {"16 bits, P3 profile", inSixteenBits(taggedPicture(ColourTag::displayP3Profile, screenSize)), "image/png",
-         Arrival::upload},
-        {"JPEG, P3 profile", taggedPicture(ColourTag::displayP3Profile, screenSize, "JPEG"), "image/jpeg",
-         Arrival::upload},
-        {"P3 profile, stored before there were copies", taggedPicture(ColourTag::displayP3Profile, screenSize),
-         "image/png", Arrival::olderLibrary},
+    // The web engine reads neither code points nor grey profiles: it draws the same colours tagged in another way.
+    const QImage bands = QImage::fromData(taggedPicture(ColourTag::none, screenSize));
+    const QColorSpace greyGamma(QColorSpace::Primaries::SRgb, 1.8F);
+    const std::tuple<const char*, QByteArray, QString, Arrival, QByteArray> cases[] = {
+        {"P3 profile", taggedPicture(ColourTag::displayP3Profile, screenSize), "image/png", Arrival::upload, {}},
+        {"primaries and gamma",
+         taggedPicture(ColourTag::primariesAndGamma, screenSize),
+         "image/png",
+         Arrival::upload,
+         {}},
+        {"16 bits, P3 profile",
+         inSixteenBits(taggedPicture(ColourTag::displayP3Profile, screenSize)),
+         "image/png",
+         Arrival::upload,
+         {}},
+        {"JPEG, P3 profile",
+         taggedPicture(ColourTag::displayP3Profile, screenSize, "JPEG"),
+         "image/jpeg",
+         Arrival::upload,
+         {}},
+        {"P3 profile, stored before there were copies",
+         taggedPicture(ColourTag::displayP3Profile, screenSize),
+         "image/png",
+         Arrival::olderLibrary,
+         {}},
+        {"code points alone", taggedPicture(ColourTag::codePoints, screenSize), "image/png", Arrival::upload,
+         retagged(bands, QColorSpace::DisplayP3, "PNG")},
+        {"JPEG of coloured detail, P3 profile",
+         retagged(colourfulDetail(screenSize), QColorSpace::DisplayP3, "JPEG", 90),
+         "image/jpeg",
+         Arrival::upload,
+         {}},
+        {"JPEG of coloured detail, Adobe RGB profile",
+         retagged(colourfulDetail(screenSize), QColorSpace::AdobeRgb, "JPEG", 90),
+         "image/jpeg",
+         Arrival::upload,
+         {}},
+        {"palette, P3 profile", formedPicture(PixelForm::palette, screenSize), "image/png", Arrival::upload, {}},
+        {"greys, grey profile", formedPicture(PixelForm::grey, screenSize), "image/png", Arrival::upload,
+         retagged(bands.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32), greyGamma,
+                  "PNG")},
+        {"WebP, P3 profile",
+         taggedPicture(ColourTag::displayP3Profile, screenSize, "WEBP"),
+         "image/webp",
+         Arrival::upload,
+         {}},
     };
-    for (const auto& [name, original, mime, arrival] : cases) {
+    for (const auto& [name, original, mime, arrival, reference] : cases) {
         SCOPED_TRACE(name);
         files::remove(options.library.screens() + "/t-tagged-ios.jpg");
         if (arrival == Arrival::upload)
@@ -121,10 +152,80 @@ TEST_F(DrawnPictures, ATaggedScreenshotIsDrawnFromAnSrgbCopyWithTheColoursThatTh
         EXPECT_FALSE(pictures::isColourManaged(copy));
         EXPECT_EQ(QImage::fromData(copy).size(), screenSize);
 
-        storeAsTheEngineDrawsIt("reference", original, mime);
+        storeAsTheEngineDrawsIt("reference", reference.isEmpty() ? original : reference, mime);
         EXPECT_LT(differing(page("tagged"), page("reference")), 0.005);
         QDir(options.library.srgbCopies()).removeRecursively();
     }
+}
+
+TEST_F(DrawnPictures, ACopyHasTheFormOfItsPicture)
+{
+    const auto firstChromaSampling = [](const QByteArray& jpeg) {
+        const qsizetype frame = std::max(jpeg.indexOf("\xFF\xC0"), jpeg.indexOf("\xFF\xC2"));
+        return frame < 0 ? 0 : int(uchar(jpeg.at(frame + 11)));
+    };
+    constexpr int everyPixel = 0x11;
+    const std::tuple<const char*, QByteArray, QString, QImage::Format> cases[] = {
+        {"palette", formedPicture(PixelForm::palette), "image/png", QImage::Format_Indexed8},
+        {"greys", formedPicture(PixelForm::grey), "image/png", QImage::Format_Grayscale8},
+        {"JPEG", taggedPicture(ColourTag::displayP3Profile, {40, 80}, "JPEG"), "image/jpeg", QImage::Format_RGB32},
+        {"lossy WebP", taggedPicture(ColourTag::displayP3Profile, {40, 80}, "WEBP"), "image/jpeg",
+         QImage::Format_RGB32},
+        {"lossless WebP",
+         retagged(QImage::fromData(taggedPicture(ColourTag::none)), QColorSpace::DisplayP3, "WEBP", 100), "image/png",
+         QImage::Format_RGB32},
+    };
+    for (const auto& [name, original, mime, format] : cases) {
+        SCOPED_TRACE(name);
+        upload(tagged, original, images::sniffMime(original, "x.webp"));
+        const QByteArray copy = drawnScreen("tagged");
+        EXPECT_NE(copy, original);
+        EXPECT_EQ(images::sniffMime(copy, {}), mime);
+        EXPECT_EQ(QImage::fromData(copy).format(), format);
+        if (mime == u"image/jpeg")
+            EXPECT_EQ(firstChromaSampling(copy), everyPixel);
+    }
+}
+
+TEST_F(DrawnPictures, APictureRewrittenInPlaceIsDrawnAnew)
+{
+    // Of one size, so that the file keeps its inode, its size and, once set back, its time. Readers stop at the end.
+    QByteArray red = inDisplayP3(Qt::red, screenSize);
+    QByteArray green = inDisplayP3(Qt::green, screenSize);
+    const qsizetype size = std::max(red.size(), green.size());
+    red.resize(size, '\0');
+    green.resize(size, '\0');
+
+    upload(tagged, red);
+    EXPECT_GT(page("tagged").pixelColor(621, 1344).red(), 200);
+    const QString path = findScreen(options.library, {.set = "t", .page = "tagged", .os = "ios"}).value();
+    const QByteArray native = QFile::encodeName(path);
+    struct stat before{};
+    ASSERT_EQ(::stat(native.constData(), &before), 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(green), size);
+    file.close();
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, native.constData(), times, 0), 0);
+    struct stat after{};
+    ASSERT_EQ(::stat(native.constData(), &after), 0);
+    ASSERT_EQ(std::tuple(after.st_ino, after.st_size, after.st_mtim.tv_sec, after.st_mtim.tv_nsec),
+              std::tuple(before.st_ino, before.st_size, before.st_mtim.tv_sec, before.st_mtim.tv_nsec));
+
+    // Neither the copy nor the cached page is taken for the new picture.
+    const QColor middle = page("tagged").pixelColor(621, 1344);
+    EXPECT_GT(middle.green(), 200) << middle.name().toStdString();
+    EXPECT_LT(middle.red(), 100) << middle.name().toStdString();
+}
+
+TEST_F(DrawnPictures, AHeicWhoseColoursOnlyCodePointsNameIsDrawnInThem)
+{
+    const Picture converted = await(pictures::fromBytes(heicWithCodePoints(screenSize)));
+    upload(tagged, converted.data, converted.mime);
+    const QImage bands = QImage::fromData(taggedPicture(ColourTag::none, screenSize));
+    storeAsTheEngineDrawsIt("reference", retagged(bands, QColorSpace::DisplayP3, "PNG"), "image/png");
+    EXPECT_LT(differing(page("tagged"), page("reference")), 0.005);
 }
 
 TEST_F(DrawnPictures, APictureThatTheEngineDrawsAsItIsIsNotCopied)
@@ -146,7 +247,7 @@ TEST_F(DrawnPictures, APictureThatTheEngineDrawsAsItIsIsNotCopied)
 TEST_F(DrawnPictures, AReplacedPictureIsDrawnAnew)
 {
     for (const QColor colour : {Qt::red, Qt::blue}) {
-        upload(tagged, inDisplayP3(colour));
+        upload(tagged, inDisplayP3(colour, screenSize));
         const QColor middle = page("tagged").pixelColor(621, 1344);
         EXPECT_GT(colour == Qt::red ? middle.red() : middle.blue(), 200) << middle.name().toStdString();
     }
@@ -164,7 +265,7 @@ TEST_F(DrawnPictures, BackgroundsAndLayersAreDrawnFromCopiesToo)
     const QString asset = upload("/api/layer-asset?set=t", layer)["asset"].toString();
     EXPECT_EQ(get("/api/layer-asset?set=t&asset=" + asset).body, layer);
     const QJsonObject style{{"layers", QJsonArray{QJsonObject{{"kind", "image"}, {"asset", asset}}}}};
-    const QString uri = layerUris(options.library, "t", style)[asset].toString();
+    const QString uri = layerUris(options.library, RenderCache(options.library), "t", style)[asset].toString();
     const QByteArray drawnLayer = QByteArray::fromBase64(uri.section(u',', 1).toLatin1());
     EXPECT_FALSE(pictures::isColourManaged(drawnLayer));
     EXPECT_EQ(QImage::fromData(drawnLayer).pixelColor(0, 0).alpha(), 128);

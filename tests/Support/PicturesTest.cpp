@@ -31,6 +31,15 @@ QByteArray redHeic()
 
 } // namespace
 
+TEST(Pictures, ReadsTheColoursOfAHeicThatCodePointsName)
+{
+    const QImage image = pictures::decode(heicWithCodePoints(size));
+    EXPECT_EQ(image.colorSpace(), QColorSpace(QColorSpace::DisplayP3));
+    const QColor top = image.pixelColor(0, 0);
+    EXPECT_LT(std::max({std::abs(top.red() - 200), std::abs(top.green() - 40), std::abs(top.blue() - 40)}), 4)
+        << top.name().toStdString();
+}
+
 TEST(Pictures, PassesOnWhatTheWebEngineShows)
 {
     for (const char* format : {"png", "jpeg", "webp"}) {

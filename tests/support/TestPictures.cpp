@@ -4,7 +4,10 @@
 #include <QColorSpace>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <QtEndian>
+
+#include <libheif/heif_cxx.h>
 
 #include <zlib.h>
 
@@ -47,6 +50,38 @@ QByteArray chromaticities(std::initializer_list<quint32> values)
 QByteArray displayP3Chromaticities()
 {
     return chromaticities({31270, 32900, 68000, 32000, 26500, 69000, 15000, 6000});
+}
+
+/// A grey ICC profile (version 2): a white point and a gamma curve.
+QByteArray greyProfile(double gamma)
+{
+    const auto tag = [](const char* type, const QByteArray& content) {
+        QByteArray tagged = QByteArray(type, 4) + QByteArray(4, '\0') + content;
+        tagged.resize((tagged.size() + 3) / 4 * 4, '\0');
+        return tagged;
+    };
+    const auto fixed = [](double value) { return bigEndian(quint32(std::lround(value * 65536))); };
+    const QByteArray d50 = fixed(0.9642) + fixed(1) + fixed(0.8249);
+    const QByteArray description = bigEndian(5) + QByteArray("Grey", 5) + QByteArray(4 + 4 + 2 + 67, '\0');
+    const QByteArray curve
+        = bigEndian(1) + QByteArray(1, char(int(gamma))) + QByteArray(1, char(int(gamma * 256) % 256));
+    const QList<std::pair<const char*, QByteArray>> tags{{"desc", tag("desc", description)},
+                                                         {"wtpt", tag("XYZ ", d50)},
+                                                         {"kTRC", tag("curv", curve)},
+                                                         {"cprt", tag("text", QByteArray("None", 5))}};
+    constexpr qsizetype headerSize = 128;
+    QByteArray table = bigEndian(quint32(tags.size()));
+    QByteArray contents;
+    const qsizetype contentsStart = headerSize + 4 + 12 * tags.size();
+    for (const auto& [signature, content] : tags) {
+        table += QByteArray(signature, 4) + bigEndian(quint32(contentsStart + contents.size()))
+            + bigEndian(quint32(content.size()));
+        contents += content;
+    }
+    QByteArray header = bigEndian(quint32(contentsStart + contents.size())) + QByteArray(4, '\0')
+        + bigEndian(0x02100000) + "mntrGRAYXYZ " + QByteArray(12, '\0') + "acsp" + QByteArray(28, '\0') + d50;
+    header.resize(headerSize, '\0');
+    return header + table + contents;
 }
 
 QByteArray srgbChromaticities()
@@ -93,8 +128,112 @@ QByteArray taggedPicture(ColourTag tag, const QSize& size, const char* format, i
                          displayP3Chromaticities());
     case ColourTag::gammaAlone:
         return withChunk(saved(image, "PNG"), "gAMA", bigEndian(gammaInHundredThousandths));
+    case ColourTag::codePoints: {
+        // Display P3's primaries and sRGB's curve, RGB, full range.
+        constexpr char displayP3[] = {12, 13, 0, 1};
+        return withChunk(saved(image, "PNG"), "cICP", QByteArray(displayP3, 4));
+    }
     }
     Q_UNREACHABLE();
+}
+
+QByteArray formedPicture(PixelForm form, const QSize& size)
+{
+    return formedPicture(form, QImage::fromData(taggedPicture(ColourTag::none, size)));
+}
+
+QByteArray formedPicture(PixelForm form, const QImage& picture, bool tagged)
+{
+    if (form == PixelForm::palette) {
+        QImage image = picture.convertToFormat(QImage::Format_Indexed8);
+        if (tagged)
+            image.setColorSpace(QColorSpace(QColorSpace::Primaries::DciP3D65, QColorSpace::TransferFunction::SRgb));
+        return saved(image, "PNG");
+    }
+    constexpr double gamma = 1.8;
+    const QByteArray png = saved(picture.convertToFormat(QImage::Format_Grayscale8), "PNG");
+    if (!tagged)
+        return png;
+    constexpr char uncompressed = 0;
+    return withChunk(png, "iCCP", QByteArray("Grey") + '\0' + uncompressed + qCompress(greyProfile(gamma)).sliced(4));
+}
+
+QByteArray retagged(const QImage& image, const QColorSpace& space, const char* format, int quality)
+{
+    QImage tagged = image;
+    tagged.setColorSpace(space);
+    QBuffer file;
+    if (!tagged.save(&file, format, quality))
+        qFatal("Qt cannot write a %s picture", format);
+    return file.data();
+}
+
+QImage colourfulDetail(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(0xf2f3f7));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colours[] = {0xe11d48, 0x10b981, 0x3b82f6, 0xf97316, 0x8b5cf6};
+    QFont font("Inter");
+    font.setPixelSize(std::max(12, size.width() / 24));
+    font.setWeight(QFont::DemiBold);
+    painter.setFont(font);
+    const int row = font.pixelSize() * 3;
+    for (int y = row / 2, line = 0; y + row < size.height(); y += row, ++line) {
+        const QColor colour = colours[line % std::size(colours)];
+        painter.fillRect(10, y, size.width() / 3, 3, colour);
+        painter.setPen(colour);
+        painter.drawText(QRect(10, y + 6, size.width() - 20, row - 6), Qt::AlignLeft, "Team run 9:41 · Search friends");
+    }
+    return image;
+}
+
+QByteArray heicWithCodePoints(const QSize& size)
+{
+    const QImage bands = QImage::fromData(taggedPicture(ColourTag::none, size)).convertToFormat(QImage::Format_RGB888);
+    heif::Image image;
+    image.create(size.width(), size.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB);
+    image.add_plane(heif_channel_interleaved, size.width(), size.height(), 8);
+    int stride = 0;
+    uint8_t* plane = image.get_plane(heif_channel_interleaved, &stride);
+    for (int y = 0; y < size.height(); ++y)
+        std::copy_n(bands.constScanLine(y), size.width() * 3, plane + qsizetype(y) * stride);
+
+    heif_color_profile_nclx* codes = heif_nclx_color_profile_alloc();
+    codes->color_primaries = heif_color_primaries_SMPTE_EG_432_1;
+    codes->transfer_characteristics = heif_transfer_characteristic_IEC_61966_2_1;
+    codes->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
+    codes->full_range_flag = 1;
+    heif::ColorProfile_nclx imageCodes;
+    imageCodes.set_color_primaries(codes->color_primaries);
+    imageCodes.set_transfer_characteristics(codes->transfer_characteristics);
+    imageCodes.set_matrix_coefficients(codes->matrix_coefficients);
+    imageCodes.set_full_range_flag(true);
+    image.set_nclx_color_profile(imageCodes);
+    heif::Context::EncodingOptions options;
+    options.output_nclx_profile = codes;
+    // Else it leaves the code points out.
+    options.macOS_compatibility_workaround_no_nclx_profile = 0;
+
+    heif::Context context;
+    heif::Encoder encoder(heif_compression_HEVC);
+    constexpr int quality = 95;
+    encoder.set_lossy_quality(quality);
+    context.encode_image(image, encoder, options);
+    heif_nclx_color_profile_free(codes);
+    QTemporaryFile file;
+    file.open();
+    context.write_to_file(file.fileName().toStdString());
+    return file.readAll();
+}
+
+QByteArray inDisplayP3(const QColor& colour, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setColorSpace(QColorSpace::DisplayP3);
+    return saved(image, "PNG");
 }
 
 QByteArray testPhotograph(const QSize& size, const char* format)

@@ -2,6 +2,7 @@
 
 #include "Local/Compose/InlinePictures.h"
 #include "Local/Script/CoreJS.h"
+#include "Local/Storage/RenderCache.h"
 #include "Local/Storage/ScreenFiles.h"
 #include "Samples.h"
 #include "Support/Async.h"
@@ -127,13 +128,15 @@ QCoro::Task<QJsonObject> Workbench::styleOf(Look look, Set set)
 QString Workbench::firstPageHtml(const Set& set) const
 {
     const ScreenKey key{.set = set.id, .page = "p0", .os = "ios"};
-    const QJsonObject arguments{{"texts", QString::fromUtf8(json::serialize(set.texts))},
-                                {"styles", QString::fromUtf8(json::serialize(set.styles))},
-                                {"page", "p0"},
-                                {"os", "ios"},
-                                {"theme", "light"},
-                                {"locale", "en"},
-                                {"phone", inlinePictureFile(m_backend.library(), findScreen(m_backend.library(), key))},
-                                {"layerUris", layerUris(m_backend.library(), set.id, set.styles["p0"].toObject())}};
+    const RenderCache cache(m_backend.library());
+    const QJsonObject arguments{
+        {"texts", QString::fromUtf8(json::serialize(set.texts))},
+        {"styles", QString::fromUtf8(json::serialize(set.styles))},
+        {"page", "p0"},
+        {"os", "ios"},
+        {"theme", "light"},
+        {"locale", "en"},
+        {"phone", inlinePictureFile(cache, findScreen(m_backend.library(), key))},
+        {"layerUris", layerUris(m_backend.library(), cache, set.id, set.styles["p0"].toObject())}};
     return CoreJS(files::dataFolder()).string("compositeHtml", arguments).value();
 }

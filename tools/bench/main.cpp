@@ -20,9 +20,9 @@ struct Measurement {
 
 // Memory comes first, so that it counts nothing that the others left behind.
 constexpr Measurement measurements[] = {
-    {"memory", measureMemory},   {"pages", measurePages},         {"thumbnails", measureThumbnails},
-    {"gallery", measureGallery}, {"export", measureExport},       {"canvas", measureCanvas},
-    {"start", measureStart},     {"scrolling", measureScrolling},
+    {"memory", measureMemory},         {"pages", measurePages},     {"pictures", measurePictureKinds},
+    {"thumbnails", measureThumbnails}, {"gallery", measureGallery}, {"export", measureExport},
+    {"canvas", measureCanvas},         {"start", measureStart},     {"scrolling", measureScrolling},
 };
 
 QList<Measurement> measurementsNamed(const QStringList& names)

@@ -1,7 +1,7 @@
 #include "Local/Compose/CapturedHero.h"
 
 #include "Local/Compose/Plan.h"
-#include "Local/Compose/RenderCache.h"
+#include "Local/Storage/RenderCache.h"
 #include "Support/Json.h"
 
 #include <QtEndian>
@@ -17,20 +17,26 @@ std::optional<CapturedHero> CapturedHero::read(const RenderCache& cache, const C
     return CapturedHero{.rect = rect->toObject(), .png = *png};
 }
 
+std::optional<CapturedHero> CapturedHero::from(const std::optional<HTMLRenderer::Hero>& hero)
+{
+    if (!hero)
+        return std::nullopt;
+    return CapturedHero{.rect = QJsonObject{{"x", hero->rect.x()},
+                                            {"y", hero->rect.y()},
+                                            {"width", hero->rect.width()},
+                                            {"height", hero->rect.height()},
+                                            {"plate", hero->plate}},
+                        .png = hero->png};
+}
+
 void CapturedHero::write(const RenderCache& cache, const CaptureNames& names,
                          const std::optional<HTMLRenderer::Hero>& hero)
 {
-    QJsonValue rect;
-    if (hero) {
-        cache.write(names.hero, hero->png);
-        rect = QJsonObject{{"x", hero->rect.x()},
-                           {"y", hero->rect.y()},
-                           {"width", hero->rect.width()},
-                           {"height", hero->rect.height()},
-                           {"plate", hero->plate}};
-    }
+    const std::optional<CapturedHero> captured = from(hero);
+    if (captured)
+        cache.write(names.hero, captured->png);
     // Last, because this file is what says that the capture is complete.
-    cache.write(names.heroRect, json::serialize(rect));
+    cache.write(names.heroRect, captured ? json::serialize(captured->rect) : json::serialize(QJsonValue()));
 }
 
 double pngAspect(const QByteArray& png)

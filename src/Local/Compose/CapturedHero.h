@@ -13,6 +13,8 @@ struct CapturedHero {
 
     /// Nothing when the screen has no hero, or one of its two files is missing or damaged.
     static std::optional<CapturedHero> read(const RenderCache& cache, const CaptureNames& names);
+    /// As `read` would give it after `write`.
+    static std::optional<CapturedHero> from(const std::optional<HTMLRenderer::Hero>& hero);
 
     /// That a screen has no hero is recorded too, or it would be captured again and again.
     static void write(const RenderCache& cache, const CaptureNames& names,

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class RenderCache;
 struct LocalLibrary;
 
 // A rendered page can load nothing, so its pictures go to the core script as Base64.
@@ -13,7 +14,8 @@ QJsonValue inlinePicture(const QByteArray& content, const QString& mime);
 
 /// The same for a stored picture, as pages draw it (`drawnPictures`), with the type that its bytes show; null when
 /// there is none to read.
-QJsonValue inlinePictureFile(const LocalLibrary& library, const std::optional<QString>& path);
+QJsonValue inlinePictureFile(const RenderCache& cache, const std::optional<QString>& path);
 
 /// The data URI of every asset that the style's layers use and the set has, by asset name.
-QJsonObject layerUris(const LocalLibrary& library, const QString& set, const QJsonObject& style);
+QJsonObject layerUris(const LocalLibrary& library, const RenderCache& cache, const QString& set,
+                      const QJsonObject& style);

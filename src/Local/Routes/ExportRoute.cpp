@@ -1,7 +1,6 @@
 #include "Local/Routes/ExportRoute.h"
 
 #include "Local/Compose/Composite.h"
-#include "Local/Compose/RenderCache.h"
 #include "Local/Compose/ZipWriter.h"
 #include "Local/PageReaders.h"
 #include "Local/Render/HTMLRenderer.h"
@@ -35,17 +34,16 @@ QString entryName(int position, QString page)
 QCoro::Task<QByteArray> archiveOf(Context& context, QList<Entry> entries)
 {
     const std::size_t pagesAtOnce = HTMLRenderer::pagesAtOnce() - 1;
-    const RenderCache cache(context.library);
     ZipWriter zip;
-    std::deque<QCoro::Task<CompositeResult>> started;
+    std::deque<QCoro::Task<CompositeFile>> started;
     auto next = entries.cbegin();
     for (const Entry& entry : std::as_const(entries)) {
         co_await delay(std::chrono::milliseconds(0)); // A cached page waits for nothing, but other requests do.
         for (; next != entries.cend() && started.size() < pagesAtOnce; ++next)
-            started.push_back(composite(context, next->variant, {.amongMany = true}));
-        const CompositeResult result = co_await started.front();
+            started.push_back(compositeFile(context, next->variant, {.amongMany = true}));
+        const CompositeFile page = co_await started.front();
         started.pop_front();
-        zip.add(entry.name, cache.readRender(result.filename));
+        zip.add(entry.name, page.content);
     }
     co_return zip.finish();
 }

@@ -1,7 +1,6 @@
 #include "Local/Routes/GalleryRoutes.h"
 
 #include "Local/Compose/Composite.h"
-#include "Local/Compose/RenderCache.h"
 #include "Local/Compose/SetDocuments.h"
 #include "Local/Compose/Warmups.h"
 #include "Local/PageReaders.h"
@@ -87,8 +86,7 @@ QCoro::Task<Response> warm(Context& context, Request request)
 Response regenerate(Context& context, const Request& request)
 {
     const Query& query = request.query;
-    const RenderCache cache(context.library);
-    const int removed
-        = cache.clear(query.value("set", "default"), query.value("os", "android"), query.value("theme", "dark"));
+    const int removed = context.cache.clear(query.value("set", "default"), query.value("os", "android"),
+                                            query.value("theme", "dark"));
     return Response::json(QJsonObject{{"removed", removed}});
 }

@@ -26,18 +26,17 @@ Response serveImage(const std::optional<QString>& path, const QString& cacheCont
     return imageReply(path ? files::read(*path) : std::nullopt, path.value_or(QString()), cacheControl);
 }
 
-std::optional<QByteArray> readPicture(const LocalLibrary& library, const std::optional<QString>& path,
-                                      const Query& query)
+std::optional<QByteArray> readPicture(const RenderCache& cache, const std::optional<QString>& path, const Query& query)
 {
     if (!path)
         return std::nullopt;
-    return query.value("drawn") == u"1" ? drawnPictures::read(library, *path) : files::read(*path);
+    return query.value("drawn") == u"1" ? drawnPictures::read(cache, *path) : files::read(*path);
 }
 
-Response servePicture(const LocalLibrary& library, const std::optional<QString>& path, const Query& query,
+Response servePicture(const RenderCache& cache, const std::optional<QString>& path, const Query& query,
                       const QString& cacheControl)
 {
-    return imageReply(readPicture(library, path, query), path.value_or(QString()), cacheControl);
+    return imageReply(readPicture(cache, path, query), path.value_or(QString()), cacheControl);
 }
 
 void offerAsFile(Response& reply, const QString& filename)

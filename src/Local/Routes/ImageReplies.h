@@ -5,7 +5,7 @@
 
 #include <optional>
 
-struct LocalLibrary;
+class RenderCache;
 
 // What the routes that serve or take pictures have in common.
 
@@ -27,11 +27,10 @@ Response serveImage(const std::optional<QString>& path, const QString& cacheCont
 /// The content of a stored picture that pages draw: the file as it came, or, when the query has "drawn=1", what pages
 /// draw of it (`drawnPictures`). The editor's preview asks for the latter, so that it is drawn as quickly as a page.
 /// Nothing when the file cannot be read.
-std::optional<QByteArray> readPicture(const LocalLibrary& library, const std::optional<QString>& path,
-                                      const Query& query);
+std::optional<QByteArray> readPicture(const RenderCache& cache, const std::optional<QString>& path, const Query& query);
 
 /// As `serveImage`, with the content that `readPicture` gives. A copy has the format of its original.
-Response servePicture(const LocalLibrary& library, const std::optional<QString>& path, const Query& query,
+Response servePicture(const RenderCache& cache, const std::optional<QString>& path, const Query& query,
                       const QString& cacheControl);
 
 /// Marks the reply as a download.

@@ -22,16 +22,16 @@ bool isLayerSide(double length)
 Response serveLayerAsset(Context& context, const Request& request)
 {
     const Query& query = request.query;
-    return servePicture(context.library,
-                        layerAsset(context.library, query.value("set", "default"), query.value("asset")), query,
-                        caching::immutable);
+    return servePicture(context.cache, layerAsset(context.library, query.value("set", "default"), query.value("asset")),
+                        query, caching::immutable);
 }
 
 Response uploadLayerAsset(Context& context, const Request& request)
 {
     requirePicture(request.body);
     const QString set = request.query.value("set", "default");
-    const QString asset = storeLayer(context.library, set, request.body, images::mimeToExt(request.contentType));
+    const QString asset
+        = storeLayer(context.library, context.cache, set, request.body, images::mimeToExt(request.contentType));
     return Response::ok({{"asset", asset}});
 }
 
@@ -44,6 +44,6 @@ QCoro::Task<Response> layerHTML(Context& context, Request request)
         throw Failure::refusal(400, "Need html, and width and height between 8 and 1400");
 
     const QByteArray png = co_await context.renderer.renderHTML(html, size, drawnLayerScale, /*opaque=*/false);
-    const QString asset = storeLayer(context.library, request.query.value("set", "default"), png, "png");
+    const QString asset = storeLayer(context.library, context.cache, request.query.value("set", "default"), png, "png");
     co_return Response::ok({{"asset", asset}, {"width", size.width()}, {"height", size.height()}});
 }

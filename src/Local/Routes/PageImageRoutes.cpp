@@ -25,33 +25,36 @@ struct Target {
 
 } // namespace
 
-Response getImage(const LocalLibrary& library, const QString& folder, const Request& request)
+Response getImage(const Context& context, const QString& folder, const Request& request)
 {
-    return servePicture(library, Target(request.query).fileIn(folder), request.query, caching::noStore);
+    return servePicture(context.cache, Target(request.query).fileIn(folder), request.query, caching::noStore);
 }
 
-Response hasImage(const LocalLibrary&, const QString& folder, const Request& request)
+Response hasImage(const Context&, const QString& folder, const Request& request)
 {
     return Response::json(QJsonObject{{"exists", Target(request.query).fileIn(folder).has_value()}});
 }
 
-Response replaceImage(const LocalLibrary& library, const QString& folder, const Request& request)
+Response replaceImage(const Context& context, const QString& folder, const Request& request)
 {
     const Target target(request.query);
     target.requireSafeName();
     requirePicture(request.body);
-    const QString path = images::replace(images::pageStem(folder, target.set, target.page, target.os),
-                                         images::mimeToExt(request.contentType), request.body);
-    drawnPictures::prepare(library, path);
+    const QString stem = images::pageStem(folder, target.set, target.page, target.os);
+    drawnPictures::forgetStem(context.cache, stem);
+    drawnPictures::prepare(context.cache, images::replace(stem, images::mimeToExt(request.contentType), request.body));
     return Response::ok();
 }
 
-Response removeImage(const LocalLibrary&, const QString& folder, const Request& request)
+Response removeImage(const Context& context, const QString& folder, const Request& request)
 {
     const Target target(request.query);
     target.requireSafeName();
     // A replacement that was interrupted leaves two files, and the second must not take the place of the first.
-    if (const std::optional<QString> file = target.fileIn(folder))
-        images::removeAll(file->section(u'.', 0, -2));
+    if (const std::optional<QString> file = target.fileIn(folder)) {
+        const QString stem = file->section(u'.', 0, -2);
+        drawnPictures::forgetStem(context.cache, stem);
+        images::removeAll(stem);
+    }
     return Response::ok();
 }

@@ -2,8 +2,8 @@
 
 #include "Local/Compose/CapturedHero.h"
 #include "Local/Compose/PageScript.h"
-#include "Local/Compose/RenderCache.h"
 #include "Local/PageReaders.h"
+#include "Local/Storage/RenderCache.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ CaptureNames heroCaptures(Context& context, const PageVariant& variant)
 
 QJsonValue heroDescription(Context& context, const PageVariant& variant)
 {
-    const auto captured = CapturedHero::read(RenderCache(context.library), heroCaptures(context, variant));
+    const auto captured = CapturedHero::read(context.cache, heroCaptures(context, variant));
     if (!captured)
         return QJsonValue::Null;
     const auto& [set, page, os, theme, locale] = variant;
@@ -93,6 +93,6 @@ Response decor(Context& context, const Request& request)
 Response hero(Context& context, const Request& request)
 {
     const CaptureNames names = heroCaptures(context, PageVariant::fromQuery(request.query));
-    const std::optional<QByteArray> png = RenderCache(context.library).read(names.hero);
+    const std::optional<QByteArray> png = context.cache.read(names.hero);
     return png ? Response{.mime = "image/png", .body = *png} : Response::notFound();
 }

@@ -2,12 +2,12 @@
 
 #include "Local/Compose/Composite.h"
 #include "Local/Compose/PageScript.h"
-#include "Local/Compose/RenderCache.h"
 #include "Local/Compose/RenderSettings.h"
 #include "Local/PageReaders.h"
 #include "Local/Render/HTMLRenderer.h"
 #include "Local/Routes/ImageReplies.h"
 #include "Local/Storage/ImageFiles.h"
+#include "Local/Storage/RenderCache.h"
 #include "Support/Files.h"
 
 namespace {
@@ -39,20 +39,20 @@ QCoro::Task<Response> kesmo(Context& context, Request request)
     if (!row->isBuiltin())
         co_return storedScreen(context.library, variant);
 
-    const RenderCache cache(context.library);
+    const RenderCache& cache = context.cache;
     const PageScript script(context, variant, *row);
     const QString name = script.plan().kesmo;
-    if (isOn(request.query, "fresh") || !cache.contains(name)) {
+    std::optional<QByteArray> png = isOn(request.query, "fresh") ? std::nullopt : cache.read(name);
+    if (!png) {
         RenderCache::requireValid(name);
         const std::optional<QString> html = script.pageHtml();
         if (!html)
             co_return Response::notFound();
         const QSizeF size = RenderSettings::fromCatalog(context.core.catalog(), variant.os).deviceSize;
-        cache.write(name, co_await context.renderer.renderDevice(*html, size, deviceScreenScale));
+        png = co_await context.renderer.renderDevice(*html, size, deviceScreenScale);
+        cache.write(name, *png);
     }
-
-    const std::optional<QByteArray> png = cache.read(name);
-    co_return png ? Response{.mime = "image/png", .body = *png} : Response::notFound();
+    co_return Response{.mime = "image/png", .body = *png};
 }
 
 QCoro::Task<Response> compositeRoute(Context& context, Request request)
@@ -64,13 +64,9 @@ QCoro::Task<Response> compositeRoute(Context& context, Request request)
     const bool isDownload = isOn(request.query, "dl");
     const CompositeFlags flags{.fresh = isOn(request.query, "fresh"),
                                .thumbOnly = isOn(request.query, "thumb") && !isDownload};
-    const CompositeResult result = co_await composite(context, variant, flags);
-
-    const RenderCache cache(context.library);
-    const bool servesThumbnail = flags.thumbOnly && cache.contains(result.thumbName);
-    Response reply{.mime = servesThumbnail ? "image/jpeg" : "image/png",
-                   .body = cache.readRender(servesThumbnail ? result.thumbName : result.filename)};
-    reply.headers.insert("ETag", QString("\"%1%2\"").arg(servesThumbnail ? "thumb-" : "", result.filename));
+    const auto [result, isThumbnail, content] = co_await compositeFile(context, variant, flags);
+    Response reply{.mime = isThumbnail ? "image/jpeg" : "image/png", .body = content};
+    reply.headers.insert("ETag", QString("\"%1%2\"").arg(isThumbnail ? "thumb-" : "", result.filename));
     if (result.stages)
         reply.headers.insert("Server-Timing", result.stages->serverTiming());
     if (isDownload)

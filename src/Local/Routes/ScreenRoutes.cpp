@@ -35,9 +35,9 @@ void storePageScreen(Context& context, const ScreenKey& key, const QString& exte
     const auto refuse = [] { return Failure::refusal(404, "The page was removed before its screen was stored."); };
     if (!pageOf(context, key.set, key.page))
         throw refuse();
-    storeScreen(context.library, key, extension, content);
+    storeScreen(context.library, context.cache, key, extension, content);
     if (!pageOf(context, key.set, key.page)) {
-        removeScreen(context.library, key);
+        removeScreen(context.library, context.cache, key);
         throw refuse();
     }
 }
@@ -60,7 +60,7 @@ Response screens(Context& context, const Request& request)
 Response serveScreen(Context& context, const Request& request)
 {
     const std::optional<QString> path = findScreen(context.library, screenKey(request.query));
-    const std::optional<QByteArray> content = readPicture(context.library, path, request.query);
+    const std::optional<QByteArray> content = readPicture(context.cache, path, request.query);
     if (!content)
         return Response::notFound();
     return {
@@ -85,7 +85,7 @@ Response deleteScreen(Context& context, const Request& request)
 {
     const ScreenKey key = screenKey(request.query);
     requireNameParts(key.nameParts());
-    removeScreen(context.library, key);
+    removeScreen(context.library, context.cache, key);
     return Response::ok();
 }
 

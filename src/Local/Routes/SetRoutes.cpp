@@ -65,7 +65,7 @@ Response deleteSet(Context& context, const Request& request)
             throw Failure::refusal(400, "Cannot delete last set");
         context.database.deleteSet(id);
     });
-    removeSetFiles(context.library, id, context.database.loadSets());
+    removeSetFiles(context.library, context.cache, id, context.database.loadSets());
     return Response::ok();
 }
 
@@ -98,7 +98,7 @@ Response duplicateSet(Context& context, const Request& request)
         // The pictures go first: on a full disk, removing the rows may need the room that they take.
         QList<SetRow> others = database.loadSets();
         others.removeIf([&](const SetRow& set) { return set.id == copy.id; });
-        removeSetFiles(context.library, copy.id, others);
+        removeSetFiles(context.library, context.cache, copy.id, others);
         database.deleteSet(copy.id);
         throw;
     }

@@ -107,5 +107,5 @@ Response placeSticker(Context& context, const Request& request)
 
     const QString extension = images::mimeToExt(images::mimeForExtension(*path));
     const QString set = request.query.value("set", "default");
-    return Response::ok({{"asset", storeLayer(context.library, set, *content, extension)}});
+    return Response::ok({{"asset", storeLayer(context.library, context.cache, set, *content, extension)}});
 }

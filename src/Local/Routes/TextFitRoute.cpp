@@ -65,7 +65,8 @@ QCoro::Task<Response> textFit(Context& context, Request request)
     const PageScript script(context, variant, *row);
     const Plan plan = script.plan();
     // Of all the pictures only those of layers change the layout: each one's height follows from its own shape.
-    const QString html = script.compositeHtml({.layerUris = layerUris(context.library, variant.set, plan.style)});
+    const QString html
+        = script.compositeHtml({.layerUris = layerUris(context.library, context.cache, variant.set, plan.style)});
     const QSizeF canvas = RenderSettings::fromCatalog(context.core.catalog(), variant.os).canvasSize;
     const QJsonObject report = co_await context.renderer.measureText(html, canvas);
 

@@ -2,85 +2,143 @@
 
 #include "Local/Render/Bitmaps.h"
 #include "Local/Storage/ImageFiles.h"
-#include "Local/Storage/LocalLibrary.h"
+#include "Local/Storage/RenderCache.h"
 #include "Support/Error.h"
 #include "Support/Files.h"
 #include "Support/Pictures.h"
 
-#include <QDir>
-#include <QFile>
-
-#include <sys/stat.h>
+#include <QCryptographicHash>
 
 namespace {
 
 /// Stands in the place of a copy for a picture whose profile turns out to be sRGB's own, which draws as quickly as any.
 const QString asItIs = ".as-is";
-constexpr double copyQuality = 0.98;
+const QStringList copyExtensions{".png", ".jpg", asItIs};
+/// Changes whenever copies come out differently, so that none made before is taken for one made now.
+constexpr QByteArrayView recipe = "srgb copy 2\n";
+/// A JPEG copy at 4:4:4 keeps coloured edges and text. The lowest of these qualities at which no more than this share
+/// of its pixels is more than 1.5 % off: a page shows it within 0.5 % of the original, and loads it quickly.
+constexpr double copyQualities[] = {0.9, 0.95, 0.98};
+constexpr double mostOff = 0.002;
 
-/// The name of the copy without its extension. It follows the file's identity rather than its content, whose hash
-/// would cost a large screenshot's page some 15 ms on every render: a replaced file is a new inode, and mostly of
-/// another size and time as well.
-std::optional<QString> copyStem(const LocalLibrary& library, const QString& path)
+/// The share of the pixels whose colours differ by more than 1.5 %.
+double shareOff(const QImage& one, const QImage& other)
 {
-    struct stat status{};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    const QStringList identity{QDir(library.root).relativeFilePath(path), QString::number(status.st_ino),
-                               QString::number(status.st_size), QString::number(status.st_mtim.tv_sec),
-                               QString::number(status.st_mtim.tv_nsec)};
-    return library.srgbCopies() + u'/' + images::sha(identity.join(u'\n').toUtf8());
+    const QImage a = one.convertToFormat(QImage::Format_RGB32);
+    const QImage b = other.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return 1;
+    constexpr int tolerance = 3;
+    qsizetype count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            count += std::max({std::abs(qRed(rowA[x]) - qRed(rowB[x])), std::abs(qGreen(rowA[x]) - qGreen(rowB[x])),
+                               std::abs(qBlue(rowA[x]) - qBlue(rowB[x]))})
+                > tolerance;
+        }
+    }
+    return double(count) / double(qsizetype(a.width()) * a.height());
+}
+
+QByteArray photographCopy(const QImage& copy)
+{
+    QByteArray jpeg;
+    for (const double quality : copyQualities) {
+        jpeg = pictures::jpeg(copy, quality);
+        if (shareOff(QImage::fromData(jpeg), copy) <= mostOff)
+            break;
+    }
+    return jpeg;
+}
+
+/// The copy's name without its extension: what it is made of. A quick hash, since a tagged picture's page hashes its
+/// picture every time it is drawn.
+QString copyStem(const QByteArray& original)
+{
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+    hash.addData(recipe);
+    hash.addData(original);
+    return RenderCache::copyName(QString::fromLatin1(hash.result().first(16).toHex()));
 }
 
 /// What an earlier look at the picture left: its copy, or the original when it needs none.
-std::optional<QByteArray> lookedAt(const QString& stem, const QByteArray& original)
+std::optional<QByteArray> lookedAt(const RenderCache& cache, const QString& stem, const QByteArray& original)
 {
-    for (const char* extension : {".png", ".jpg"}) {
-        if (std::optional<QByteArray> copy = files::read(stem + extension))
-            return copy;
+    for (const QString& extension : copyExtensions) {
+        if (std::optional<QByteArray> copy = cache.read(stem + extension))
+            return extension == asItIs ? original : *copy;
     }
-    return QFile::exists(stem + asItIs) ? std::optional(original) : std::nullopt;
+    return std::nullopt;
+}
+
+/// The copy's file and its extension: a photograph stays a JPEG, as a PNG would be several times larger and slower to
+/// load; a picture of a few colours or of greys keeps its form, which the web engine draws quickest.
+std::optional<std::pair<QByteArray, QString>> encoded(const QImage& copy, const QByteArray& original)
+{
+    if (pictures::isLossy(original) && !copy.hasAlphaChannel())
+        return std::pair(photographCopy(copy), ".jpg");
+    const QImage::Format format = copy.format();
+    if (format == QImage::Format_Indexed8 || format == QImage::Format_Grayscale8) {
+        // Compressed fully, once, since every page that draws it loads it.
+        QBuffer file;
+        if (!copy.save(&file, "PNG"))
+            return std::nullopt;
+        return std::pair(file.data(), ".png");
+    }
+    const std::optional<QByteArray> png = bitmaps::png(copy);
+    return png ? std::optional(std::pair(*png, ".png")) : std::nullopt;
 }
 
 /// Stores the copy, or the mark that none is needed, and gives what to draw.
-QByteArray storeCopy(const QString& folder, const QString& stem, const QByteArray& original)
+QByteArray storeCopy(const RenderCache& cache, const QString& stem, const QByteArray& original)
 {
-    // A photograph stays a JPEG: as a PNG it would be several times larger, and slower to load.
-    const bool isJpeg = images::sniffMime(original, {}) == u"image/jpeg";
     const std::optional<QImage> converted = pictures::inSrgb(original);
-    const std::optional<QByteArray> copy = !converted ? std::nullopt
-        : isJpeg                                      ? bitmaps::jpeg(*converted, copyQuality)
-                                                      : bitmaps::png(*converted);
-    files::makeFolder(folder);
-    const QString extension = !copy ? asItIs : isJpeg ? ".jpg" : ".png";
-    files::write(stem + extension, copy.value_or(QByteArray()));
-    return copy.value_or(original);
+    const auto copy = converted ? encoded(*converted, original) : std::nullopt;
+    cache.write(stem + (copy ? copy->second : asItIs), copy ? copy->first : QByteArray());
+    return copy ? copy->first : original;
 }
 
 } // namespace
 
 namespace drawnPictures {
 
-void prepare(const LocalLibrary& library, const QString& path)
+void prepare(const RenderCache& cache, const QString& path)
 {
-    read(library, path);
+    read(cache, path);
 }
 
-std::optional<QByteArray> read(const LocalLibrary& library, const QString& path)
+std::optional<QByteArray> read(const RenderCache& cache, const QString& path)
 {
-    // Named before the content is read: a file replaced in between then only leaves a copy that nobody asks for.
-    const std::optional<QString> stem = copyStem(library, path);
     const std::optional<QByteArray> original = files::read(path);
-    if (!stem || !original || !pictures::isColourManaged(*original))
+    if (!original || !pictures::isColourManaged(*original))
         return original;
-    if (std::optional<QByteArray> drawn = lookedAt(*stem, *original))
+    const QString stem = copyStem(*original);
+    if (std::optional<QByteArray> drawn = lookedAt(cache, stem, *original))
         return drawn;
     try {
-        return storeCopy(library.srgbCopies(), *stem, *original);
+        return storeCopy(cache, stem, *original);
     } catch (const Error&) {
         // A full disk only costs speed: the original shows the same colours.
         return original;
     }
+}
+
+void forget(const RenderCache& cache, const QString& path)
+{
+    const std::optional<QByteArray> original = files::read(path);
+    if (!original || !pictures::isColourManaged(*original))
+        return;
+    const QString stem = copyStem(*original);
+    for (const QString& extension : copyExtensions)
+        cache.remove(stem + extension);
+}
+
+void forgetStem(const RenderCache& cache, const QString& stem)
+{
+    for (const QString& extension : images::extensions)
+        forget(cache, stem + u'.' + extension);
 }
 
 } // namespace drawnPictures

@@ -17,7 +17,8 @@ std::optional<QString> layerAsset(const LocalLibrary& library, const QString& se
     return path;
 }
 
-QString storeLayer(const LocalLibrary& library, const QString& set, const QByteArray& content, const QString& extension)
+QString storeLayer(const LocalLibrary& library, const RenderCache& cache, const QString& set, const QByteArray& content,
+                   const QString& extension)
 {
     const QString asset = images::sha(content) + u'.' + extension;
     const QString folder = library.layerDir(set);
@@ -25,6 +26,6 @@ QString storeLayer(const LocalLibrary& library, const QString& set, const QByteA
     const QString path = folder + u'/' + asset;
     if (!QFileInfo::exists(path))
         files::write(path, content);
-    drawnPictures::prepare(library, path);
+    drawnPictures::prepare(cache, path);
     return asset;
 }

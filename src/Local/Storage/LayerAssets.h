@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class RenderCache;
 struct LocalLibrary;
 
 // The pictures of a set's layers. Each is stored once, under a name made from its content, and never changes.
@@ -14,5 +15,5 @@ std::optional<QString> layerAsset(const LocalLibrary& library, const QString& se
 
 /// Stores the picture unless the set has it already, readies the copy that pages draw (`drawnPictures`), and gives its
 /// name.
-QString storeLayer(const LocalLibrary& library, const QString& set, const QByteArray& content,
+QString storeLayer(const LocalLibrary& library, const RenderCache& cache, const QString& set, const QByteArray& content,
                    const QString& extension);

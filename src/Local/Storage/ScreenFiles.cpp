@@ -62,15 +62,20 @@ QList<ScreenKey> storedScreens(const LocalLibrary& library, const QString& set, 
     return screens;
 }
 
-void storeScreen(const LocalLibrary& library, const ScreenKey& key, const QString& extension, const QByteArray& content)
+void storeScreen(const LocalLibrary& library, const RenderCache& cache, const ScreenKey& key, const QString& extension,
+                 const QByteArray& content)
 {
     const QString folder = library.screenDir(key.appearance);
     files::makeFolder(folder);
-    drawnPictures::prepare(library, images::replace(stemIn(folder, key, key.locale), extension, content));
+    const QString stem = stemIn(folder, key, key.locale);
+    drawnPictures::forgetStem(cache, stem);
+    drawnPictures::prepare(cache, images::replace(stem, extension, content));
 }
 
-void removeScreen(const LocalLibrary& library, const ScreenKey& key)
+void removeScreen(const LocalLibrary& library, const RenderCache& cache, const ScreenKey& key)
 {
     const QString own = stemIn(library.screenDir(key.appearance), key, key.locale);
-    images::removeAll(images::find(own) ? own : stemIn(library.screens(), key, key.locale));
+    const QString stem = images::find(own) ? own : stemIn(library.screens(), key, key.locale);
+    drawnPictures::forgetStem(cache, stem);
+    images::removeAll(stem);
 }

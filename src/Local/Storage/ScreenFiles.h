@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class RenderCache;
 struct LocalLibrary;
 
 /// Says which stored screen is meant: the picture inside the phone of a page that is not built in.
@@ -29,9 +30,10 @@ QList<ScreenKey> storedScreens(const LocalLibrary& library, const QString& set, 
 
 // Check the key with `images::areNameParts` before these two.
 
-/// Also readies the copy that pages draw (`drawnPictures`).
-void storeScreen(const LocalLibrary& library, const ScreenKey& key, const QString& extension,
+/// Also readies the copy that pages draw (`drawnPictures`), and removes that of the screen it replaces.
+void storeScreen(const LocalLibrary& library, const RenderCache& cache, const ScreenKey& key, const QString& extension,
                  const QByteArray& content);
 
-/// For an appearance without a screen of its own this removes the shared one, since that is what it shows.
-void removeScreen(const LocalLibrary& library, const ScreenKey& key);
+/// For an appearance without a screen of its own this removes the shared one, since that is what it shows. Its copy
+/// goes with it.
+void removeScreen(const LocalLibrary& library, const RenderCache& cache, const ScreenKey& key);

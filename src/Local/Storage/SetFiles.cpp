@@ -1,5 +1,6 @@
 #include "Local/Storage/SetFiles.h"
 
+#include "Local/Storage/DrawnPictures.h"
 #include "Support/Error.h"
 #include "Support/Files.h"
 
@@ -34,21 +35,27 @@ void copyUnlessPresent(const QString& from, const QString& to)
 
 } // namespace
 
-void removeSetFiles(const LocalLibrary& library, const QString& set, const QList<SetRow>& otherSets)
+void removeSetFiles(const LocalLibrary& library, const RenderCache& cache, const QString& set,
+                    const QList<SetRow>& otherSets)
 {
     for (const QFileInfo& file : pagePictures(library)) {
         // The files of "default-copy-1" begin with "default-" too.
         const auto hasCloserClaim = [&](const SetRow& other) {
             return isNamedAfter(other.id, set) && isNamedAfter(file.fileName(), other.id);
         };
-        if (isNamedAfter(file.fileName(), set) && std::ranges::none_of(otherSets, hasCloserClaim))
+        if (isNamedAfter(file.fileName(), set) && std::ranges::none_of(otherSets, hasCloserClaim)) {
+            drawnPictures::forget(cache, file.filePath());
             QFile::remove(file.filePath());
+        }
     }
 
     const QString layers = library.layerDir(set);
     const auto sharesLayers = [&](const SetRow& other) { return library.layerDir(other.id) == layers; };
-    if (!set.isEmpty() && std::ranges::none_of(otherSets, sharesLayers))
+    if (!set.isEmpty() && std::ranges::none_of(otherSets, sharesLayers)) {
+        for (const QFileInfo& file : filesIn(layers))
+            drawnPictures::forget(cache, file.filePath());
         QDir(layers).removeRecursively();
+    }
 }
 
 void copySetFiles(const LocalLibrary& library, const QString& from, const QString& to, const QList<PageRow>& pages)

@@ -4,10 +4,14 @@
 #include "Local/Storage/LocalLibrary.h"
 #include "Local/Storage/Rows.h"
 
+class RenderCache;
+
 // A set's pictures as a whole: backgrounds, overlays and screens, whose names begin with its id, and its layer folder.
 
-/// Removes what can be removed, and spares whatever may belong to one of `otherSets`.
-void removeSetFiles(const LocalLibrary& library, const QString& set, const QList<SetRow>& otherSets);
+/// Removes what can be removed, with the copies that pages drew of it, and spares whatever may belong to one of
+/// `otherSets`.
+void removeSetFiles(const LocalLibrary& library, const RenderCache& cache, const QString& set,
+                    const QList<SetRow>& otherSets);
 
 /// Copies the pictures of `pages`, and all layer pictures. A file that is already there stays; other failures throw.
 void copySetFiles(const LocalLibrary& library, const QString& from, const QString& to, const QList<PageRow>& pages);
