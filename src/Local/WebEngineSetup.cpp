@@ -1,6 +1,7 @@
 #include "Local/WebEngineSetup.h"
 
 #include "Local/LocalBackend.h"
+#include "Local/QuietEngine.h"
 
 #include <QQuickWindow>
 #include <QWebEngineUrlScheme>
@@ -34,6 +35,7 @@ void addEngineFlags()
 
 void setUpWebEngine()
 {
+    quietEngineSetUp();
     QWebEngineUrlScheme scheme(LocalBackend::baseURL.scheme().toUtf8());
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
