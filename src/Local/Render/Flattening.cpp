@@ -103,12 +103,21 @@ QCoro::Task<QJsonArray> open(Slot& slot)
 QCoro::Task<QStringList> flatten(Slot& slot, QSizeF canvas)
 {
     const QJsonArray found = co_await open(slot);
-    QStringList steps;
+    std::vector<std::pair<qsizetype, QList<Filter>>> flattened;
+    QJsonArray filtered;
     for (qsizetype index = 0; index < found.size(); ++index) {
-        if (const std::optional<QList<Filter>> filters = parse(found[index]["filter"].toString())) {
-            const QString ending = co_await flattenElement(slot, index, *filters, canvas);
-            steps.append(isolation(index) + ";\n" + ending);
+        if (std::optional<QList<Filter>> filters = parse(found[index]["filter"].toString())) {
+            flattened.emplace_back(index, std::move(*filters));
+            if (!flattened.back().second.isEmpty())
+                filtered.append(index);
         }
+    }
+    const QString hold = "window.__fx.hold(" + QString::fromUtf8(json::serialize(filtered)) + ")";
+    co_await slot.run(hold);
+    QStringList steps{hold};
+    for (const auto& [index, filters] : flattened) {
+        const QString ending = co_await flattenElement(slot, index, filters, canvas);
+        steps.append(isolation(index) + ";\n" + ending);
     }
     co_return steps;
 }
