@@ -106,9 +106,12 @@ std::optional<QTransform> projection(const Element& element, const QRectF& exten
 
 std::optional<Picture> render(const QImage& flat, const Element& element, const QRectF& clip, double scale)
 {
-    const QRectF extent = grown(element.region, std::ceil(bleed(element.filters)));
-    if (flat.isNull() || !bitmaps::isReasonable(extent.size() * scale))
+    // A filter that reaches further than any picture could hold is left to the engine.
+    if (flat.isNull()
+        || !bitmaps::isReasonable(grown(element.region, std::ceil(bleed(element.filters))).size() * scale))
         return std::nullopt;
+    // The region has room for all that the filters paint beyond the element already.
+    const QRectF& extent = element.region;
     const std::optional<QTransform> transform = projection(element, extent);
     if (!transform)
         return std::nullopt;

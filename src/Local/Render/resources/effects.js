@@ -116,7 +116,11 @@ window.__fx = {
       .filter(({ el, style }) => style.display !== "none" && (style.filter !== "none" || is3D(el, style)))
       .sort((a, b) => b.depth - a.depth);
     els = found.map(({ el }) => el);
-    return found.map(({ style }) => ({ filter: style.filter === "none" ? "" : style.filter }));
+    return found.map(({ el, style }) => ({
+      filter: style.filter === "none" ? "" : style.filter,
+      // The others that it lies within, whose pictures must hold its own.
+      within: els.flatMap((other, i) => (other !== el && other.contains(el) ? [i] : [])),
+    }));
   },
 
   /**
@@ -142,6 +146,11 @@ window.__fx = {
 
     const box = el.getBoundingClientRect();
     return { box: listed(box), ink: listed(inkOf(el)), corners: cornersOf(el, box, transform, transformOrigin) };
+  },
+
+  /** Ends the isolation for now, while the element's picture is made. */
+  release() {
+    restore();
   },
 
   /** Ends the isolation. Without a picture the page goes on painting the element itself. */
