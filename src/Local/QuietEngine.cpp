@@ -15,9 +15,11 @@ bool isAboutSetUp(const QMessageLogContext& context, const QString& message)
 {
     if (context.category && qstrcmp(context.category, "qt.webenginecontext") == 0)
         return true;
-    return message == u"No suitable graphics backend found"
-        || message.endsWith(u" is neither a QObject, nor default- and copy-constructible. You should not use it as a "
-                            u"QML type.");
+    // Some end with a line break of their own.
+    const QStringView text = QStringView(message).trimmed();
+    return text == u"No suitable graphics backend found"
+        || text.endsWith(u" is neither a QObject, nor default- and copy-constructible. You should not use it as a "
+                         u"QML type.");
 }
 
 void filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
