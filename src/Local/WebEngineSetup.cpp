@@ -1,6 +1,7 @@
 #include "Local/WebEngineSetup.h"
 
 #include "Local/LocalBackend.h"
+#include "Local/QuietEngine.h"
 
 #include <QProcess>
 #include <QQuickWindow>
@@ -51,6 +52,7 @@ void webEngineStarted()
 
 void setUpWebEngine(int& argc, char**& argv)
 {
+    quietEngineSetUp();
     QWebEngineUrlScheme scheme(LocalBackend::baseURL.scheme().toUtf8());
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);

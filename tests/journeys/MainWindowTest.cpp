@@ -7,6 +7,8 @@
 
 #include <QQuickWindow>
 
+#include <cerrno>
+
 namespace {
 
 using MainWindow = WindowTest;
@@ -39,7 +41,8 @@ TEST_F(MainWindow, TriesAgainUntilTheLibraryOpens)
     launch();
     ASSERT_TRUE(ui::appears("Can’t open the library"));
     const QString notAFolder = app().connection().message;
-    EXPECT_EQ(notAFolder, "Couldn’t create the folder “library”: File exists");
+    // The system's own words for the error, which follow the user's language.
+    EXPECT_EQ(notAFolder, "Couldn’t create the folder “library”: " + qt_error_string(EEXIST));
     EXPECT_TRUE(ui::isShown(notAFolder));
 
     // Then a folder, but another process has it open.

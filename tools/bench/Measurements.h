@@ -7,6 +7,7 @@ class Report;
 // Each measurement sets up what it needs, and adds its figures to the report. main.cpp lists them by name.
 
 QCoro::Task<> measurePages(Report& report);
+QCoro::Task<> measureStickers(Report& report);
 QCoro::Task<> measurePictureKinds(Report& report);
 QCoro::Task<> measureGallery(Report& report);
 QCoro::Task<> measureThumbnails(Report& report);

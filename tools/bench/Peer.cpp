@@ -89,9 +89,10 @@ Peer::~Peer()
         m_process.kill();
 }
 
-QCoro::Task<double> Peer::draw(QString screenshotFile, QString title)
+QCoro::Task<double> Peer::draw(QString screenshotFile, QString title, QJsonArray stickers)
 {
-    const QJsonObject job{{"screenshot", screenshotFile}, {"title", title}, {"output", m_output}};
+    const QJsonObject job{
+        {"screenshot", screenshotFile}, {"title", title}, {"output", m_output}, {"stickers", stickers}};
     m_process.write(json::serialize(job) + '\n');
     co_return (co_await nextAnswer())["ms"].toDouble();
 }

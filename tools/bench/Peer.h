@@ -7,7 +7,8 @@
 
 #include <memory>
 
-class QJsonObject;
+#include <QJsonArray>
+#include <QJsonObject>
 
 /// The do-it-yourself way that Drovik is measured against: a warm Chromium under Playwright, which sets a plain page
 /// with the screenshot inline and takes its picture at the size of a composite. Its script is bench/peer.mjs.
@@ -22,8 +23,8 @@ public:
 
     ~Peer();
 
-    /// Milliseconds from reading the PNG file to writing the picture.
-    QCoro::Task<double> draw(QString screenshotFile, QString title);
+    /// Milliseconds from reading the PNG files to writing the picture. `stickers` are as bench/peer.mjs takes them.
+    QCoro::Task<double> draw(QString screenshotFile, QString title, QJsonArray stickers = {});
 
 private:
     Peer() = default;

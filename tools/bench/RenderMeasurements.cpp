@@ -8,6 +8,8 @@
 #include "Timing.h"
 #include "Workbench.h"
 
+#include <span>
+
 namespace {
 
 struct Stage {
@@ -68,6 +70,23 @@ QString screenshotFile(const Workbench& bench, const Workbench::Set& set)
     return path;
 }
 
+/// The set's stickers as the peer draws them, each from a file of its own.
+QJsonArray stickersForPeer(const Workbench& bench, const Workbench::Set& set)
+{
+    QJsonArray stickers;
+    for (const Workbench::Sticker& sticker : set.stickers) {
+        const QString path = QString("%1/sticker-%2-%3.png").arg(bench.folder(), set.id).arg(stickers.size());
+        files::write(path, sticker.png);
+        stickers.append(QJsonObject{{"file", path},
+                                    {"x", sticker.x},
+                                    {"y", sticker.y},
+                                    {"width", sticker.width},
+                                    {"rotate", sticker.rotate},
+                                    {"opacity", sticker.opacity}});
+    }
+    return stickers;
+}
+
 QCoro::Task<std::optional<double>> medianTimeOfPeer(const Workbench& bench, Workbench::Set set)
 {
     Peer* const peer = co_await Peer::shared();
@@ -84,9 +103,12 @@ QCoro::Task<std::optional<double>> medianTimeOfPeer(const Workbench& bench, Work
 struct TitleEdits {
     Colours colours;
     Workbench::Set set;
-    /// The honest floor for its screenshot, and the file that the peer draws.
+    /// The honest floor for its screenshot, and the files that the peer draws.
     Measured floor;
     QString file;
+    QJsonArray stickers;
+    /// The most honest floors that its page may take.
+    double floorLimit = 1.3;
 
     QList<double> pages;
     QList<double> floors;
@@ -94,11 +116,13 @@ struct TitleEdits {
     QList<RenderStages> traces;
 };
 
-QCoro::Task<TitleEdits> titleEditsOf(Workbench& bench, Screenshot kind, Colours colours)
+QCoro::Task<TitleEdits> titleEditsOf(Workbench& bench, Screenshot kind, Colours colours,
+                                     Workbench::Look look = Workbench::Look::plain)
 {
-    TitleEdits edits{.colours = colours, .set = co_await bench.addSet(1, 1, Workbench::Look::plain, kind, colours)};
+    TitleEdits edits{.colours = colours, .set = co_await bench.addSet(1, 1, look, kind, colours)};
     edits.floor = co_await floorOf(bench, edits.set);
     edits.file = screenshotFile(bench, edits.set);
+    edits.stickers = stickersForPeer(bench, edits.set);
     co_return edits;
 }
 
@@ -111,7 +135,7 @@ double reportOn(Report& report, const TitleEdits& edits, const QString& name, do
         report.addInPeers(work, page, medianOfRuns(edits.peers), peerLimit);
     else
         report.skip(work + " vs peer", Peer::reason());
-    report.addInFloors("the same, in honest floors", page, medianOfRuns(edits.floors), 1.3);
+    report.addInFloors("the same, in honest floors", page, medianOfRuns(edits.floors), edits.floorLimit);
     report.note("size of the screenshot", edits.set.screenshot.size() / 1e3, "KB");
 
     QList<double> others;
@@ -135,19 +159,17 @@ double reportOn(Report& report, const TitleEdits& edits, const QString& name, do
     return page;
 }
 
-/// Drovik's page after a title edit, with the screenshot untagged and tagged, the honest floor and the peer of each,
-/// all in turns, so that a busy spell of the machine slows them alike; then how the two pages compare.
-QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind, QString name, double peerLimit)
+/// Drovik's page after each title edit, the honest floor and the peer of each row, all in turns, so that a busy spell
+/// of the machine slows them alike.
+QCoro::Task<> editTitles(Workbench& bench, std::span<TitleEdits> rows)
 {
-    std::array<TitleEdits, 2> rows{co_await titleEditsOf(bench, kind, Colours::untagged),
-                                   co_await titleEditsOf(bench, kind, Colours::displayP3)};
     Peer* const peer = co_await Peer::shared();
     for (int run = 0; run <= countedRuns; ++run) {
         const QString title = "Plan your whole week, take " + QString::number(run);
-        // Each goes first every other run: whatever the one before leaves behind (the peer's drawing above all, which
-        // is slower for the tagged screenshot) slows the next one, and so both alike.
-        for (const std::size_t row : {run % 2, 1 - run % 2}) {
-            TitleEdits& edits = rows[row];
+        // Each goes first in turn: whatever the one before leaves behind (the peer's drawing above all, which is
+        // slower for the tagged screenshot) slows the next one, and so all alike.
+        for (std::size_t turn = 0; turn < rows.size(); ++turn) {
+            TitleEdits& edits = rows[(run + turn) % rows.size()];
             edits.set = co_await bench.withTitle(edits.set, "p0", title);
             RenderStages trace;
             const QString address = edits.set.address("/composite", "&page=p0");
@@ -156,14 +178,32 @@ QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind,
             edits.traces.append(trace);
             edits.floors.append(co_await edits.floor());
             if (peer)
-                edits.peers.append(co_await peer->draw(edits.file, title));
+                edits.peers.append(co_await peer->draw(edits.file, title, edits.stickers));
         }
     }
+}
+
+/// The page after a title edit with the screenshot untagged and tagged; then how the two pages compare.
+QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind, QString name, double peerLimit)
+{
+    std::array<TitleEdits, 2> rows{co_await titleEditsOf(bench, kind, Colours::untagged),
+                                   co_await titleEditsOf(bench, kind, Colours::displayP3)};
+    co_await editTitles(bench, rows);
 
     const double untagged = reportOn(report, rows[0], name, peerLimit);
     const double tagged = reportOn(report, rows[1], name, peerLimit);
     report.add("the same page, tagged against untagged", tagged / untagged, 1.15, "times",
                QString("%1 ms, untagged %2 ms").arg(tagged, 0, 'f', 1).arg(untagged, 0, 'f', 1));
+}
+
+/// A page with two stickers as wide as the page, rotated, one of them half see-through, in the stickers' own look.
+QCoro::Task<> compareLargeStickers(Report& report, Workbench& bench)
+{
+    std::array<TitleEdits, 1> rows{
+        co_await titleEditsOf(bench, Screenshot::interface, Colours::untagged, Workbench::Look::largeStickers)};
+    rows[0].floorLimit = 2;
+    co_await editTitles(bench, rows);
+    reportOn(report, rows[0], "two rotated stickers as wide as the page", 0.5);
 }
 
 } // namespace
@@ -183,6 +223,12 @@ QCoro::Task<> measurePages(Report& report)
                      tiltedFloor, 5);
     co_await compare(report, "a cached page", request(bench, plain.address("/composite", "&page=p0")), floor, 0.05);
     report.addStall(stalls);
+}
+
+QCoro::Task<> measureStickers(Report& report)
+{
+    Workbench bench;
+    co_await compareLargeStickers(report, bench);
 }
 
 QCoro::Task<> measureGallery(Report& report)

@@ -105,9 +105,9 @@ QString nameOf(Colours colours)
     return colours == Colours::displayP3 ? ", screenshot in Display P3" : "";
 }
 
-QByteArray sampleSticker(int number)
+QByteArray sampleSticker(int number, QSize size)
 {
-    QImage image(512, 512, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 /// The two kinds of screenshot that pages are measured with: they cost a renderer very differently.
@@ -15,5 +16,5 @@ QByteArray sampleScreenshot(Screenshot kind, Colours colours = Colours::untagged
 /// What tells a row with a tagged screenshot from its untagged one: nothing, or the words to append to its name.
 QString nameOf(Colours colours);
 
-/// A round picture over transparency, different for each `number`.
-QByteArray sampleSticker(int number);
+/// A round picture over transparency of `size`, different for each `number`.
+QByteArray sampleSticker(int number, QSize size = {512, 512});

@@ -105,24 +105,56 @@ QCoro::Task<Workbench::Set> Workbench::withTitle(Set set, QString page, QString 
     co_return set;
 }
 
-QCoro::Task<QJsonObject> Workbench::styleOf(Look look, Set set)
+QCoro::Task<QJsonArray> Workbench::stickerLayers(Set& set, QList<Sticker> stickers)
 {
-    if (look == Look::plain)
-        co_return QJsonObject();
-
     QJsonArray layers;
-    for (int i = 0; i < 3; ++i) {
-        const QJsonValue stored = parsed(co_await send("POST", set.address("/api/layer-asset"), sampleSticker(i)));
-        layers.append(QJsonObject{{"id", "s" + QString::number(i)},
+    for (const Sticker& sticker : stickers) {
+        const QJsonValue stored = parsed(co_await send("POST", set.address("/api/layer-asset"), sticker.png));
+        layers.append(QJsonObject{{"id", "s" + QString::number(layers.size())},
                                   {"kind", "image"},
                                   {"asset", stored["asset"]},
                                   {"sticker", true},
-                                  {"x", 110 + 200 * i},
-                                  {"y", 450 + 300 * i},
-                                  {"w", 180},
-                                  {"rotate", 12}});
+                                  {"x", sticker.x},
+                                  {"y", sticker.y},
+                                  {"w", sticker.width},
+                                  {"rotate", sticker.rotate},
+                                  {"opacity", sticker.opacity}});
     }
-    co_return QJsonObject{{"phoneRotateX", 8}, {"phoneRotateY", -18}, {"phoneRotateZ", 4}, {"layers", layers}};
+    set.stickers = stickers;
+    co_return layers;
+}
+
+QCoro::Task<QJsonObject> Workbench::styleOf(Look look, Set& set)
+{
+    switch (look) {
+    case Look::plain:
+        co_return QJsonObject();
+    case Look::tiltedWithStickers: {
+        QList<Sticker> stickers;
+        for (int i = 0; i < 3; ++i)
+            stickers.append(
+                {.png = sampleSticker(i), .x = 110.0 + 200 * i, .y = 450.0 + 300 * i, .width = 180, .rotate = 12});
+        co_return QJsonObject{{"phoneRotateX", 8},
+                              {"phoneRotateY", -18},
+                              {"phoneRotateZ", 4},
+                              {"layers", co_await stickerLayers(set, stickers)}};
+    }
+    case Look::largeStickers: {
+        // As a user who scales stickers up to the page's width: a square one and a tall one, half see-through.
+        constexpr double pageWidth = 621;
+        const QList<Sticker> stickers{
+            {.png = sampleSticker(0, {400, 400}), .x = 310, .y = 500, .width = pageWidth, .rotate = 8},
+            {.png = sampleSticker(1, {300, 500}),
+             .x = 310,
+             .y = 900,
+             .width = pageWidth,
+             .rotate = -12,
+             .opacity = 0.7},
+        };
+        co_return QJsonObject{{"layers", co_await stickerLayers(set, stickers)}};
+    }
+    }
+    co_return QJsonObject();
 }
 
 QString Workbench::firstPageHtml(const Set& set) const

@@ -9,7 +9,17 @@
 /// A real backend on a temporary library, and the means to fill it.
 class Workbench {
 public:
-    enum class Look { plain, tiltedWithStickers };
+    enum class Look { plain, tiltedWithStickers, largeStickers };
+
+    /// A sticker of a page, as the peer draws it too: where its centre is and how wide it is, in CSS pixels.
+    struct Sticker {
+        QByteArray png;
+        double x = 0;
+        double y = 0;
+        double width = 0;
+        double rotate = 0;
+        double opacity = 1;
+    };
 
     /// A set of iOS pages, named "p0", "p1" and so on, each with a screenshot and a title in every language.
     struct Set {
@@ -18,6 +28,8 @@ public:
         QByteArray screenshot;
         QJsonObject texts;
         QJsonObject styles;
+        /// The stickers that every page shows.
+        QList<Sticker> stickers;
 
         /// The address of a route for this set; `more` goes on with the query: "&page=p0".
         QString address(const QString& path, const QString& more = {}) const;
@@ -45,7 +57,8 @@ public:
 private:
     QCoro::Task<Response> reply(QString method, QString address, QByteArray body = {});
     QCoro::Task<QJsonObject> post(QString address, QJsonObject body);
-    QCoro::Task<QJsonObject> styleOf(Look look, Set set);
+    QCoro::Task<QJsonObject> styleOf(Look look, Set& set);
+    QCoro::Task<QJsonArray> stickerLayers(Set& set, QList<Sticker> stickers);
 
     QTemporaryDir m_folder;
     LocalBackend m_backend{{.library = {m_folder.filePath("Drovik")}, .checkoutSearchStart = m_folder.path()}};

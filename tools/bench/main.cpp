@@ -4,6 +4,7 @@
 //   drovik-bench [name…]    runs the named measurements, or all of them
 
 #include "../HeadlessApplication.h"
+#include "Load.h"
 #include "Measurements.h"
 #include "Peer.h"
 #include "Report.h"
@@ -20,9 +21,10 @@ struct Measurement {
 
 // Memory comes first, so that it counts nothing that the others left behind.
 constexpr Measurement measurements[] = {
-    {"memory", measureMemory},         {"pages", measurePages},     {"pictures", measurePictureKinds},
-    {"thumbnails", measureThumbnails}, {"gallery", measureGallery}, {"export", measureExport},
-    {"canvas", measureCanvas},         {"start", measureStart},     {"scrolling", measureScrolling},
+    {"memory", measureMemory},       {"pages", measurePages},           {"pictures", measurePictureKinds},
+    {"stickers", measureStickers},   {"thumbnails", measureThumbnails}, {"gallery", measureGallery},
+    {"export", measureExport},       {"canvas", measureCanvas},         {"start", measureStart},
+    {"scrolling", measureScrolling},
 };
 
 QList<Measurement> measurementsNamed(const QStringList& names)
@@ -39,13 +41,25 @@ QList<Measurement> measurementsNamed(const QStringList& names)
     return chosen;
 }
 
+/// The machine's load beside the figures, at the start and at the end, and a word when it was too high to trust them.
+void sayHowBusy(const char* when, double& mostSeen)
+{
+    mostSeen = std::max(mostSeen, load::lastMinute());
+    std::cout << when << ": " << load::summary().toStdString() << std::endl;
+}
+
 QCoro::Task<> run(QStringList names)
 {
     try {
+        double mostSeen = 0;
+        sayHowBusy("At the start", mostSeen);
         Report report;
         for (const Measurement& measurement : measurementsNamed(names))
             co_await measurement.run(report);
         Peer::stop();
+        sayHowBusy("At the end", mostSeen);
+        if (const QString doubt = load::doubt(mostSeen); !doubt.isEmpty())
+            std::cout << doubt.toStdString() << std::endl;
         QCoreApplication::exit(report.passed() ? 0 : 1);
     } catch (const std::exception& error) {
         Peer::stop();

@@ -58,6 +58,7 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double
     try {
         co_await slot->load(html, Effects::viewAround(canvas).size(), scale);
         StageClock clock;
+        const RenderStages loaded = slot->stages();
         if (leads) {
             page->steps = co_await Effects::flatten(*slot, canvas);
             page->flattened.resolve();
@@ -66,6 +67,9 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double
             co_await page->flattened.wait();
             co_await Effects::replay(*slot, page->steps);
         }
+        // Its captures of single elements are a part of flattening, not of the page's frame and capture.
+        slot->stages().frame = loaded.frame;
+        slot->stages().capture = loaded.capture;
         slot->stages().flatten = clock.lap();
 
         co_await page->made.wait();

@@ -5,6 +5,7 @@
 #include "Local/Render/Homography.h"
 
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace Effects {
 namespace {
@@ -19,19 +20,58 @@ void apply(QImage& image, const Blur& blur, double scale)
     gaussianBlur(image, blur.amount * scale);
 }
 
+/// How much of each pixel `image` covers once moved by `offset` pixels: all that its shadow needs of it, in a quarter
+/// of the bytes, which a blur then goes through four times sooner.
+QImage coverage(const QImage& image, QPointF offset)
+{
+    QImage alpha(image.size(), QImage::Format_Alpha8);
+    alpha.fill(0);
+    QPainter painter(&alpha);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(offset, image);
+    return alpha;
+}
+
+/// Each channel of a premultiplied pixel times `share` of 255, as the painter's own blending rounds it.
+QRgb shareOf(QRgb pixel, uint share)
+{
+    constexpr uint evenBytes = 0xff00ff;
+    constexpr uint half = 0x800080;
+    uint low = (pixel & evenBytes) * share;
+    low = ((low + ((low >> 8) & evenBytes) + half) >> 8) & evenBytes;
+    uint high = ((pixel >> 8) & evenBytes) * share;
+    high = (high + ((high >> 8) & evenBytes) + half) & ~evenBytes;
+    return high | low;
+}
+
+/// Puts `image` in place over its shadow, which is `colour` as far as `alpha` covers. Rows go in strips on every core.
+void putOverShadow(QImage& image, const QImage& alpha, const QColor& colour)
+{
+    std::array<QRgb, 256> shades{};
+    for (uint a = 0; a < shades.size(); ++a)
+        shades[a] = shareOf(qPremultiply(colour.rgba()), a);
+
+    constexpr int rowsOfStrip = 64;
+    QList<int> strips;
+    for (int top = 0; top < image.height(); top += rowsOfStrip)
+        strips.append(top);
+    // Detached here, as no thread may do that for itself.
+    uchar* const pixels = image.bits();
+    QtConcurrent::blockingMap(strips, [&](int top) {
+        for (int y = top; y < std::min(top + rowsOfStrip, image.height()); ++y) {
+            const uchar* const under = alpha.constScanLine(y);
+            auto* const line = reinterpret_cast<QRgb*>(pixels + y * image.bytesPerLine());
+            for (int x = 0; x < image.width(); ++x)
+                line[x] += shareOf(shades[under[x]], 255 - qAlpha(line[x]));
+        }
+    });
+}
+
 void apply(QImage& image, const DropShadow& shadow, double scale)
 {
-    QImage result = bitmaps::transparent(image.size());
-    {
-        QPainter painter(&result);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(shadow.offset * scale, image);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(result.rect(), shadow.color);
-    }
-    gaussianBlur(result, shadow.radius * scale / 2);
-    QPainter(&result).drawImage(0, 0, image);
-    image = result;
+    QImage alpha = coverage(image, shadow.offset * scale);
+    gaussianBlur(alpha, shadow.radius * scale / 2);
+    putOverShadow(image, alpha, shadow.color);
 }
 
 /// The flat picture with its filters, on a sheet of `extent` that has room for them.
@@ -66,9 +106,12 @@ std::optional<QTransform> projection(const Element& element, const QRectF& exten
 
 std::optional<Picture> render(const QImage& flat, const Element& element, const QRectF& clip, double scale)
 {
-    const QRectF extent = grown(element.region, std::ceil(bleed(element.filters)));
-    if (flat.isNull() || !bitmaps::isReasonable(extent.size() * scale))
+    // A filter that reaches further than any picture could hold is left to the engine.
+    if (flat.isNull()
+        || !bitmaps::isReasonable(grown(element.region, std::ceil(bleed(element.filters))).size() * scale))
         return std::nullopt;
+    // The region has room for all that the filters paint beyond the element already.
+    const QRectF& extent = element.region;
     const std::optional<QTransform> transform = projection(element, extent);
     if (!transform)
         return std::nullopt;

@@ -9,7 +9,7 @@
 namespace Effects {
 
 struct Element {
-    /// What the flat picture covers.
+    /// What the flat picture covers, with room for all that the filters paint beyond the element.
     QRectF region;
     /// The untransformed box.
     QRectF layout;

@@ -9,6 +9,8 @@
 #include "Support/Json.h"
 #include "Support/Text.h"
 
+#include <QThreadPool>
+
 namespace Effects {
 namespace {
 
@@ -55,24 +57,64 @@ QString isolation(qsizetype index)
     return QString("window.__fx.isolate(%1)").arg(index);
 }
 
-/// The call that ended the element's isolation.
-QCoro::Task<QString> flattenElement(Slot& slot, qsizetype index, QList<Filter> filters, QSizeF canvas)
+/// An element whose picture is made on another thread, after its capture; it may be left unawaited when the page
+/// fails meanwhile.
+struct Pending {
+    qsizetype index;
+    Completion<QString> ending;
+};
+
+Completion<QString> drawnInBackground(std::function<QString()> draw)
+{
+    const Completion<QString> ending;
+    QThreadPool::globalInstance()->start([ending, draw = std::move(draw)] {
+        try {
+            ending.resolve(draw());
+        } catch (...) {
+            ending.reject(std::current_exception());
+        }
+    });
+    return ending;
+}
+
+/// Captures the element alone and starts making its picture, which `settle` then puts in its place.
+QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QList<Filter> filters, QSizeF canvas)
 {
     const QJsonValue isolated = co_await slot.run("return " + isolation(index));
     const std::optional<Element> element = elementFrom(isolated, filters, canvas);
-    if (!element) {
-        co_await slot.run(restoreCall(index));
-        co_return restoreCall(index);
+    std::optional<QImage> flat;
+    if (element)
+        flat = co_await slot.capture(element->region);
+    co_await slot.run("window.__fx.release()");
+    if (!flat) {
+        const Completion<QString> restoring;
+        restoring.resolve(restoreCall(index));
+        co_return Pending{index, restoring};
     }
+    co_return Pending{index, drawnInBackground([=, flat = *flat, scale = slot.scale()] {
+                          const std::optional<Picture> picture
+                              = render(flat, *element, grown(canvasInView(canvas), clipMargin), scale);
+                          return picture ? replaceCall(index, *picture) : restoreCall(index);
+                      })};
+}
 
-    const QImage flat = co_await slot.capture(element->region);
-    const auto draw = [=, scale = slot.scale()] {
-        const std::optional<Picture> picture = render(flat, *element, grown(canvasInView(canvas), clipMargin), scale);
-        return picture ? replaceCall(index, *picture) : restoreCall(index);
-    };
-    const QString call = co_await whileAlive(&slot, inBackground(draw));
-    co_await slot.run(call);
-    co_return call;
+/// Puts the pictures of the pending elements in their places, in order, and notes the steps that did it.
+QCoro::Task<> settle(Slot& slot, std::vector<Pending>& pending, QStringList& steps)
+{
+    for (const Pending& element : std::exchange(pending, {})) {
+        const QString step = isolation(element.index) + ";\n" + co_await whileAlive(&slot, element.ending.wait());
+        co_await slot.run(step);
+        steps.append(step);
+    }
+}
+
+/// Whether one of the elements lies within the one of `index`, whose picture must then hold its picture.
+bool holdsAny(const QJsonArray& found, qsizetype index, const std::vector<Pending>& pending)
+{
+    return std::ranges::any_of(pending, [&](const Pending& inner) {
+        const QJsonArray within = found[inner.index]["within"].toArray();
+        return std::ranges::any_of(within, [&](const QJsonValue& outer) { return outer.toInteger() == index; });
+    });
 }
 
 const QString& openingScript()
@@ -103,13 +145,26 @@ QCoro::Task<QJsonArray> open(Slot& slot)
 QCoro::Task<QStringList> flatten(Slot& slot, QSizeF canvas)
 {
     const QJsonArray found = co_await open(slot);
-    QStringList steps;
+    std::vector<std::pair<qsizetype, QList<Filter>>> flattened;
+    QJsonArray filtered;
     for (qsizetype index = 0; index < found.size(); ++index) {
-        if (const std::optional<QList<Filter>> filters = parse(found[index]["filter"].toString())) {
-            const QString ending = co_await flattenElement(slot, index, *filters, canvas);
-            steps.append(isolation(index) + ";\n" + ending);
+        if (std::optional<QList<Filter>> filters = parse(found[index]["filter"].toString())) {
+            flattened.emplace_back(index, std::move(*filters));
+            if (!flattened.back().second.isEmpty())
+                filtered.append(index);
         }
     }
+    const QString hold = "window.__fx.hold(" + QString::fromUtf8(json::serialize(filtered)) + ")";
+    co_await slot.run(hold);
+    QStringList steps{hold};
+    // While one element's picture is made, the next is captured, unless it must hold that picture.
+    std::vector<Pending> pending;
+    for (const auto& [index, filters] : flattened) {
+        if (holdsAny(found, index, pending))
+            co_await settle(slot, pending, steps);
+        pending.push_back(co_await captureAlone(slot, index, filters, canvas));
+    }
+    co_await settle(slot, pending, steps);
     co_return steps;
 }
 

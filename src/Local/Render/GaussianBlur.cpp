@@ -1,7 +1,9 @@
 #include "Local/Render/GaussianBlur.h"
 
 #include <QImage>
+#include <QThread>
 #include <QTransform>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <cmath>
 #include <vector>
@@ -24,15 +26,17 @@ struct Box {
     }
 };
 
-/// Whole rows are summed at a time, which keeps to the cache and lets the compiler use vector instructions.
-QImage averagedDown(const QImage& source, Box box)
+/// The bytes of `columns` in each row, averaged down the rows. Whole rows are summed at a time, which keeps to the
+/// cache and lets the compiler use vector instructions.
+void averageDown(const QImage& source, uchar* result, Box box, std::pair<qsizetype, qsizetype> columns)
 {
-    const qsizetype length = source.bytesPerLine();
+    const auto [first, end] = columns;
+    const qsizetype length = end - first;
     const std::vector<uchar> blank(length);
-    const auto row = [&](int y) { return y >= 0 && y < source.height() ? source.constScanLine(y) : blank.data(); };
+    const auto row
+        = [&](int y) { return y >= 0 && y < source.height() ? source.constScanLine(y) + first : blank.data(); };
     const float share = 1 / (2 * box.radius + 1 + 2 * box.edge);
 
-    QImage result(source.size(), source.format());
     std::vector<int> sums(length);
     int* const sum = sums.data();
     for (int y = 0; y <= box.radius; ++y) {
@@ -44,13 +48,31 @@ QImage averagedDown(const QImage& source, Box box)
         const uchar* const above = row(y - box.radius - 1);
         const uchar* const leaving = row(y - box.radius);
         const uchar* const below = row(y + box.radius + 1);
-        uchar* const out = result.scanLine(y);
+        uchar* const out = result + y * source.bytesPerLine() + first;
         for (qsizetype i = 0; i < length; ++i) {
             // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is not vectorised.
             out[i] = uchar((float(sum[i]) + box.edge * float(above[i] + below[i])) * share + 0.5F);
             sum[i] += below[i] - leaving[i];
         }
     }
+}
+
+/// Each column is averaged on its own, so a wide picture is cut into strips of columns for every core.
+QImage averagedDown(const QImage& source, Box box)
+{
+    // A strip of whole cache lines, wide enough that a thread's start costs little beside its work.
+    constexpr qsizetype narrowest = 1024;
+    const qsizetype length = source.bytesPerLine();
+    const qsizetype strips = std::clamp<qsizetype>(length / narrowest, 1, QThread::idealThreadCount());
+    const qsizetype width = (length / strips + 63) / 64 * 64;
+    std::vector<std::pair<qsizetype, qsizetype>> columns;
+    for (qsizetype first = 0; first < length; first += width)
+        columns.emplace_back(first, std::min(first + width, length));
+
+    QImage result(source.size(), source.format());
+    // Detached here, as no thread may do that for itself.
+    uchar* const bits = result.bits();
+    QtConcurrent::blockingMap(columns, [&](const auto& strip) { averageDown(source, bits, box, strip); });
     return result;
 }
 

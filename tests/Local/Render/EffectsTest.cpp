@@ -74,7 +74,9 @@ TEST(Effects, AFlattenedPageLooksAsTheEnginePaintsIt)
         "<div style='inset:0;opacity:.7;transform:perspective(300px) rotateY(-45deg)'>"
         "<span><div class=card style='filter:blur(3px)'></div></span></div>",
         "<div class=card style='filter:blur(1px);z-index:3'></div><div class=card style='left:99px;z-index:2'></div>",
-        "<div class=card style='filter:blur(2px) grayscale(1)'></div><div style='filter:blur(2px)'></div>"};
+        "<div class=card style='filter:blur(2px) grayscale(1)'></div><div style='filter:blur(2px)'></div>",
+        // Too large a picture to make: the page goes on painting the filter itself.
+        "<div class=card style='filter:blur(30000px)'></div><div class=card style='filter:blur(3px);left:90px'></div>"};
 
     HTMLRenderer renderer({});
     for (const QString& scene : scenes) {

@@ -20,6 +20,13 @@ bool isQmlWarning(const QByteArray& line)
         && isAboutQml({fields[2].constData(), 0, nullptr, fields[1].constData()}, fields[3]);
 }
 
+/// What Qt and the web engine say about their own set-up, which users take for errors and the program keeps quiet.
+bool isAboutEngineSetUp(const QByteArray& line)
+{
+    return line.contains("\tqt.webenginecontext\t") || line.contains("No suitable graphics backend found")
+        || line.contains("is neither a QObject, nor default- and copy-constructible");
+}
+
 QStringList typing(const QString& text)
 {
     return {"type", "--args", "1", text};
@@ -50,8 +57,10 @@ RunningProgram::~RunningProgram()
 
     const QByteArray log = m_process.readAllStandardError();
     std::cerr << log.toStdString();
-    for (const QByteArray& line : log.split('\n'))
+    for (const QByteArray& line : log.split('\n')) {
         EXPECT_FALSE(isQmlWarning(line)) << line.toStdString();
+        EXPECT_FALSE(isAboutEngineSetUp(line)) << line.toStdString();
+    }
 }
 
 void RunningProgram::seeKeyboard(bool inWindow)

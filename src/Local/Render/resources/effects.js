@@ -6,6 +6,8 @@ const M = {{margin}};
 let els = [];
 /** What `isolate` changed: [element, property, earlier inline value]. */
 const saved = [];
+/** The inline filters of the elements that `hold` set aside until their turn. */
+const held = new Map();
 
 const lengths = (text) => text.split(" ").map(parseFloat);
 const listed = (box) => [box.left, box.top, box.right - box.left, box.bottom - box.top];
@@ -114,7 +116,23 @@ window.__fx = {
       .filter(({ el, style }) => style.display !== "none" && (style.filter !== "none" || is3D(el, style)))
       .sort((a, b) => b.depth - a.depth);
     els = found.map(({ el }) => el);
-    return found.map(({ style }) => ({ filter: style.filter === "none" ? "" : style.filter }));
+    return found.map(({ el, style }) => ({
+      filter: style.filter === "none" ? "" : style.filter,
+      // The others that it lies within, whose pictures must hold its own.
+      within: els.flatMap((other, i) => (other !== el && other.contains(el) ? [i] : [])),
+    }));
+  },
+
+  /**
+   * Sets aside the filters of the elements that will be flattened. Between two of them the page draws a frame, and a
+   * filter of a large element costs the engine seconds to draw, for a frame that nobody sees.
+   */
+  hold(indices) {
+    for (const i of indices) {
+      held.set(els[i], els[i].style.filter);
+      // A value that does nothing, not "none": the element stays its descendants' containing block.
+      els[i].style.filter = "opacity(1)";
+    }
   },
 
   isolate(i) {
@@ -130,11 +148,20 @@ window.__fx = {
     return { box: listed(box), ink: listed(inkOf(el)), corners: cornersOf(el, box, transform, transformOrigin) };
   },
 
+  /** Ends the isolation for now, while the element's picture is made. */
+  release() {
+    restore();
+  },
+
   /** Ends the isolation. Without a picture the page goes on painting the element itself. */
   async replace(i, src, x, y, w, h) {
-    if (!src) return restore();
-
     const el = els[i];
+    if (!src) {
+      restore();
+      if (held.has(el)) el.style.filter = held.get(el);
+      return;
+    }
+
     const picture = document.createElement("img");
     picture.style.cssText = `position:absolute;left:0;top:0;width:${w}px;height:${h}px;max-width:none;pointer-events:none`;
     el.before(picture);
