@@ -250,6 +250,25 @@ TEST_F(HostilePages, WhatAPageKeepsInTheApplicationCountsAndIsGivenBack)
         << (residentSize() - before) / (1 << 20) << " MB more";
 }
 
+TEST_F(HostilePages, WhatAPageKeptWithinItsLimitIsGivenBackOnceItIsGone)
+{
+    const auto residentSize = [] { return ::residentSize(QCoreApplication::applicationPid()); };
+    const qint64 before = residentSize();
+    // Within the limit, the page is drawn; its process would hold on to the blobs for as long as it runs.
+    EXPECT_EQ(drawScreen(R"(<script>
+        const kept = [];
+        const bytes = new Uint8Array(64 << 20);
+        for (let i = 0; i < 5; ++i) kept.push(new Blob([bytes.fill(i + 1)]));
+        document.title = kept.length;
+      </script>)" + green)
+                  .status,
+              200);
+    for (int page = 0; page < 3; ++page)
+        EXPECT_EQ(drawScreen(green).status, 200);
+    EXPECT_TRUE(eventually([&] { return residentSize() < before + (qint64(150) << 20); }, 10s))
+        << (residentSize() - before) / (1 << 20) << " MB more";
+}
+
 TEST_F(HostilePages, APeerConnectionJoinsNoNetwork)
 {
     // Name discovery would join the local network's multicast group, on the port that it listens to.

@@ -54,6 +54,22 @@ ScriptPage::ScriptPage(RenderProfile& profile, QUrl page)
     connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
             [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
 
+    addAgent();
+}
+
+void ScriptPage::readdress(QUrl page)
+{
+    m_hostChanged = nullptr;
+    m_pageAddress = std::move(page);
+    m_key = newToken();
+    m_hostToken = newToken();
+    for (const QWebEngineScript& agent : scripts().find("agent"))
+        scripts().remove(agent);
+    addAgent();
+}
+
+void ScriptPage::addAgent()
+{
     QWebEngineScript agent;
     agent.setName("agent");
     agent.setWorldId(QWebEngineScript::ApplicationWorld);

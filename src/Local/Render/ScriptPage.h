@@ -27,6 +27,9 @@ public:
     ScriptPage(RenderProfile& profile, QUrl page);
 
     const QUrl& pageAddress() const { return m_pageAddress; }
+    /// Readies the page for a host that shows the page at `page`, in the same process. Nothing of the host shown now
+    /// is heard from again: its watch is forgotten, and its agent's key no longer opens anything.
+    void readdress(QUrl page);
 
     /// Runs the body of an asynchronous function whose `window` and `document` are the page's, out of the reach of
     /// the page's own scripts. One at a time, with `callHost`.
@@ -49,15 +52,16 @@ protected:
 
 private:
     Completion<QJsonValue> start(const QString& script);
+    void addAgent();
 
     const RenderProfile& m_profile;
-    const QUrl m_pageAddress;
+    QUrl m_pageAddress;
     /// What the agent in the page's frame asks of a call.
-    const QString m_key;
+    QString m_key;
     /// The engine hands back only what a script has at once, so the outcome comes as a console line with this prefix.
     QString m_token;
     Completion<QJsonValue> m_outcome;
     /// The line that the host's watch and the page's agent write.
-    const QString m_hostToken;
+    QString m_hostToken;
     std::function<void()> m_hostChanged;
 };

@@ -154,26 +154,30 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
 QCoro::Task<> Slot::loadHost()
 {
     stopWatching();
-    auto profile = std::make_unique<RenderProfile>();
-    auto page = std::make_unique<ScriptPage>(*profile, RenderProfile::newAddress());
-    page->setBackgroundColor(Qt::transparent);
-    page->setAudioMuted(true);
-    connect(page.get(), &QWebEnginePage::renderProcessTerminated, this, &Slot::processEnded);
-    connect(page.get(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
-        if (load.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-            m_loaded.resolve();
-        else if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus)
-            m_loaded.reject(std::make_exception_ptr(RenderError::load(load.errorString())));
-    });
-    m_view->setPage(page.get());
-    if (m_page)
-        m_page->disconnect(this);
-    // The last page goes with its profile and its process: all that it stored and made.
-    m_page = std::move(page);
-    m_profile = std::move(profile);
+    if (!m_page) {
+        m_profile = std::make_unique<RenderProfile>();
+        m_page = std::make_unique<ScriptPage>(*m_profile, RenderProfile::newAddress());
+        m_page->setBackgroundColor(Qt::transparent);
+        m_page->setAudioMuted(true);
+        connect(m_page.get(), &QWebEnginePage::renderProcessTerminated, this, &Slot::processEnded);
+        connect(m_page.get(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
+            if (load.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+                m_loaded.resolve();
+            else if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+                m_loaded.reject(std::make_exception_ptr(RenderError::load(load.errorString())));
+        });
+        m_view->setPage(m_page.get());
+    } else {
+        // The page's own origin kept it from storing anything, and a new host drops it with all that its scripts
+        // still do and every blob that it made; a process that runs already draws the next page in half the time.
+        m_profile->withdraw(m_hostAddress);
+        m_profile->withdraw(m_page->pageAddress());
+        m_page->readdress(RenderProfile::newAddress());
+    }
 
     m_loaded = {};
-    m_page->load(m_profile->publish(resource("host.html").toUtf8()));
+    m_hostAddress = m_profile->publish(resource("host.html").toUtf8());
+    m_page->load(m_hostAddress);
     co_await bounded(m_loaded);
     m_page->watchHost([this] { breakDown(RenderError::load("it changed or left the frame that shows it")); });
 }
@@ -266,7 +270,7 @@ QCoro::Task<> Slot::clear()
 {
     if (m_hasFreshHost || !m_page)
         co_return;
-    // A new host drops the page with all that its scripts still do, and all that it stored and made.
+    // A new host drops the page with all that its scripts still do, and all that it made.
     co_await loadHost();
     m_hasFreshHost = true;
     // The next page is likely drawn at the same scale, which it then need not wait for.
