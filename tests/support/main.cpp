@@ -1,4 +1,5 @@
 #include "Local/WebEngineSetup.h"
+#include "Support/Files.h"
 #include "support/QmlWarnings.h"
 
 #include <QApplication>
@@ -35,8 +36,12 @@ int main(int argc, char** argv)
     // Nor may it find an AI tool that they have installed.
     qputenv("DROVIK_AI_TOOLS_PATH", QFile::encodeName(home.filePath("tools")));
 
-    // DROVIK_TEST_PLATFORM=xcb shows the windows.
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("DROVIK_TEST_PLATFORM", "offscreen").toUtf8());
+    // DROVIK_TEST_PLATFORM=xcb shows the windows. The windows open at the size that they have on a desktop's screen.
+    const QString screens = home.filePath("screens.json");
+    files::write(screens, R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1600, "height": 1100,
+                                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM",
+            qEnvironmentVariable("DROVIK_TEST_PLATFORM", "offscreen:configfile=" + screens).toUtf8());
     setUpWebEngine(argc, argv);
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -15,8 +15,9 @@ T.ApplicationWindow {
         (settings.item as SettingsWindow).present();
     }
 
-    width: 1440
-    height: 940
+    // The first size fits the screen that the window opens on, with room for its frame: a laptop's too.
+    width: Math.max(minimumWidth, Math.min(1440, Screen.desktopAvailableWidth - 16))
+    height: Math.max(minimumHeight, Math.min(940, Screen.desktopAvailableHeight - 48))
     minimumWidth: 1000
     minimumHeight: 680
     visible: true
