@@ -17,7 +17,13 @@ void InlineEditorController::start()
     connect(&editor(), &EditorModel::rectsChanged, this, &InlineEditorController::restyle);
     connect(&services().fonts, &TextFonts::loaded, this, &InlineEditorController::restyle);
     connect(this, &InlineEditorController::canvasSizeChanged, this, &InlineEditorController::restyle);
-    connect(this, &InlineEditorController::cursorPositionChanged, this, &InlineEditorController::caretChanged);
+    connect(this, &InlineEditorController::cursorPositionChanged, this, [this] {
+        if (m_cursorPosition != m_place.position) {
+            m_place = {m_cursorPosition};
+            m_goal.reset();
+        }
+        emit caretChanged();
+    });
 }
 
 void InlineEditorController::begin(QObject* textEdit)
@@ -106,6 +112,36 @@ QPointF InlineEditorController::barCenter() const
     const double bottom = std::max(top + std::max(lineCount(), 1) * lineHeight(), m_look.center.y() + reported / 2);
     const QRectF text(m_look.center.x(), top - frame, 0, bottom - top + 2 * frame);
     return canvasGeometry::editingBarCenter(text, m_canvasSize);
+}
+
+InlineLines::Place InlineEditorController::place(int position) const
+{
+    return position == m_place.position ? m_place : InlineLines::Place{position};
+}
+
+int InlineEditorController::moveTo(InlineLines::Place place, std::optional<double> goal)
+{
+    m_place = place;
+    m_goal = goal;
+    emit caretChanged();
+    return place.position;
+}
+
+int InlineEditorController::positionAt(QPointF point)
+{
+    return moveTo(m_lines.placeAt(point));
+}
+
+int InlineEditorController::positionByLines(int position, int lines)
+{
+    const InlineLines::Place from = place(position);
+    const double goal = m_goal.value_or(m_lines.cursorRect(from).x());
+    return moveTo(m_lines.placeByLines(from, lines, goal), goal);
+}
+
+int InlineEditorController::lineEdge(int position, bool isEnd)
+{
+    return moveTo(m_lines.lineEdge(place(position), isEnd));
 }
 
 void InlineEditorController::toggleHighlight(int start, int end)

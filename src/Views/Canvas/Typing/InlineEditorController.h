@@ -47,16 +47,19 @@ public:
     double textScale() const;
     QColor color() const { return m_look.color; }
     QColor accent() const { return m_look.accent; }
-    QRectF caret() const { return m_lines.cursorRect(m_cursorPosition); }
+    QRectF caret() const { return m_lines.cursorRect(place(m_cursorPosition)); }
     int lineCount() const { return m_lines.lineCount(); }
     int shownLineCount() const { return m_lines.shownLineCount(); }
     /// The text as it is shown, in the page's lines.
     const InlineLines& shownLines() const { return m_lines; }
 
-    // Positions of the `TextEdit`, found in the shown lines. A point is in units of the `TextEdit`.
-    Q_INVOKABLE int positionAt(QPointF point) const { return m_lines.positionAt(point); }
-    Q_INVOKABLE int positionByLines(int position, int lines) const { return m_lines.positionByLines(position, lines); }
-    Q_INVOKABLE int lineEdge(int position, bool isEnd) const { return m_lines.lineEdge(position, isEnd); }
+    // Positions of the `TextEdit`, found in the shown lines, for the caret to move to. The caret is then drawn on the
+    // line that it was moved to, also where that ends just where the next begins. A point is in units of the
+    // `TextEdit`.
+    Q_INVOKABLE int positionAt(QPointF point);
+    /// Up and down keep to the place across where they began.
+    Q_INVOKABLE int positionByLines(int position, int lines);
+    Q_INVOKABLE int lineEdge(int position, bool isEnd);
 
     Q_INVOKABLE void begin(QObject* textEdit);
     Q_INVOKABLE void toggleHighlight(int start, int end);
@@ -77,6 +80,8 @@ private:
     void restyle();
     void relayOut();
     void writeText();
+    InlineLines::Place place(int position) const;
+    int moveTo(InlineLines::Place place, std::optional<double> goal = std::nullopt);
 
     CanvasSelection m_target;
     QSizeF m_canvasSize{0, 0};
@@ -85,6 +90,10 @@ private:
     InlineTextLook m_look;
     double m_baselineShift = 0;
     int m_cursorPosition = 0;
+    /// Where the caret was last moved to, which holds while it stays at that position.
+    InlineLines::Place m_place;
+    /// Across, in units of the `TextEdit`, while the caret moves up and down.
+    std::optional<double> m_goal;
     QPointer<InlineTextStyler> m_styler;
     InlineLines m_lines;
     /// What the document held when it was last read, which tells an edit from a change of look.

@@ -159,6 +159,7 @@ Item {
         Rectangle {
             id: caret
 
+            objectName: "inlineCaret"
             x: controller.caret.x * edit.scale - width / 2
             y: edit.y + (controller.caret.y + controller.caret.height / 2) * edit.scale - height / 2
             width: 2
