@@ -186,9 +186,18 @@ TEST_F(CanvasEditing, AnEmptyTitleIsStartedWhereItWillStand)
 {
     open("");
     ASSERT_FALSE(editor().rects().title);
+    // It shows where it stands, in the two lines that the page keeps for it, and a double click anywhere there starts
+    // it.
+    ASSERT_TRUE(ui::appears("Double-click to add a title"));
     const CanvasMetrics metrics{DeviceOS::ios, ui::item("canvas")->size()};
-    ui::doubleClick("canvas", metrics.titleBandCenter(editor().resolved()) * scale());
+    const double lineHeight = editor().resolved().titleSize * editor().resolved().titleLineHeight * scale();
+    const QPointF center = metrics.titleBandCenter(editor().resolved()) * scale();
+    const QQuickItem* shown = ui::item("emptyTitle");
+    EXPECT_NEAR(shown->height(), 2 * lineHeight, 1);
+    EXPECT_NEAR(shown->y() + shown->height() / 2, center.y(), 1);
+    ui::doubleClick("canvas", center - QPointF(0, 0.8 * lineHeight));
     ASSERT_EQ(editor().editingText(), CanvasSelection::title());
+    EXPECT_FALSE(ui::isShown("emptyTitle"));
     ui::type("Sleep better");
     EXPECT_EQ(editor().title(), "Sleep better");
 }

@@ -296,6 +296,34 @@ TEST_F(CanvasTyping, AnAsteriskThatOpensAHighlightGoesToTheLineOfItsWord)
     }
 }
 
+TEST_F(CanvasTyping, WhatThePageHidesIsLaidOutInTheColumnAndStaysOnTheCanvas)
+{
+    open("Track every run, every meal and every night of sleep in one simple place", R"({"textPos": "bottom"})"_json);
+    typeInto(CanvasSelection::title());
+    // The text field itself is not drawn.
+    const QList<QQuickItem*> parts = ui::item("inlineEditorFrame")->parentItem()->childItems();
+    QQuickItem* const typed
+        = *std::ranges::find_if(parts, [](QQuickItem* part) { return part->objectName() == "inlineEditor"; });
+    const auto caretAfter = [&](const QString& key) {
+        ui::press(key);
+        return typed->property("cursorPosition").toInt();
+    };
+    // The first hidden line holds as many words as fit, not the one word that a balance of two lines left over.
+    caretAfter("Ctrl+Home");
+    caretAfter("Down");
+    caretAfter("Down");
+    const int start = caretAfter("Home");
+    const int end = caretAfter("End");
+    const QString firstHidden = typed->property("text").toString().mid(start, end - start);
+    EXPECT_TRUE(firstHidden.trimmed().contains(u' ')) << firstHidden.toStdString();
+
+    // At the foot of the canvas they lift the text, so that the last of them can be seen.
+    const QQuickItem* frame = ui::item("inlineEditorFrame");
+    const QQuickItem* canvas = ui::item("canvas");
+    EXPECT_LE(frame->mapRectToScene(frame->boundingRect()).bottom(),
+              canvas->mapRectToScene(canvas->boundingRect()).bottom());
+}
+
 TEST_F(CanvasTyping, ABalancedTitleIsTypedExactlyWhereItIsDrawn)
 {
     open(

@@ -22,6 +22,7 @@ class InlineEditorController : public ViewState {
     Q_PROPERTY(QPointF center READ center NOTIFY changed)
     Q_PROPERTY(QPointF barCenter READ barCenter NOTIFY barCenterChanged)
     Q_PROPERTY(double columnWidth READ columnWidth NOTIFY changed)
+    Q_PROPERTY(double columnTop READ columnTop NOTIFY changed)
     Q_PROPERTY(double lineHeight READ lineHeight NOTIFY changed)
     Q_PROPERTY(double baselineShift MEMBER m_baselineShift NOTIFY changed)
     /// Of the `TextEdit`, whose caret is drawn where the shown lines have that position.
@@ -42,6 +43,7 @@ public:
     QPointF center() const { return m_look.center; }
     QPointF barCenter() const;
     double columnWidth() const { return m_look.columnWidth; }
+    double columnTop() const;
     double lineHeight() const { return m_look.size * m_look.lineHeight; }
     double rotation() const { return m_look.rotation; }
     double textScale() const;

@@ -142,15 +142,22 @@ void InlineLines::rebuild(const QTextDocument& typed, const InlineTextLook& look
         });
     }
 
+    // What the page hides is laid out in the column by itself: the page's own breaks there come from a balance of two
+    // lines that is cut short, and would begin it with a lone word.
+    QList<int> starts;
+    for (const int start : breaks.starts) {
+        if (!breaks.hiddenFrom || start <= *breaks.hiddenFrom)
+            starts.append(start);
+    }
     m_added.clear();
     m_composition = {};
-    for (qsizetype index = breaks.starts.size() - 1; index >= 0; --index) {
+    for (qsizetype index = starts.size() - 1; index >= 0; --index) {
         QTextCursor at(&m_document);
-        at.setPosition(breaks.starts[index]);
-        at.insertText(QString(QChar::LineSeparator));
+        at.setPosition(starts[index]);
+        at.insertText(QString(starts[index] == breaks.hiddenFrom ? QChar::ParagraphSeparator : QChar::LineSeparator));
     }
-    for (qsizetype index = 0; index < breaks.starts.size(); ++index)
-        m_added.append(breaks.starts[index] + static_cast<int>(index));
+    for (qsizetype index = 0; index < starts.size(); ++index)
+        m_added.append(starts[index] + static_cast<int>(index));
 
     addComposition(typed);
     m_hiddenFrom = breaks.hiddenFrom ? std::optional(shownPosition(*breaks.hiddenFrom)) : std::nullopt;
@@ -158,6 +165,15 @@ void InlineLines::rebuild(const QTextDocument& typed, const InlineTextLook& look
     const Qt::Alignment align = QStyle::visualAlignment(look.direction, look.align);
     const double extra = m_document.textWidth() - width;
     m_offset = align & Qt::AlignHCenter ? -extra / 2 : align & Qt::AlignRight ? -extra : 0;
+    if (m_hiddenFrom) {
+        // In the column's own width, where the offset moves it.
+        QTextBlockFormat column;
+        column.setLeftMargin(-m_offset);
+        column.setRightMargin(extra + m_offset);
+        const QTextBlock first = m_document.findBlock(*m_hiddenFrom);
+        for (QTextBlock block = first; block.isValid() && first.position() == *m_hiddenFrom; block = block.next())
+            QTextCursor(block).mergeBlockFormat(column);
+    }
     m_document.size(); // Lays it out.
 }
 
@@ -259,7 +275,9 @@ int InlineLines::lineEnd(const QTextLine& line, const QTextBlock& block) const
 {
     const int start = block.position() + line.textStart();
     int end = start + line.textLength();
-    if (line.lineNumber() + 1 >= block.layout()->lineCount() && !m_added.contains(end - 1))
+    // A paragraph that was added after the shown lines begins with what the page hides.
+    const bool endsBlock = line.lineNumber() + 1 >= block.layout()->lineCount();
+    if (endsBlock && !m_added.contains(end - 1) && !m_added.contains(end))
         return end;
     // A line that breaks ends before the added break, and before the blank or the break typed where it breaks.
     if (m_added.contains(end - 1))

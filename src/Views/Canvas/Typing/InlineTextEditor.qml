@@ -54,7 +54,7 @@ Item {
         id: column
 
         x: controller.center.x - width / 2
-        y: controller.center.y - Math.max(controller.shownLineCount, 1) * controller.lineHeight / 2
+        y: controller.columnTop
         width: controller.columnWidth
         height: Math.max(controller.lineCount, 1) * controller.lineHeight
         rotation: controller.rotation
