@@ -375,6 +375,30 @@ TEST_F(CanvasTyping, ALongTitleIsTypedInThePagesLinesWithWhatItHidesFaded)
     EXPECT_GT(faded, 500);
 }
 
+TEST_F(CanvasTyping, TheBoxOfACutTitleHoldsItsEllipsis)
+{
+    open("", R"({"titleColor": "#00ff00", "decor": "none", "phoneOffsetY": 500})"_json);
+    // The "…" after a line that ends early, and in place of the end of one that is full.
+    const std::pair<QString, QString> cases[]{
+        {"en", "Track every run, every meal and every night of sleep in one place"},
+        {"en", "Track every single run and meal in one simple place for all of your days"},
+        {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام"},
+    };
+    for (const auto& [locale, title] : cases) {
+        app().setActiveLocale(locale);
+        await(editor().loaded());
+        editor().setTitle(title);
+        ASSERT_TRUE(eventuallyDrawn(title));
+        boxOf(CanvasSelection::title());
+        ui::savePicture("cut-title-box-" + locale);
+        QRect ink;
+        ASSERT_TRUE(eventually([&] { return !(ink = greenInk()).isEmpty(); }));
+        const CanvasBox box = *editor().rects().title;
+        EXPECT_NEAR(ink.left(), box.cx - box.w / 2, 3) << locale.toStdString();
+        EXPECT_NEAR(ink.right(), box.cx + box.w / 2, 3) << locale.toStdString();
+    }
+}
+
 TEST_F(CanvasTyping, ATitleWithoutBlanksIsTypedBrokenBetweenTheWordsWhereItIsDrawn)
 {
     // Qt finds other places to break Thai than the web engine does.
