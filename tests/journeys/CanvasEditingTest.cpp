@@ -186,8 +186,10 @@ TEST_F(CanvasEditing, AnEmptyTitleIsStartedWhereItWillStand)
 {
     open("");
     ASSERT_FALSE(editor().rects().title);
-    // It shows where it stands, in the two lines that the page keeps for it, and a double click anywhere there starts
-    // it.
+    // Under the pointer, it shows where it stands, in the two lines that the page keeps for it, and a double click
+    // anywhere there starts it.
+    EXPECT_FALSE(ui::isShown("Double-click to add a title"));
+    ui::hover("canvas");
     ASSERT_TRUE(ui::appears("Double-click to add a title"));
     const CanvasMetrics metrics{DeviceOS::ios, ui::item("canvas")->size()};
     const double lineHeight = editor().resolved().titleSize * editor().resolved().titleLineHeight * scale();
