@@ -71,6 +71,27 @@ export function fontProperties({ font, weight, letterSpacing }, locale) {
   };
 }
 
+// The emoji face's ascent and descent, in em.
+const EMOJI_ASCENT = 0.928;
+const EMOJI_DESCENT = 0.244;
+
+function rounded(number) {
+  return Math.round(number * 1000) / 1000;
+}
+
+/**
+ * The size and the raise of the emoji in a text (text.js). An emoji is taller than the letters, and would reach into
+ * the line above or below: it is drawn at most a line tall, and its middle raised to that of its line, which is the
+ * middle of the letters' ascent and descent.
+ */
+export function emojiProperties({ font }, locale, lineHeight) {
+  const ascent = ASCENT_PERCENT[familyName(font, usesArabicScript(locale))] / 100;
+  const size = clamp(lineHeight / (EMOJI_ASCENT + EMOJI_DESCENT), 0.1, 1);
+  const raise = (ascent - (1 - ascent)) / 2 - ((EMOJI_ASCENT - EMOJI_DESCENT) / 2) * size;
+  // In the emoji's own em.
+  return { "--emoji-size": `${rounded(size)}em`, "--emoji-raise": `${rounded(raise / size)}em` };
+}
+
 function coversAny(range, text) {
   const characterClass = range.replace(/U\+|-/g, (mark) => (mark === "-" ? "-\\u" : "\\u")).replace(/,/g, "");
   return new RegExp(`[${characterClass}]`).test(text);

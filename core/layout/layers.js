@@ -1,6 +1,6 @@
 // The page's free layers: texts, pictures and stickers, in front of the phone or behind it.
 
-import { fontProperties } from "./fonts.js";
+import { emojiProperties, fontProperties } from "./fonts.js";
 import { accentHtml, textDirection } from "./text.js";
 import { css, escHtml, isObject, px, safeAlignment, safeColor, safeNumber } from "./values.js";
 
@@ -65,6 +65,7 @@ function textLayerHtml(layer, identity, { locale, accent }) {
   const style = css({
     ...placement(layer),
     ...fontProperties(layer, locale),
+    ...emojiProperties(layer, locale, layer.lineHeight),
     "font-size": px(layer.size),
     "line-height": layer.lineHeight,
     "text-align": layer.align,

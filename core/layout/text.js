@@ -158,9 +158,52 @@ export function splitTitleLines(text, segment) {
   return lines.map(lineText);
 }
 
+// Pictographs and symbols that the emoji face draws, and what joins or follows one to make one emoji: the emoji
+// presentation selector, the keycap's frame, skin tones, tags and the zero-width joiner, which the engine lacks the
+// character classes to name.
+const PICTOGRAPH = /^(?:[\u2300-\u23FF\u2600-\u27BF\u2B00-\u2BFF]|\uD83C[\uDC00-\uDFFF]|\uD83D[\uDC00-\uDFFF]|\uD83E[\uDC00-\uDEFF])/;
+const PRESENTED = /^[\s\S](?:\uFE0F\u20E3?|\u20E3)/;
+const FOLLOWER = /^(?:\uFE0F|\u20E3|\uD83C[\uDFFB-\uDFFF]|\uDB40[\uDC20-\uDC7F])/;
+const JOINER = "\u200D";
+
+/** The length of the emoji that begins at `index`, or 0 when none does. */
+function emojiLength(text, index) {
+  const rest = text.slice(index);
+  const start = PRESENTED.exec(rest) || PICTOGRAPH.exec(rest);
+  if (!start) return 0;
+  let length = start[0].length;
+  for (;;) {
+    const follower = FOLLOWER.exec(rest.slice(length));
+    const joined = rest[length] === JOINER ? emojiLength(rest, length + 1) : 0;
+    if (follower) length += follower[0].length;
+    else if (joined > 0) length += 1 + joined;
+    else return length;
+  }
+}
+
+/**
+ * Escaped text in which each run of emoji stands in an element of the class "emoji". An emoji is taller than a line of
+ * letters; the scene's style sheet fits it into its line.
+ */
+export function emojiHtml(text) {
+  let html = "";
+  let plainFrom = 0;
+  for (let index = 0; index < text.length; ) {
+    let end = index;
+    for (let length = emojiLength(text, end); length > 0; length = emojiLength(text, end)) end += length;
+    if (end === index) {
+      index += 1;
+      continue;
+    }
+    html += `${escHtml(text.slice(plainFrom, index))}<span class="emoji">${escHtml(text.slice(index, end))}</span>`;
+    plainFrom = index = end;
+  }
+  return html + escHtml(text.slice(plainFrom));
+}
+
 /** Escaped text in which each run between two asterisks takes the accent colour. */
 export function accentHtml(text, accent) {
   const runHtml = ({ text: part, highlighted }) =>
-    highlighted ? `<span style="color:${escHtml(accent)}">${escHtml(part)}</span>` : escHtml(part);
+    highlighted ? `<span style="color:${escHtml(accent)}">${emojiHtml(part)}</span>` : emojiHtml(part);
   return highlightRuns(text).map(runHtml).join("");
 }

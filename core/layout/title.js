@@ -1,6 +1,6 @@
 // The title: its band at one end of the canvas, the box reserved in it, and its lettering.
 
-import { fontProperties } from "./fonts.js";
+import { emojiProperties, fontProperties } from "./fonts.js";
 import { accentHtml } from "./text.js";
 import { boxProperties, clamp, css, px } from "./values.js";
 
@@ -54,6 +54,7 @@ export function titleStyles(platform, style, locale, lineCount) {
   const pad = inkPad(style);
   const lettering = css({
     ...fontProperties(titleFont(style), locale),
+    ...emojiProperties(titleFont(style), locale, style.titleLineHeight),
     "font-size": px(style.titleSize),
     "line-height": style.titleLineHeight,
     "text-align": style.titleAlign,

@@ -19,7 +19,49 @@ function phoneRect({ platform, style, compScale }) {
   return centred(box, style.phoneRotateZ);
 }
 
-/** The lines as they are drawn, not the column they stand in, and without those that the clamp hides. */
+/** The width of a text on one line as the element would draw it, in points of the preview. */
+function widthOf(element, text) {
+  const probe = document.createElement("span");
+  probe.textContent = text;
+  probe.style.cssText = "position:absolute;visibility:hidden;white-space:nowrap;left:0;top:0";
+  element.append(probe);
+  const { width } = probe.getBoundingClientRect();
+  probe.remove();
+  return width;
+}
+
+/** The text of the last line before `node`, and where it ends on the right, or null. */
+function lastLineBefore(element, node) {
+  const range = document.createRange();
+  range.selectNodeContents(element);
+  range.setEndBefore(node);
+  const count = range.toString().length;
+  const characters = [];
+  const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+  for (let each = walker.nextNode(); each && characters.length < count; each = walker.nextNode()) {
+    for (let at = 0; at < each.length && characters.length < count; at += 1) characters.push([each, at]);
+  }
+  let line = null;
+  for (let index = characters.length - 1; index >= 0; index -= 1) {
+    const [each, at] = characters[index];
+    range.setStart(each, at);
+    range.setEnd(each, at + 1);
+    const box = range.getBoundingClientRect();
+    // A blank where the line breaks is not drawn; the "…" takes its place.
+    if (box.width === 0 || box.height === 0 || (!line && /\s/.test(each.data[at]))) continue;
+    if (line && box.bottom <= line.top + line.height / 2) break;
+    line = line || { right: box.right, top: box.top, height: box.height, text: "" };
+    line.right = Math.max(line.right, box.right);
+    line.text = each.data[at] + line.text;
+  }
+  return line;
+}
+
+/**
+ * The lines as they are drawn, not the column they stand in, and without those that the clamp hides, but with the
+ * "…" that ends the last line. The engine puts that after the line's text where it fits, and else cuts the text short
+ * for it, within the box of the text.
+ */
 function titleRect() {
   const title = element("title");
   if (!title.textContent.trim()) return null;
@@ -27,9 +69,19 @@ function titleRect() {
   range.selectNodeContents(title);
   const hidden = hiddenPartOf(title);
   if (hidden) range.setEndBefore(hidden);
-  const { left, top, width, height } = range.getBoundingClientRect();
+  const { left, top, height, right: textRight } = range.getBoundingClientRect();
+  let right = textRight;
+  const style = getComputedStyle(title);
+  // Right to left, the box of the text already reaches over the "…".
+  const last = hidden && style.direction !== "rtl" && lastLineBefore(title, hidden);
+  if (last) {
+    const scale = title.offsetWidth > 0 ? title.getBoundingClientRect().width / title.offsetWidth : 1;
+    const column = (title.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)) * scale;
+    const width = widthOf(title, "\u2026");
+    if (widthOf(title, last.text.trim()) + width <= column + 0.5) right = Math.max(right, last.right + width);
+  }
   const origin = element("wrap").getBoundingClientRect();
-  return centred({ left: left - origin.left, top: top - origin.top, width, height }, 0);
+  return centred({ left: left - origin.left, top: top - origin.top, width: right - left, height }, 0);
 }
 
 function layerRects({ style, compScale }) {

@@ -39,8 +39,26 @@ test("only a run between two asterisks is highlighted, and all text is escaped",
     ["*a\nb* 5*", '<span style="color:red">a\nb</span> 5*'],
     ["a ** b", "a ** b"],
     ["*$&*", '<span style="color:red">$&amp;</span>'],
-    ["Tap *\ufe0f\u20e3 then *go*", 'Tap *\ufe0f\u20e3 then <span style="color:red">go</span>'],
+    [
+      "Tap *\ufe0f\u20e3 then *go*",
+      'Tap <span class="emoji">*\ufe0f\u20e3</span> then <span style="color:red">go</span>',
+    ],
     ["5**2 a**b", "5**2 a**b"],
+  ];
+  for (const [text, html] of cases) assert.equal(accentHtml(text, "red"), html);
+});
+
+test("each run of emoji is set apart, to be fitted into its line", () => {
+  const emoji = (text) => `<span class="emoji">${text}</span>`;
+  const cases = [
+    ["1\ufe0f\u20e3#\u20e3 go", `${emoji("1\ufe0f\u20e3#\u20e3")} go`],
+    [
+      "\u{1F469}\u200d\u{1F469}\u200d\u{1F467} ok \u{1F44D}\u{1F3FD}!",
+      `${emoji("\u{1F469}\u200d\u{1F469}\u200d\u{1F467}")} ok ${emoji("\u{1F44D}\u{1F3FD}")}!`,
+    ],
+    ["\u{1F1E9}\u{1F1EA} <a>", `${emoji("\u{1F1E9}\u{1F1EA}")} &lt;a&gt;`],
+    ["a\u2764\ufe0fb 5 * 3 \u00a9", `a${emoji("\u2764\ufe0f")}b 5 * 3 \u00a9`],
+    ["*\u{1F600}*", '<span style="color:red"><span class="emoji">\u{1F600}</span></span>'],
   ];
   for (const [text, html] of cases) assert.equal(accentHtml(text, "red"), html);
 });

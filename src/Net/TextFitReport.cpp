@@ -2,6 +2,8 @@
 
 #include "Support/JsonDecoding.h"
 
+#include <QRegularExpression>
+
 namespace TextFit {
 
 Report::ColorFix Report::ColorFix::fromJson(const QJsonValue& value)
@@ -56,11 +58,15 @@ bool Report::titleDoesNotFit() const
            });
 }
 
-std::optional<QString> Report::cutOffNotice() const
+std::optional<QString> Report::brokenTitleWord() const
 {
-    const auto found
-        = std::ranges::find_if(issues, [](const QString& issue) { return issue.startsWith("The title is cut off"); });
-    return found == issues.end() ? std::nullopt : std::optional(*found);
+    // The word is what the sentence quotes, quotes of its own included.
+    static const QRegularExpression sentence(R"re(^The title word "(.+)" is \d+px wide)re");
+    for (const QString& issue : issues) {
+        if (const QRegularExpressionMatch match = sentence.match(issue); match.hasMatch())
+            return match.captured(1);
+    }
+    return std::nullopt;
 }
 
 std::optional<QRectF> rectangle(const std::optional<Report::Box>& box)

@@ -49,8 +49,8 @@ struct Report {
 
     /// The title is cut off, has a word wider than its column, or leaves the canvas.
     bool titleDoesNotFit() const;
-    /// The sentence that says the title ends in "…" because its box shows fewer lines than it needs.
-    std::optional<QString> cutOffNotice() const;
+    /// The word of the title that is wider than its column, so that the page breaks it in the middle.
+    std::optional<QString> brokenTitleWord() const;
 
     static Report fromJson(const QJsonValue& value);
 };

@@ -47,22 +47,28 @@ qsizetype markerCount(QStringView text)
     return count;
 }
 
-QList<Run> runs(QStringView text)
+QList<std::pair<qsizetype, qsizetype>> pairs(QStringView text)
 {
-    QList<Run> result;
-    qsizetype plainFrom = 0;
+    QList<std::pair<qsizetype, qsizetype>> result;
     for (qsizetype open = nextMarker(text, 0); open >= 0;) {
         const qsizetype close = nextMarker(text, open + 1);
         if (close < 0)
             break;
-        if (close == open + 1) {
-            open = nextMarker(text, close + 1);
-            continue;
-        }
+        if (close > open + 1)
+            result.append({open, close});
+        open = nextMarker(text, close + 1);
+    }
+    return result;
+}
+
+QList<Run> runs(QStringView text)
+{
+    QList<Run> result;
+    qsizetype plainFrom = 0;
+    for (const auto& [open, close] : pairs(text)) {
         append(result, text.sliced(plainFrom, open - plainFrom), false);
         append(result, text.sliced(open + 1, close - open - 1), true);
         plainFrom = close + 1;
-        open = nextMarker(text, plainFrom);
     }
     append(result, text.sliced(plainFrom), false);
     return result;

@@ -25,6 +25,9 @@ qsizetype markerCount(QStringView text);
 /// pair with nothing between them, stay as they are.
 QList<Run> runs(QStringView text);
 
+/// Where each highlighted run opens and closes: the indexes of its two asterisks.
+QList<std::pair<qsizetype, qsizetype>> pairs(QStringView text);
+
 /// The text as the page shows it, without the asterisks that mark runs.
 QString shown(QStringView text);
 

@@ -144,6 +144,38 @@ TEST_F(Composite, ATitleThatIsCutOffShowsNothingOfItsHiddenLines)
     }
 }
 
+TEST_F(Composite, AnEmojiStaysWithinItsLine)
+{
+    // Keycaps, which are taller than letters, on two lines of a page's title, at its usual and at its tightest line
+    // height, and on the page's own colour, so that anything else drawn there is theirs.
+    const QString title = "1\uFE0F\u20E3 #\uFE0F\u20E3\n*\uFE0F\u20E3 2\uFE0F\u20E3";
+    post("/api/texts?set=s", QJsonObject{{"up", QJsonObject{{"en", QJsonObject{{"title", title}}}}}});
+    for (const char* os : {"ios", "android"}) {
+        for (const double lineHeight : {1.12, 0.9}) {
+            SCOPED_TRACE(std::string(os) + " " + std::to_string(lineHeight));
+            const QJsonObject style{{"titleLineHeight", lineHeight}, {"titleSize", 96},      {"decor", "none"},
+                                    {"gradFrom", "#000000"},         {"gradVia", "#000000"}, {"gradTo", "#000000"}};
+            post("/api/styles?set=s", QJsonObject{{"up", style}});
+            const QImage page = image(QString("/composite?set=s&page=up&theme=light&os=") + os);
+            // The rows that hold any ink, in runs, above the phone.
+            QList<std::pair<int, int>> runs;
+            for (int y = 0; y < page.height() * 0.28; ++y) {
+                bool isInk = false;
+                for (int x = 0; x < page.width() && !isInk; ++x)
+                    isInk = qGray(page.pixel(x, y)) > 24;
+                if (isInk && !runs.isEmpty() && runs.last().second == y - 1)
+                    runs.last().second = y;
+                else if (isInk)
+                    runs.append({y, y});
+            }
+            ASSERT_EQ(runs.size(), 2);
+            const double pitch = 96 * lineHeight * page.width() / (QString(os) == "ios" ? 621.0 : 642.0);
+            for (const auto& [top, bottom] : runs)
+                EXPECT_LE(bottom - top + 1, std::ceil(pitch));
+        }
+    }
+}
+
 TEST_F(Composite, AScreenWithoutAHeroIsCapturedOnce)
 {
     storeSet("t", {{"second", "Second", "builtin", "insights"}});

@@ -1,4 +1,5 @@
 #include "Local/Storage/SqliteConnection.h"
+#include "State/Editor/TitleNotice.h"
 #include "Views/Canvas/CanvasMetrics.h"
 #include "support/TestPictures.h"
 #include "support/window/CanvasTest.h"
@@ -126,15 +127,45 @@ TEST_F(CanvasEditing, ALibraryThatCannotBeWrittenShowsItsErrorAndTheEditIsSavedW
     EXPECT_TRUE(eventually([&] { return get("/api/styles?set=" + set).body.contains("Your text"); }));
 }
 
-TEST_F(CanvasEditing, SaysWhileThePageOnShowCutsItsTitle)
+TEST_F(CanvasEditing, SaysWhileThePageOnShowCutsItsTitleOrBreaksAWord)
 {
-    open("Behalte all deine Gewohnheiten, Trainingseinheiten und Fortschritte an einem einzigen Ort");
-    const std::optional<QString> notice
-        = await(client().textFit(set, "home", app().os(), app().theme(), "en")).cutOffNotice();
-    ASSERT_TRUE(notice);
+    open("Trainingsfortschrittsübersicht für jeden einzelnen Tag im ganzen Jahr und darüber hinaus");
+    const TextFit::Report report = await(client().textFit(set, "home", app().os(), app().theme(), "en"));
+    ASSERT_TRUE(report.title && report.title->truncated);
+    ASSERT_GT(report.title->lines, 4);
     ASSERT_TRUE(ui::appears("titleNotice"));
-    EXPECT_EQ(ui::text("titleNotice"), *notice);
+    // In the inspector's words, and without advice that cannot help a title of more lines than a page shows.
+    const QString notice = QString("The title is cut off with “…”: at size %1 it needs %2 lines, and the page shows 2. "
+                                   "Shorten it or lower its Size. “Trainingsfortschrittsübersicht” is too long for a "
+                                   "line of the title, so it breaks in the middle. Shorten it or lower the title’s "
+                                   "Size.")
+                               .arg(std::lround(report.title->fontSize))
+                               .arg(report.title->lines);
+    EXPECT_EQ(ui::text("titleNotice"), notice);
+
+    // Whole in the smallest window, under the canvas.
+    window().resize(window().minimumSize());
+    ui::settle();
+    const QQuickItem* shown = ui::item("titleNotice");
+    const QRectF area = shown->mapRectToScene(shown->boundingRect());
+    EXPECT_TRUE(QRectF(QPointF(), window().size()).contains(area));
+    const QQuickItem* canvas = ui::item("canvas");
+    EXPECT_FALSE(canvas->mapRectToScene(canvas->boundingRect()).intersects(area));
+    for (const QQuickItem* part : shown->childItems()) {
+        if (part->property("truncated").isValid()) {
+            EXPECT_FALSE(part->property("truncated").toBool());
+            EXPECT_GT(part->property("lineCount").toInt(), 1);
+            EXPECT_LE(part->property("contentHeight").toDouble(), part->height() + 1);
+        }
+    }
     ui::savePicture("title-notice");
+
+    // A title that a Return would show whole is told so.
+    editor().setTitle("Alle deine Gewohnheiten im Blick");
+    EXPECT_TRUE(eventually([&] { return ui::text("titleNotice").endsWith("lines with Return."); }))
+        << ui::text("titleNotice").toStdString();
+    window().resize(1440, 940);
+    editor().setTitle("Behalte all deine Gewohnheiten, Trainingseinheiten und Fortschritte an einem einzigen Ort");
 
     // Arabic has no title of its own; the other page has none at all.
     for (const auto& [page, locale] : {std::pair{"home", "ar"}, {"list", "en"}, {"home", "en"}}) {
@@ -155,9 +186,20 @@ TEST_F(CanvasEditing, AnEmptyTitleIsStartedWhereItWillStand)
 {
     open("");
     ASSERT_FALSE(editor().rects().title);
+    // Under the pointer, it shows where it stands, in the two lines that the page keeps for it, and a double click
+    // anywhere there starts it.
+    EXPECT_FALSE(ui::isShown("Double-click to add a title"));
+    ui::hover("canvas");
+    ASSERT_TRUE(ui::appears("Double-click to add a title"));
     const CanvasMetrics metrics{DeviceOS::ios, ui::item("canvas")->size()};
-    ui::doubleClick("canvas", metrics.titleBandCenter(editor().resolved()) * scale());
+    const double lineHeight = editor().resolved().titleSize * editor().resolved().titleLineHeight * scale();
+    const QPointF center = metrics.titleBandCenter(editor().resolved()) * scale();
+    const QQuickItem* shown = ui::item("emptyTitle");
+    EXPECT_NEAR(shown->height(), 2 * lineHeight, 1);
+    EXPECT_NEAR(shown->y() + shown->height() / 2, center.y(), 1);
+    ui::doubleClick("canvas", center - QPointF(0, 0.8 * lineHeight));
     ASSERT_EQ(editor().editingText(), CanvasSelection::title());
+    EXPECT_FALSE(ui::isShown("emptyTitle"));
     ui::type("Sleep better");
     EXPECT_EQ(editor().title(), "Sleep better");
 }

@@ -1,3 +1,4 @@
+#include "Support/Markup.h"
 #include "support/window/CanvasTest.h"
 
 namespace {
@@ -75,6 +76,17 @@ protected:
         QList<QRect> lines;
         EXPECT_TRUE(eventually([&] { return (lines = greenLines()).size() == count; })) << described(lines);
         return lines;
+    }
+
+    /// Whether the preview comes to report the title's lines with that text.
+    bool eventuallyDrawn(const QString& title)
+    {
+        return eventually([&] {
+            QString drawn;
+            for (const CanvasRects::TitleLine& line : editor().rects().titleLines)
+                drawn += line.text;
+            return drawn.remove(u' ') == markup::shown(title).remove(u' ');
+        });
     }
 
     /// Compares the text as the preview draws it with the text as it is typed.
@@ -259,6 +271,109 @@ TEST_F(CanvasTyping, AnEmptyTitleIsReachedFromTheListAndAnotherFieldEndsTheTypin
     EXPECT_EQ(ui::text("probe"), "elsewhere");
 }
 
+TEST_F(CanvasTyping, TheCaretAtTheEndOfALineStaysOnItAndUpAndDownKeepTheirPlace)
+{
+    // The page breaks these at blanks, between words without them, and right to left.
+    const std::pair<QString, QString> cases[]{
+        {"en", "Track every run, every meal and every night of sleep in one simple place"},
+        {"en", "모든 달리기와 모든 식사와 매일 밤의 수면을 한 곳에서 간단하게 기록하세요"},
+        {"en", "บันทึกทุกการวิ่งทุกมื้ออาหารและทุกคืนของการนอนหลับไว้ในที่เดียวที่เรียบง่าย"},
+        {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام"},
+    };
+    open("");
+    for (const auto& [locale, title] : cases) {
+        app().setActiveLocale(locale);
+        await(editor().loaded());
+        editor().setTitle(title);
+        ASSERT_TRUE(eventuallyDrawn(title)) << title.toStdString();
+        typeInto(CanvasSelection::title());
+        const QList<CanvasRects::TitleLine> lines = editor().rects().titleLines;
+
+        ui::press("Ctrl+Home");
+        QQuickItem* const caret = ui::item("inlineCaret");
+        const auto caretAt = [&] { return caret->mapToScene(caret->boundingRect().center()); };
+        const QPointF start = caretAt();
+        const double pitch = editor().resolved().titleSize * editor().resolved().titleLineHeight * scale();
+        const auto lineOf = [&](QPointF at) { return std::lround((at.y() - start.y()) / pitch); };
+        ui::press("End");
+        const QPointF end = caretAt();
+        EXPECT_EQ(lineOf(end), 0) << title.toStdString();
+        ui::press("Down");
+        EXPECT_EQ(lineOf(caretAt()), 1) << title.toStdString();
+        ui::press("Down");
+        EXPECT_EQ(lineOf(caretAt()), 2) << title.toStdString();
+        ui::press("Up");
+        ui::press("Up");
+        EXPECT_EQ(lineOf(caretAt()), 0) << title.toStdString();
+        EXPECT_NEAR(caretAt().x(), end.x(), 1) << title.toStdString();
+
+        // What is typed goes in where the caret is drawn: at the end of the second line, before its blank.
+        ui::press("Down");
+        ui::type("X");
+        const QString typed = editor().title();
+        const qsizetype at = typed.indexOf(u'X');
+        ASSERT_GT(at, 0);
+        EXPECT_FALSE(typed[at - 1].isSpace()) << typed.toStdString();
+        const auto letters = [](const QString& text) {
+            return std::ranges::count_if(text, [](QChar character) { return !character.isSpace(); });
+        };
+        EXPECT_EQ(letters(typed.left(at)), letters(lines[0].text + lines[1].text)) << typed.toStdString();
+        ui::press("Esc");
+        EXPECT_TRUE(ui::disappears("inlineEditorFrame"));
+    }
+}
+
+TEST_F(CanvasTyping, AnAsteriskThatOpensAHighlightGoesToTheLineOfItsWord)
+{
+    // What is typed, and where End on the first line and a letter put that letter.
+    const std::pair<QString, QString> cases[]{
+        {"Tap *\uFE0F\u20E3 then *go* 1\uFE0F\u20E3 #\uFE0F\u20E3",
+         "Tap *\uFE0F\u20E3 thenX *go* 1\uFE0F\u20E3 #\uFE0F\u20E3"},
+        {"一个应用记录*所有*习惯", "一个应用记录X*所有*习惯"},
+    };
+    open("Old");
+    for (const auto& [title, expected] : cases) {
+        typeInto(CanvasSelection::title());
+        ui::press("Ctrl+A");
+        ui::type(title);
+        ASSERT_TRUE(eventuallyDrawn(title));
+        ui::press("Ctrl+Home");
+        ui::press("End");
+        ui::type("X");
+        EXPECT_EQ(editor().title(), expected);
+        ui::press("Esc");
+        EXPECT_TRUE(ui::disappears("inlineEditorFrame"));
+    }
+}
+
+TEST_F(CanvasTyping, WhatThePageHidesIsLaidOutInTheColumnAndStaysOnTheCanvas)
+{
+    open("Track every run, every meal and every night of sleep in one simple place", R"({"textPos": "bottom"})"_json);
+    typeInto(CanvasSelection::title());
+    // The text field itself is not drawn.
+    const QList<QQuickItem*> parts = ui::item("inlineEditorFrame")->parentItem()->childItems();
+    QQuickItem* const typed
+        = *std::ranges::find_if(parts, [](QQuickItem* part) { return part->objectName() == "inlineEditor"; });
+    const auto caretAfter = [&](const QString& key) {
+        ui::press(key);
+        return typed->property("cursorPosition").toInt();
+    };
+    // The first hidden line holds as many words as fit, not the one word that a balance of two lines left over.
+    caretAfter("Ctrl+Home");
+    caretAfter("Down");
+    caretAfter("Down");
+    const int start = caretAfter("Home");
+    const int end = caretAfter("End");
+    const QString firstHidden = typed->property("text").toString().mid(start, end - start);
+    EXPECT_TRUE(firstHidden.trimmed().contains(u' ')) << firstHidden.toStdString();
+
+    // At the foot of the canvas they lift the text, so that the last of them can be seen.
+    const QQuickItem* frame = ui::item("inlineEditorFrame");
+    const QQuickItem* canvas = ui::item("canvas");
+    EXPECT_LE(frame->mapRectToScene(frame->boundingRect()).bottom(),
+              canvas->mapRectToScene(canvas->boundingRect()).bottom());
+}
+
 TEST_F(CanvasTyping, ABalancedTitleIsTypedExactlyWhereItIsDrawn)
 {
     open(
@@ -308,6 +423,30 @@ TEST_F(CanvasTyping, ALongTitleIsTypedInThePagesLinesWithWhatItHidesFaded)
         }
     }
     EXPECT_GT(faded, 500);
+}
+
+TEST_F(CanvasTyping, TheBoxOfACutTitleHoldsItsEllipsis)
+{
+    open("", R"({"titleColor": "#00ff00", "decor": "none", "phoneOffsetY": 500})"_json);
+    // The "…" after a line that ends early, and in place of the end of one that is full.
+    const std::pair<QString, QString> cases[]{
+        {"en", "Track every run, every meal and every night of sleep in one place"},
+        {"en", "Track every single run and meal in one simple place for all of your days"},
+        {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام"},
+    };
+    for (const auto& [locale, title] : cases) {
+        app().setActiveLocale(locale);
+        await(editor().loaded());
+        editor().setTitle(title);
+        ASSERT_TRUE(eventuallyDrawn(title));
+        boxOf(CanvasSelection::title());
+        ui::savePicture("cut-title-box-" + locale);
+        QRect ink;
+        ASSERT_TRUE(eventually([&] { return !(ink = greenInk()).isEmpty(); }));
+        const CanvasBox box = *editor().rects().title;
+        EXPECT_NEAR(ink.left(), box.cx - box.w / 2, 3) << locale.toStdString();
+        EXPECT_NEAR(ink.right(), box.cx + box.w / 2, 3) << locale.toStdString();
+    }
 }
 
 TEST_F(CanvasTyping, ATitleWithoutBlanksIsTypedBrokenBetweenTheWordsWhereItIsDrawn)

@@ -1,4 +1,5 @@
 #include "State/Editor/EditorModel.h"
+#include "State/Editor/TitleNotice.h"
 #include "State/Library/GalleryModel.h"
 #include "Support/Files.h"
 #include "Views/Common/SheetPresenter.h"
@@ -107,29 +108,34 @@ TEST_F(Gallery, MarksTheCutTitlesAndAsksBeforeExportingThem)
                      QJsonObject{{"home",
                                   QJsonObject{{"en", QJsonObject{{"title", "All in one place"}}},
                                               {"de", QJsonObject{{"title", cut}}}}},
-                                 {"list", QJsonObject{{"de", QJsonObject{{"title", "Kurz"}}}}}})
+                                 {"list", QJsonObject{{"de", QJsonObject{{"title", "Gesundheitsüberwachung"}}}}}})
                     .isSuccess());
     launch();
 
-    const std::optional<QString> notice
-        = await(client().textFit(set, "home", DeviceOS::android, ThemeName::dark, "de")).cutOffNotice();
-    ASSERT_TRUE(notice);
+    const QString notice
+        = TextFit::titleNotice(await(client().textFit(set, "home", DeviceOS::android, ThemeName::dark, "de")));
+    ASSERT_TRUE(notice.startsWith("The title is cut off with “…”: at size ")) << notice.toStdString();
     ASSERT_TRUE(ui::appears({"warning", cell("de", "home")}));
     ui::hover({"warning", cell("de", "home")});
-    EXPECT_TRUE(ui::appears(*notice));
-    for (const auto& [locale, page] : {std::pair{"en", "home"}, {"en", "list"}, {"de", "list"}})
+    EXPECT_TRUE(ui::appears(notice));
+    ui::hover({"warning", cell("de", "list")});
+    EXPECT_TRUE(ui::appears("“Gesundheitsüberwachung” is too long for a line of the title, so it breaks in the middle. "
+                            "Shorten it or lower the title’s Size."));
+    for (const auto& [locale, page] : {std::pair{"en", "home"}, {"en", "list"}})
         EXPECT_FALSE(ui::isShown({"warning", cell(locale, page)})) << locale << " " << page;
 
     // Cancelling writes nothing; the answer that goes on names the page and its language.
     dialogs.answers = {folder.filePath("all.zip")};
     ui::click({"Export", row("en")});
     ui::click("All Languages as Zip…");
-    ASSERT_TRUE(ui::appears("Some titles are cut off"));
-    EXPECT_TRUE(ui::isShown("These pages end their title in “…”:\n• home: Deutsch\n"
-                            "Shorten those titles or lower their size to show them whole."));
+    ASSERT_TRUE(ui::appears("Some titles aren’t shown whole"));
+    EXPECT_TRUE(
+        ui::isShown("This page ends its title in “…”:\n• home: Deutsch\n"
+                    "This page breaks a word of its title in the middle:\n• list: Deutsch (“Gesundheitsüberwachung”)\n"
+                    "Shorten those titles or lower their Size to show them whole."));
     ui::savePicture("export-cut-titles");
     ui::click("Cancel");
-    EXPECT_TRUE(ui::disappears("Some titles are cut off"));
+    EXPECT_TRUE(ui::disappears("Some titles aren’t shown whole"));
     EXPECT_THAT(dialogs.shown, testing::IsEmpty());
     ASSERT_TRUE(eventually([&] { return ui::isEnabled({"Export", row("en")}); }));
 
@@ -144,14 +150,16 @@ TEST_F(Gallery, MarksTheCutTitlesAndAsksBeforeExportingThem)
     ui::click({"Export", row("en")});
     ui::click("This Language as Zip…");
     EXPECT_EQ(unzipped(savedFile(folder.filePath("en.zip"))).size(), 2);
-    EXPECT_FALSE(ui::isShown("Some titles are cut off"));
+    EXPECT_FALSE(ui::isShown("Some titles aren’t shown whole"));
 
     // So does the page alone.
     ui::hover(cell("de", "home"));
     ui::click({"Export this page as PNG", cell("de", "home")});
-    ASSERT_TRUE(ui::appears("Some titles are cut off"));
+    ASSERT_TRUE(ui::appears("A title isn’t shown whole"));
+    EXPECT_TRUE(ui::isShown("This page ends its title in “…”:\n• home: Deutsch\n"
+                            "Shorten that title or lower its Size to show it whole."));
     ui::press("Esc");
-    EXPECT_TRUE(ui::disappears("Some titles are cut off"));
+    EXPECT_TRUE(ui::disappears("A title isn’t shown whole"));
     EXPECT_EQ(dialogs.shown.size(), 2);
 }
 

@@ -1,6 +1,7 @@
 #include "State/Library/CutTitles.h"
 
 #include "Net/APIClient.h"
+#include "State/Editor/TitleNotice.h"
 #include "Support/Async.h"
 
 namespace {
@@ -16,7 +17,7 @@ QCoro::Task<QList<CutTitle>> findCutTitles(APIClient& client, QString set, QList
     QList<CutTitle> subjects;
     for (const SetPage& page : pages)
         for (const QString& locale : locales)
-            subjects.append({page.id, locale, {}});
+            subjects.append({page.id, locale});
 
     QList<CutTitle> cuts;
     for (qsizetype first = 0; first < subjects.size() && isWanted(); first += batchSize) {
@@ -26,8 +27,9 @@ QCoro::Task<QList<CutTitle>> findCutTitles(APIClient& client, QString set, QList
             reports.push_back(attempt(client.textFit(set, subject.page, os, theme, subject.locale)));
         for (qsizetype index = 0; index < batch.size(); ++index) {
             const std::optional<TextFit::Report> report = co_await std::move(reports[index]);
-            if (const std::optional<QString> notice = report ? report->cutOffNotice() : std::nullopt)
-                cuts.append({batch[index].page, batch[index].locale, *notice});
+            if (const QString notice = report ? TextFit::titleNotice(*report) : QString(); !notice.isEmpty())
+                cuts.append({batch[index].page, batch[index].locale, notice, report->title && report->title->truncated,
+                             report->brokenTitleWord()});
         }
     }
     co_return cuts;

@@ -81,34 +81,48 @@ Item {
                 services: view.services
                 isLive: editor.hasBeenShown
             }
+        }
+
+        // Under the canvas, which makes room for it: how the last action went, else what the page does not show of
+        // its title, else a hint.
+        Item {
+            Layout.fillWidth: true
+            Layout.topMargin: -8
+            Layout.bottomMargin: 8
+            visible: editor.hasPage
+            implicitHeight: Math.max(hint.implicitHeight, titleNotice.visible ? titleNotice.implicitHeight : 0,
+                                     status.implicitHeight)
 
             Label {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+                id: hint
+
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                 width: Math.min(implicitWidth, parent.width - 16)
-                visible: editor.hasPage && editor.status === "" && editor.titleNotice === ""
+                visible: editor.status === "" && editor.titleNotice === ""
                 text: `Click anything to select it · double-click text to edit · ${Wording.commandKey}+Z to undo`
                 font: Typo.caption
                 color: Colors.tertiary
+                elide: Text.ElideRight
             }
 
-            // In the hint's place: the page as it will be exported cuts its title short.
             Notice {
+                id: titleNotice
+
                 objectName: "titleNotice"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                 width: Math.min(implicitWidth, parent.width - 16)
-                visible: editor.hasPage && editor.status === "" && text !== ""
+                visible: editor.status === "" && text !== ""
                 text: editor.titleNotice
                 color: Colors.warning
-                maximumLineCount: 1
 
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
-
-                Tip { text: editor.titleNotice }
             }
 
             StatusText {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+                id: status
+
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                 width: Math.min(implicitWidth, parent.width - 16)
                 text: editor.status
                 isError: editor.statusIsError

@@ -3,6 +3,7 @@
 #include "State/Editor/EditorModel.h"
 #include "State/Editor/PageTarget.h"
 #include "State/Editor/TextFit.h"
+#include "State/Editor/TitleNotice.h"
 #include "State/Library/AppModel.h"
 #include "Support/Async.h"
 #include "Support/Settings.h"
@@ -65,7 +66,7 @@ QCoro::Task<> EditorViewState::measureTitle()
     co_await whileAlive(this, editor().flushSaves());
     const std::optional<TextFit::Report> report = co_await whileAlive(this, TextFit::measure(app().client(), *target));
     if (token == m_measurements && report)
-        change(m_titleNotice, report->cutOffNotice().value_or(QString()));
+        change(m_titleNotice, TextFit::titleNotice(*report));
 }
 
 bool EditorViewState::isLocked() const

@@ -187,26 +187,51 @@ QString GalleryState::cutTitle(const QString& locale, const QString& page) const
     return m_cutTitles.value({locale, page});
 }
 
+QString GalleryState::exportQuestionTitle() const
+{
+    return services().gallery.cutTitlesToConfirm().size() == 1 ? "A title isn’t shown whole"
+                                                               : "Some titles aren’t shown whole";
+}
+
 QString GalleryState::exportQuestion() const
 {
     const QList<CutTitle>& cuts = services().gallery.cutTitlesToConfirm();
     if (cuts.isEmpty())
         return {};
-    // One line for each page, naming its languages.
-    QStringList pages;
-    QList<QStringList> languages;
-    for (const CutTitle& cut : cuts) {
-        if (pages.isEmpty() || pages.last() != cut.page) {
-            pages.append(cut.page);
-            languages.append(QStringList());
+    // One line for each page, naming its languages, under what the page does to them.
+    const auto section = [&](const QString& one, const QString& several, const auto& isMeant, const auto& nameOf) {
+        QStringList pages;
+        QList<QStringList> languages;
+        for (const CutTitle& cut : cuts) {
+            if (!isMeant(cut))
+                continue;
+            if (pages.isEmpty() || pages.last() != cut.page) {
+                pages.append(cut.page);
+                languages.append(QStringList());
+            }
+            languages.last().append(nameOf(cut));
         }
+        if (pages.isEmpty())
+            return QStringList();
+        QStringList lines{pages.size() == 1 ? one : several};
+        for (qsizetype index = 0; index < pages.size(); ++index)
+            lines.append("• " + m_content.labelOf(pages[index]) + ": " + languages[index].join(", "));
+        return lines;
+    };
+    const auto language = [&](const CutTitle& cut) {
         const auto locale = std::ranges::find(m_content.locales, cut.locale, &LocaleRef::code);
-        languages.last().append(locale == m_content.locales.end() ? cut.locale : locale->nativeName);
-    }
-    QStringList lines{"These pages end their title in “…”:"};
-    for (qsizetype index = 0; index < pages.size(); ++index)
-        lines.append("• " + m_content.labelOf(pages[index]) + ": " + languages[index].join(", "));
-    lines.append("Shorten those titles or lower their size to show them whole.");
+        return locale == m_content.locales.end() ? cut.locale : locale->nativeName;
+    };
+    const QStringList lines = section(
+                                  "This page ends its title in “…”:", "These pages end their title in “…”:",
+                                  [](const CutTitle& cut) { return cut.isCut; }, language)
+        + section(
+                                  "This page breaks a word of its title in the middle:",
+                                  "These pages break a word of their title in the middle:",
+                                  [](const CutTitle& cut) { return cut.brokenWord.has_value(); },
+                                  [&](const CutTitle& cut) { return language(cut) + " (“" + *cut.brokenWord + "”)"; })
+        + QStringList(cuts.size() == 1 ? "Shorten that title or lower its Size to show it whole."
+                                       : "Shorten those titles or lower their Size to show them whole.");
     return lines.join('\n');
 }
 

@@ -24,8 +24,9 @@ class GalleryState : public ViewState {
     /// The name of the other platform, when only that one has the set's screenshots.
     Q_PROPERTY(QString platformWithScreens READ platformWithScreens NOTIFY changed)
     Q_PROPERTY(bool isImporting READ isImporting NOTIFY changed)
-    /// Which pages in which languages an export would ship with a cut title; empty unless that export waits for an
-    /// answer, through `answerExport`.
+    /// Which pages in which languages an export would ship with a title not shown whole; empty unless that export
+    /// waits for an answer, through `answerExport`.
+    Q_PROPERTY(QString exportQuestionTitle READ exportQuestionTitle NOTIFY changed)
     Q_PROPERTY(QString exportQuestion READ exportQuestion NOTIFY changed)
 
 public:
@@ -41,8 +42,9 @@ public:
     QString errorMessage() const;
     QString platformWithScreens() const;
     bool isImporting() const { return m_imports > 0; }
+    QString exportQuestionTitle() const;
     QString exportQuestion() const;
-    /// What the measuring report says of the page's title in the language when it ends in "…"; empty otherwise.
+    /// What the window says of the page's title in the language when the page does not show it whole; empty otherwise.
     QString cutTitle(const QString& locale, const QString& page) const;
 
     Q_INVOKABLE void dismissError();

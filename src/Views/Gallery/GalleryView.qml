@@ -121,7 +121,7 @@ FocusScope {
         onDismissed: gallery.answerExport(false)
 
         Alert {
-            title: "Some titles are cut off"
+            title: gallery.exportQuestionTitle
             message: gallery.exportQuestion
             confirmText: "Export Anyway"
             onConfirmed: gallery.answerExport(true)

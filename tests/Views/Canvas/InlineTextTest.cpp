@@ -114,6 +114,10 @@ TEST(InlineLines, TheTypedTextBreaksWhereThePageDoes)
          {{"Fortschritts"}, {"übersicht für "}, {"alle Tage", true}},
          {12, 26},
          26},
+        // An asterisk that opens a highlight goes with its word; one that closes it stays.
+        {"Tap *\uFE0F\u20E3 then *go* 1", {{"Tap *\uFE0F\u20E3 then "}, {"go 1"}}, {13}, {}},
+        {"一个应用记录*所有*习惯", {{"一个应用记录"}, {"所有习惯"}}, {6}, {}},
+        {"*一个应用记录*所有习惯", {{"一个应用记录"}, {"所有习惯"}}, {8}, {}},
         // Lines that the text begins itself, and a report that is a keystroke behind or ahead.
         {"Cook\nfaster", {{"Cook"}, {"faster"}}, {}, {}},
         {"Track every habits", {{"Track "}, {"every habit"}}, {6}, {}},

@@ -34,6 +34,8 @@ Item {
         onKeyboardWanted: view.takeKeyboard()
     }
 
+    HoverHandler { id: pointer }
+
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
@@ -57,6 +59,39 @@ Item {
 
         Timer { id: pointerMoving; interval: 400 }
         Tip { id: tooltip; text: pointerMoving.running ? "" : editing.tip; atPointer: true }
+    }
+
+    // Where a title without text will stand, to be found and double-clicked, while the pointer looks for it or the
+    // title is selected; the page itself shows nothing there.
+    Rectangle {
+        objectName: "emptyTitle"
+        x: editing.emptyTitle.x
+        y: editing.emptyTitle.y
+        width: editing.emptyTitle.width
+        height: editing.emptyTitle.height
+        visible: width > 0 && (pointer.hovered || editing.selectsText)
+        radius: 8
+        color: Qt.alpha("white", 0.06)
+        border.color: Qt.alpha("white", 0.55)
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(placeholder.implicitWidth + 16, parent.width - 8)
+            height: placeholder.implicitHeight + 8
+            radius: height / 2
+            color: Qt.alpha(Colors.raised, 0.92)
+
+            Label {
+                id: placeholder
+
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.parent.width - 24)
+                text: "Double-click to add a title"
+                font: Typo.caption
+                color: Colors.secondary
+                elide: Text.ElideRight
+            }
+        }
     }
 
     CanvasChrome {

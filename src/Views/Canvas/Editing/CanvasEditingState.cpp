@@ -5,7 +5,7 @@
 
 void CanvasEditingState::start()
 {
-    follow(editor(), &EditorModel::rectsChanged, &EditorModel::editingTextChanged);
+    follow(editor(), &EditorModel::rectsChanged, &EditorModel::editingTextChanged, &EditorModel::stylesChanged);
     connect(&editor(), &EditorModel::selectionChanged, this, &CanvasEditingState::followSelection);
     connect(&app(), &AppModel::activePageChanged, this, &CanvasEditingState::leavePage);
     connect(&app(), &AppModel::activeSetChanged, this, &CanvasEditingState::leavePage);
@@ -65,6 +65,14 @@ void CanvasEditingState::select(const std::optional<CanvasSelection>& object)
     // First, so that a field of the inspector commits what it holds to the object that it was showing.
     emit keyboardWanted();
     editor().setSelection(object);
+}
+
+QRectF CanvasEditingState::emptyTitle() const
+{
+    const CanvasRects& rects = editor().rects();
+    if (!rects.phone || rects.title || editor().editingText() == CanvasSelection::title() || m_size.isEmpty())
+        return {};
+    return canvasGeometry::emptyTitleArea(metrics(), editor().resolved());
 }
 
 CanvasMetrics CanvasEditingState::metrics() const

@@ -21,6 +21,8 @@ class CanvasEditingState : public ViewState {
     Q_PROPERTY(bool selectsText READ selectsText NOTIFY changed)
     /// Empty unless a layer is selected.
     Q_PROPERTY(QString selectedLayer READ selectedLayer NOTIFY changed)
+    /// Where the title will stand while it has no text and is not typed into; empty otherwise.
+    Q_PROPERTY(QRectF emptyTitle READ emptyTitle NOTIFY changed)
 
 public:
     /// The selection with the box that its outline and handles are drawn around.
@@ -43,6 +45,7 @@ public:
     bool selectsPhone() const { return selectedKind() == ObjectKind::phone; }
     bool selectsText() const;
     QString selectedLayer() const;
+    QRectF emptyTitle() const;
 
     Q_INVOKABLE void press(QPointF point);
     Q_INVOKABLE void move(QPointF point);

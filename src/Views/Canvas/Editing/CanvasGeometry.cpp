@@ -99,8 +99,9 @@ std::optional<CanvasSelection> objectAt(QPointF point, const CanvasRects& rects,
 
 QRectF emptyTitleArea(const CanvasMetrics& metrics, const ResolvedStyle& style)
 {
+    // The page keeps two lines for a title that has none.
     const QSizeF size
-        = QSizeF(metrics.titleColumnWidth(style), style.titleSize * style.titleLineHeight) * metrics.scale();
+        = QSizeF(metrics.titleColumnWidth(style), style.titleSize * style.titleLineHeight * 2) * metrics.scale();
     const QPointF center = metrics.titleBandCenter(style) * metrics.scale();
     return {center - QPointF(size.width() / 2, size.height() / 2), size};
 }

@@ -10,6 +10,13 @@
 #include <QFocusEvent>
 #include <QQuickTextDocument>
 
+namespace {
+
+/// The width of the frame around the typed lines, in preview points.
+constexpr double frame = 4;
+
+} // namespace
+
 void InlineEditorController::start()
 {
     m_target = editor().editingText().value_or(CanvasSelection::title());
@@ -18,7 +25,13 @@ void InlineEditorController::start()
     connect(&editor(), &EditorModel::rectsChanged, this, &InlineEditorController::restyle);
     connect(&services().fonts, &TextFonts::loaded, this, &InlineEditorController::restyle);
     connect(this, &InlineEditorController::canvasSizeChanged, this, &InlineEditorController::restyle);
-    connect(this, &InlineEditorController::cursorPositionChanged, this, &InlineEditorController::caretChanged);
+    connect(this, &InlineEditorController::cursorPositionChanged, this, [this] {
+        if (m_cursorPosition != m_place.position) {
+            m_place = {m_cursorPosition};
+            m_goal.reset();
+        }
+        emit caretChanged();
+    });
 }
 
 void InlineEditorController::begin(QObject* textEdit)
@@ -109,17 +122,55 @@ double InlineEditorController::textScale() const
     return std::max(m_look.size, 1.0) / InlineTextStyler::em;
 }
 
+double InlineEditorController::columnTop() const
+{
+    const double top = m_look.center.y() - std::max(shownLineCount(), 1) * lineHeight() / 2;
+    if (lineCount() <= shownLineCount())
+        return top;
+    // The lines that the page hides hang below the shown ones. At the foot of the canvas they lift the text, so that
+    // the last of them can be seen.
+    return std::min(top, m_canvasSize.height() - lineCount() * lineHeight() - frame);
+}
+
 QPointF InlineEditorController::barCenter() const
 {
     // The typed lines grow before the preview reports them: the shown ones about the title's centre, and what the page
-    // hides below them. The frame around them is 4 points wide.
-    constexpr double frame = 4;
+    // hides below them.
     const double reported = m_box ? m_box->h : lineHeight();
-    const double top = std::min(m_look.center.y() - std::max(shownLineCount(), 1) * lineHeight() / 2,
-                                m_look.center.y() - reported / 2);
+    const double top = std::min(columnTop(), m_look.center.y() - reported / 2);
     const double bottom = std::max(top + std::max(lineCount(), 1) * lineHeight(), m_look.center.y() + reported / 2);
     const QRectF text(m_look.center.x(), top - frame, 0, bottom - top + 2 * frame);
     return canvasGeometry::editingBarCenter(text, m_canvasSize);
+}
+
+InlineLines::Place InlineEditorController::place(int position) const
+{
+    return position == m_place.position ? m_place : InlineLines::Place{position};
+}
+
+int InlineEditorController::moveTo(InlineLines::Place place, std::optional<double> goal)
+{
+    m_place = place;
+    m_goal = goal;
+    emit caretChanged();
+    return place.position;
+}
+
+int InlineEditorController::positionAt(QPointF point)
+{
+    return moveTo(m_lines.placeAt(point));
+}
+
+int InlineEditorController::positionByLines(int position, int lines)
+{
+    const InlineLines::Place from = place(position);
+    const double goal = m_goal.value_or(m_lines.cursorRect(from).x());
+    return moveTo(m_lines.placeByLines(from, lines, goal), goal);
+}
+
+int InlineEditorController::lineEdge(int position, bool isEnd)
+{
+    return moveTo(m_lines.lineEdge(place(position), isEnd));
 }
 
 void InlineEditorController::toggleHighlight(int start, int end)

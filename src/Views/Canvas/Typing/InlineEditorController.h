@@ -23,6 +23,7 @@ class InlineEditorController : public ViewState {
     Q_PROPERTY(QPointF center READ center NOTIFY changed)
     Q_PROPERTY(QPointF barCenter READ barCenter NOTIFY barCenterChanged)
     Q_PROPERTY(double columnWidth READ columnWidth NOTIFY changed)
+    Q_PROPERTY(double columnTop READ columnTop NOTIFY changed)
     Q_PROPERTY(double lineHeight READ lineHeight NOTIFY changed)
     Q_PROPERTY(double baselineShift MEMBER m_baselineShift NOTIFY changed)
     /// Of the `TextEdit`, whose caret is drawn where the shown lines have that position.
@@ -43,21 +44,25 @@ public:
     QPointF center() const { return m_look.center; }
     QPointF barCenter() const;
     double columnWidth() const { return m_look.columnWidth; }
+    double columnTop() const;
     double lineHeight() const { return m_look.size * m_look.lineHeight; }
     double rotation() const { return m_look.rotation; }
     double textScale() const;
     QColor color() const { return m_look.color; }
     QColor accent() const { return m_look.accent; }
-    QRectF caret() const { return m_lines.cursorRect(m_cursorPosition); }
+    QRectF caret() const { return m_lines.cursorRect(place(m_cursorPosition)); }
     int lineCount() const { return m_lines.lineCount(); }
     int shownLineCount() const { return m_lines.shownLineCount(); }
     /// The text as it is shown, in the page's lines.
     const InlineLines& shownLines() const { return m_lines; }
 
-    // Positions of the `TextEdit`, found in the shown lines. A point is in units of the `TextEdit`.
-    Q_INVOKABLE int positionAt(QPointF point) const { return m_lines.positionAt(point); }
-    Q_INVOKABLE int positionByLines(int position, int lines) const { return m_lines.positionByLines(position, lines); }
-    Q_INVOKABLE int lineEdge(int position, bool isEnd) const { return m_lines.lineEdge(position, isEnd); }
+    // Positions of the `TextEdit`, found in the shown lines, for the caret to move to. The caret is then drawn on the
+    // line that it was moved to, also where that ends just where the next begins. A point is in units of the
+    // `TextEdit`.
+    Q_INVOKABLE int positionAt(QPointF point);
+    /// Up and down keep to the place across where they began.
+    Q_INVOKABLE int positionByLines(int position, int lines);
+    Q_INVOKABLE int lineEdge(int position, bool isEnd);
 
     Q_INVOKABLE void begin(QObject* textEdit);
     Q_INVOKABLE void toggleHighlight(int start, int end);
@@ -80,6 +85,8 @@ private:
     void restyle();
     void relayOut();
     void writeText();
+    InlineLines::Place place(int position) const;
+    int moveTo(InlineLines::Place place, std::optional<double> goal = std::nullopt);
 
     CanvasSelection m_target;
     /// Where the typing began, where it is stored whatever is chosen meanwhile.
@@ -93,6 +100,10 @@ private:
     bool m_isStyled = false;
     double m_baselineShift = 0;
     int m_cursorPosition = 0;
+    /// Where the caret was last moved to, which holds while it stays at that position.
+    InlineLines::Place m_place;
+    /// Across, in units of the `TextEdit`, while the caret moves up and down.
+    std::optional<double> m_goal;
     QPointer<InlineTextStyler> m_styler;
     InlineLines m_lines;
     /// What the document held when it was last read, which tells an edit from a change of look.

@@ -1,5 +1,6 @@
 #include "Views/Canvas/Typing/InlineLines.h"
 
+#include "Support/Markup.h"
 #include "Views/Canvas/Typing/InlineMarkup.h"
 #include "Views/Canvas/Typing/InlineTextLook.h"
 
@@ -66,24 +67,33 @@ InlineLines::Breaks InlineLines::breaksOf(const QString& typed, const QList<Canv
         }
     }
 
+    // An asterisk that opens a highlighted run goes to the line of the word that it opens.
+    QList<qsizetype> openers;
+    for (const auto& [open, close] : markup::pairs(typed))
+        openers.append(open);
+
     Breaks breaks;
     int line = 0;
     bool isAfterBreak = false;
+    std::optional<int> openedAt;
     for (int at = 0, next = 0; at < typed.size() && next < drawn.size();) {
         const QChar character = typed[at];
         if (character.isSpace()) {
             isAfterBreak = isAfterBreak || isBreak(character);
+            openedAt.reset();
             ++at;
         } else if (character == drawn[next]) {
             if (lineOf[next] != line) {
                 line = lineOf[next];
+                const int start = openedAt.value_or(at);
                 // A line that the text itself begins needs no break of ours.
                 if (!isAfterBreak)
-                    breaks.starts.append(at);
+                    breaks.starts.append(start);
                 if (lines[line].isHidden && !breaks.hiddenFrom)
-                    breaks.hiddenFrom = at;
+                    breaks.hiddenFrom = start;
             }
             isAfterBreak = false;
+            openedAt.reset();
             ++at;
             ++next;
         } else if (drawn[next] == u'*' || (next + 1 < drawn.size() && drawn[next + 1] == character)) {
@@ -91,6 +101,10 @@ InlineLines::Breaks InlineLines::breaksOf(const QString& typed, const QList<Canv
             ++next;
         } else {
             // A mark-up asterisk, or a character that the page has yet to show.
+            if (!openers.contains(at))
+                openedAt.reset();
+            else if (!openedAt)
+                openedAt = at;
             ++at;
         }
     }
@@ -128,15 +142,22 @@ void InlineLines::rebuild(const QTextDocument& typed, const InlineTextLook& look
         });
     }
 
+    // What the page hides is laid out in the column by itself: the page's own breaks there come from a balance of two
+    // lines that is cut short, and would begin it with a lone word.
+    QList<int> starts;
+    for (const int start : breaks.starts) {
+        if (!breaks.hiddenFrom || start <= *breaks.hiddenFrom)
+            starts.append(start);
+    }
     m_added.clear();
     m_composition = {};
-    for (qsizetype index = breaks.starts.size() - 1; index >= 0; --index) {
+    for (qsizetype index = starts.size() - 1; index >= 0; --index) {
         QTextCursor at(&m_document);
-        at.setPosition(breaks.starts[index]);
-        at.insertText(QString(QChar::LineSeparator));
+        at.setPosition(starts[index]);
+        at.insertText(QString(starts[index] == breaks.hiddenFrom ? QChar::ParagraphSeparator : QChar::LineSeparator));
     }
-    for (qsizetype index = 0; index < breaks.starts.size(); ++index)
-        m_added.append(breaks.starts[index] + static_cast<int>(index));
+    for (qsizetype index = 0; index < starts.size(); ++index)
+        m_added.append(starts[index] + static_cast<int>(index));
 
     addComposition(typed);
     m_hiddenFrom = breaks.hiddenFrom ? std::optional(shownPosition(*breaks.hiddenFrom)) : std::nullopt;
@@ -144,6 +165,15 @@ void InlineLines::rebuild(const QTextDocument& typed, const InlineTextLook& look
     const Qt::Alignment align = QStyle::visualAlignment(look.direction, look.align);
     const double extra = m_document.textWidth() - width;
     m_offset = align & Qt::AlignHCenter ? -extra / 2 : align & Qt::AlignRight ? -extra : 0;
+    if (m_hiddenFrom) {
+        // In the column's own width, where the offset moves it.
+        QTextBlockFormat column;
+        column.setLeftMargin(-m_offset);
+        column.setRightMargin(extra + m_offset);
+        const QTextBlock first = m_document.findBlock(*m_hiddenFrom);
+        for (QTextBlock block = first; block.isValid() && first.position() == *m_hiddenFrom; block = block.next())
+            QTextCursor(block).mergeBlockFormat(column);
+    }
     m_document.size(); // Lays it out.
 }
 
@@ -206,13 +236,16 @@ int InlineLines::shownLineCount() const
     return count;
 }
 
-int InlineLines::shownPosition(int typedPosition) const
+int InlineLines::shownPosition(Place place) const
 {
-    int position = typedPosition;
+    int position = place.position;
     for (const int added : m_added) {
         if (added <= position)
             ++position;
     }
+    // At the end of a line that the page broke, the caret stands before the break that was added.
+    if (place.isAtLineEnd && m_added.contains(position - 1))
+        --position;
     // The caret stands at the end of what is being composed.
     if (m_composition.length > 0 && position >= m_composition.at)
         position += m_composition.length;
@@ -228,54 +261,112 @@ int InlineLines::typedPosition(int shownPosition) const
     return position - static_cast<int>(before);
 }
 
-QRectF InlineLines::cursorRect(int typedPosition) const
+InlineLines::Place InlineLines::placeOf(int shownPosition, const QTextLine& line, const QTextBlock& block) const
 {
-    const int position = shownPosition(typedPosition);
-    const QTextBlock block = m_document.findBlock(position);
+    // Before a break that was added, or where the next line of the paragraph begins, the position is also that of
+    // the next line's start.
+    const int next = block.position() + line.textStart() + line.textLength();
+    const bool isAtLineEnd = m_added.contains(shownPosition)
+        || (shownPosition == next && line.lineNumber() + 1 < block.layout()->lineCount());
+    return {typedPosition(shownPosition), isAtLineEnd};
+}
+
+int InlineLines::lineEnd(const QTextLine& line, const QTextBlock& block) const
+{
+    const int start = block.position() + line.textStart();
+    int end = start + line.textLength();
+    // A paragraph that was added after the shown lines begins with what the page hides.
+    const bool endsBlock = line.lineNumber() + 1 >= block.layout()->lineCount();
+    if (endsBlock && !m_added.contains(end - 1) && !m_added.contains(end))
+        return end;
+    // A line that breaks ends before the added break, and before the blank or the break typed where it breaks.
+    if (m_added.contains(end - 1))
+        --end;
+    if (end > start && m_document.characterAt(end - 1).isSpace())
+        --end;
+    return end;
+}
+
+namespace {
+
+/// The line that a shown position is on, or the one that ends there when the place says so.
+std::pair<QTextBlock, QTextLine> lineOf(const QTextDocument& document, int position, bool isAtLineEnd)
+{
+    const QTextBlock block = document.findBlock(position);
+    if (!block.isValid() || block.layout()->lineCount() == 0)
+        return {block, {}};
     const QTextLayout* layout = block.layout();
-    if (!block.isValid() || layout->lineCount() == 0)
-        return {};
-    const QTextLine line = layout->lineForTextPosition(position - block.position());
+    QTextLine line = layout->lineForTextPosition(position - block.position());
+    if (line.isValid() && isAtLineEnd && line.lineNumber() > 0 && block.position() + line.textStart() == position)
+        line = layout->lineAt(line.lineNumber() - 1);
+    return {block, line};
+}
+
+} // namespace
+
+QRectF InlineLines::cursorRect(Place place) const
+{
+    const int position = shownPosition(place);
+    const auto [block, line] = lineOf(m_document, position, place.isAtLineEnd);
     if (!line.isValid())
         return {};
-    const QPointF origin = layout->position();
+    const QPointF origin = block.layout()->position();
     const double x = line.cursorToX(position - block.position());
     return {origin.x() + x + m_offset, origin.y() + line.y(), 0, line.height()};
 }
 
-int InlineLines::positionAt(QPointF point) const
+InlineLines::Place InlineLines::placeAt(QPointF point) const
 {
-    const int position = m_document.documentLayout()->hitTest(point - QPointF(m_offset, 0), Qt::FuzzyHit);
-    return typedPosition(std::max(position, 0));
-}
-
-int InlineLines::positionByLines(int typedPosition, int lines) const
-{
-    const QRectF caret = cursorRect(typedPosition);
-    const double y = caret.center().y() + lines * caret.height();
-    if (y < 0)
-        return 0;
-    if (y > m_document.size().height())
-        return this->typedPosition(m_document.characterCount() - 1);
-    return positionAt({caret.x(), y});
-}
-
-int InlineLines::lineEdge(int typedPosition, bool isEnd) const
-{
-    const int position = shownPosition(typedPosition);
-    const QTextBlock block = m_document.findBlock(position);
-    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
-    if (!line.isValid())
-        return typedPosition;
-    const int start = block.position() + line.textStart();
-    if (!isEnd)
-        return this->typedPosition(start);
-    int end = start + line.textLength();
-    // A line that the page broke ends before the added break, and before the blank that the page broke at.
-    if (m_added.contains(end - 1)) {
-        --end;
-        if (end > start && m_document.characterAt(end - 1).isSpace())
-            --end;
+    // The line is found by the point's height, so that a point past the end of a line stays on it.
+    const QList<std::pair<QTextBlock, QTextLine>> lines = allLines();
+    if (lines.isEmpty())
+        return {};
+    auto found = lines.begin();
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+        if (line->first.layout()->position().y() + line->second.y() <= point.y())
+            found = line;
     }
-    return this->typedPosition(end);
+    return placeOn(found->second, found->first, point.x());
+}
+
+InlineLines::Place InlineLines::placeOn(const QTextLine& line, const QTextBlock& block, double x) const
+{
+    const int position = block.position() + line.xToCursor(x - m_offset - block.layout()->position().x());
+    return placeOf(std::min(position, lineEnd(line, block)), line, block);
+}
+
+QList<std::pair<QTextBlock, QTextLine>> InlineLines::allLines() const
+{
+    QList<std::pair<QTextBlock, QTextLine>> lines;
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        for (int index = 0; index < block.layout()->lineCount(); ++index)
+            lines.append({block, block.layout()->lineAt(index)});
+    }
+    return lines;
+}
+
+InlineLines::Place InlineLines::placeByLines(Place from, int count, double x) const
+{
+    const QList<std::pair<QTextBlock, QTextLine>> lines = allLines();
+    const auto [block, line] = lineOf(m_document, shownPosition(from), from.isAtLineEnd);
+    const auto current = std::ranges::find_if(
+        lines, [&](const auto& each) { return each.first == block && each.second.lineNumber() == line.lineNumber(); });
+    if (current == lines.end())
+        return from;
+    const qsizetype target = (current - lines.begin()) + count;
+    if (target < 0)
+        return {};
+    if (target >= lines.size())
+        return {typedPosition(m_document.characterCount() - 1)};
+    return placeOn(lines[target].second, lines[target].first, x);
+}
+
+InlineLines::Place InlineLines::lineEdge(Place place, bool isEnd) const
+{
+    const auto [block, line] = lineOf(m_document, shownPosition(place), place.isAtLineEnd);
+    if (!line.isValid())
+        return place;
+    if (!isEnd)
+        return {typedPosition(block.position() + line.textStart())};
+    return placeOf(lineEnd(line, block), line, block);
 }

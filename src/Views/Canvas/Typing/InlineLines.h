@@ -3,6 +3,7 @@
 #include "State/Editor/CanvasRects.h"
 
 #include <QTextDocument>
+#include <QTextLayout>
 
 struct InlineTextLook;
 class QPainter;
@@ -12,6 +13,15 @@ class QPainter;
 /// which break scripts without blanks, long words and highlighted ones elsewhere, so only its positions are used.
 class InlineLines {
 public:
+    /// A place of the caret: a position of the typed text, and, where that is both the end of one line and the start
+    /// of the next, the line that it is drawn on.
+    struct Place {
+        int position = 0;
+        bool isAtLineEnd = false;
+
+        bool operator==(const Place&) const = default;
+    };
+
     /// Where the page's lines begin in a typed text: the position of the first character of every line after the
     /// first, and that of the first hidden one, if any.
     struct Breaks {
@@ -34,18 +44,28 @@ public:
     /// The lines before the hidden ones.
     int shownLineCount() const;
 
-    int shownPosition(int typedPosition) const;
+    int shownPosition(int typedPosition) const { return shownPosition(Place{typedPosition}); }
     int typedPosition(int shownPosition) const;
     /// In units of the typed document, the offset included.
-    QRectF cursorRect(int typedPosition) const;
-    int positionAt(QPointF point) const;
-    /// The position as many lines up (negative) or down, as near across as the lines allow.
-    int positionByLines(int typedPosition, int lines) const;
-    /// Where the shown line that holds the position begins, or ends before its blank.
-    int lineEdge(int typedPosition, bool isEnd) const;
+    QRectF cursorRect(Place place) const;
+    /// A point past the end of a line is the end of that line, before the blank where it breaks.
+    Place placeAt(QPointF point) const;
+    /// The place as many lines up (negative) or down, as near to `x` across as the lines allow.
+    Place placeByLines(Place from, int lines, double x) const;
+    /// Where the shown line of the place begins, or ends before its blank.
+    Place lineEdge(Place place, bool isEnd) const;
 
 private:
     void addComposition(const QTextDocument& typed);
+    int shownPosition(Place place) const;
+    /// The place of a shown position, drawn on the line that the position is on.
+    Place placeOf(int shownPosition, const QTextLine& line, const QTextBlock& block) const;
+    /// The place on a line nearest to `x`, which counts the offset.
+    Place placeOn(const QTextLine& line, const QTextBlock& block, double x) const;
+    /// Every line of the shown document, in order.
+    QList<std::pair<QTextBlock, QTextLine>> allLines() const;
+    /// The shown position where a line ends, before an added break and before the blank that the line breaks at.
+    int lineEnd(const QTextLine& line, const QTextBlock& block) const;
 
     /// Mutable because a selection is drawn with a cursor.
     mutable QTextDocument m_document;

@@ -54,7 +54,7 @@ Item {
         id: column
 
         x: controller.center.x - width / 2
-        y: controller.center.y - Math.max(controller.shownLineCount, 1) * controller.lineHeight / 2
+        y: controller.columnTop
         width: controller.columnWidth
         height: Math.max(controller.lineCount, 1) * controller.lineHeight
         rotation: controller.rotation
@@ -159,6 +159,7 @@ Item {
         Rectangle {
             id: caret
 
+            objectName: "inlineCaret"
             x: controller.caret.x * edit.scale - width / 2
             y: edit.y + (controller.caret.y + controller.caret.height / 2) * edit.scale - height / 2
             width: 2
