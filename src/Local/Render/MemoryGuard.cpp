@@ -104,21 +104,25 @@ int MemoryGuard::watch(qint64 process)
     return id;
 }
 
-void MemoryGuard::forget(int watch)
+bool MemoryGuard::forget(int watch)
 {
+    bool hasGrown = false;
     {
         const std::scoped_lock lock(m_mutex);
         const auto watched = m_watched.find(watch);
         if (watched == m_watched.end())
-            return;
+            return false;
         if (watched->second.handle >= 0)
             ::close(watched->second.handle);
         // Blobs and databases of a page lie in the application; the allocator keeps them once they are freed.
-        if (watched->second.handle >= 0 && ownSize() - watched->second.ownBaseline > m_limit / 4)
+        const qint64 grown = watched->second.handle >= 0 ? ownSize() - watched->second.ownBaseline : 0;
+        if (grown > m_limit / 4)
             m_giveBackAt = std::chrono::steady_clock::now() + giveBackDelay;
+        hasGrown = grown > m_limit / 8;
         m_watched.erase(watched);
     }
     m_watching.notify_all();
+    return hasGrown;
 }
 
 bool MemoryGuard::hasEnded(int watch) const

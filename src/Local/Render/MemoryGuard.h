@@ -26,7 +26,9 @@ public:
 
     /// Starts to watch the process that shows a page, and returns what names that watch.
     int watch(qint64 process);
-    void forget(int watch);
+    /// Stops watching, and tells whether the application holds much more than when the page came: what the page made
+    /// may still lie there then, for as long as its process runs.
+    bool forget(int watch);
     /// Whether it ended the watched process for its memory.
     bool hasEnded(int watch) const;
 

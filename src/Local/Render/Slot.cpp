@@ -84,8 +84,8 @@ Slot::~Slot()
 
 void Slot::stopWatching()
 {
-    if (m_watch)
-        m_memory.forget(*std::exchange(m_watch, std::nullopt));
+    if (m_watch && m_memory.forget(*std::exchange(m_watch, std::nullopt)))
+        m_needsOwnProcess = true;
 }
 
 void Slot::processEnded()
@@ -154,22 +154,28 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
 QCoro::Task<> Slot::loadHost()
 {
     stopWatching();
-    if (!m_page) {
-        m_profile = std::make_unique<RenderProfile>();
-        m_page = std::make_unique<ScriptPage>(*m_profile, RenderProfile::newAddress());
-        m_page->setBackgroundColor(Qt::transparent);
-        m_page->setAudioMuted(true);
-        connect(m_page.get(), &QWebEnginePage::renderProcessTerminated, this, &Slot::processEnded);
-        connect(m_page.get(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
+    if (!m_page || std::exchange(m_needsOwnProcess, false)) {
+        // The engine lets go of a page's blobs once its process has ended, or whenever it collects them.
+        auto profile = std::make_unique<RenderProfile>();
+        auto page = std::make_unique<ScriptPage>(*profile, RenderProfile::newAddress());
+        page->setBackgroundColor(Qt::transparent);
+        page->setAudioMuted(true);
+        connect(page.get(), &QWebEnginePage::renderProcessTerminated, this, &Slot::processEnded);
+        connect(page.get(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
             if (load.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
                 m_loaded.resolve();
             else if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus)
                 m_loaded.reject(std::make_exception_ptr(RenderError::load(load.errorString())));
         });
-        m_view->setPage(m_page.get());
+        m_view->setPage(page.get());
+        if (m_page)
+            m_page->disconnect(this);
+        // The view lets go of the last page before the page goes, and the page before its profile.
+        m_page = std::move(page);
+        m_profile = std::move(profile);
     } else {
         // The page's own origin kept it from storing anything, and a new host drops it with all that its scripts
-        // still do and every blob that it made; a process that runs already draws the next page in half the time.
+        // still do; a process that runs already draws the next page in half the time of a new one.
         m_profile->withdraw(m_hostAddress);
         m_profile->withdraw(m_page->pageAddress());
         m_page->readdress(RenderProfile::newAddress());

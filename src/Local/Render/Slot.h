@@ -19,7 +19,8 @@ class ScriptPage;
 /// The page lies in a frame of its own size inside a host document, which serves that page only and is loaded while
 /// the slot waits for it. So the view need only be as large as what is captured, and has room beside it for the
 /// marker that tells a fresh picture from a stale one. The slot has a web profile and a web process of its own, which
-/// no page can store anything in: a new host drops the page that the last one showed, with all that it made.
+/// no page can store anything in: a new host drops the page that the last one showed, and a page that grew the
+/// application leaves with its profile and process, which hold what it made.
 class Slot : public QObject {
 public:
     /// A load, script or capture that takes longer than `limit` fails, and breaks the slot; so does a page whose
@@ -66,7 +67,8 @@ private:
     void breakDown(const RenderError& failure);
     QColor nextMarker();
     QCoro::Task<> markerShown(QColor marker);
-    /// Shows a new host document, in the slot's own profile and process, which resets the zoom.
+    /// Shows a new host document, in the slot's own profile and process, which resets the zoom. The profile and the
+    /// process are new when the last page grew the application, which may still hold what it made.
     QCoro::Task<> loadHost();
     /// Runs the body of an asynchronous function whose `host` is the window around the page.
     QCoro::Task<QJsonValue> runHost(QString body);
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<QWebEngineView> m_view;
     /// Where the host shown now is published.
     QUrl m_hostAddress;
+    bool m_needsOwnProcess = false;
     int m_pagesLoaded = 0;
     /// Whether the host shown now has never held a page.
     bool m_hasFreshHost = false;
