@@ -1,3 +1,5 @@
+#include "Net/Style/ResolvedStyle.h"
+#include "State/Editor/EditorModel.h"
 #include "State/Generation/GenerationModel.h"
 #include "support/state/StandInTool.h"
 #include "support/window/WindowTest.h"
@@ -320,6 +322,52 @@ TEST_F(GenerateSheet, AGenerationThatEndsWhileTheUserIsAskedLetsTheQuitGoOn)
     tool.release("go");
     EXPECT_TRUE(ui::disappears(question));
     EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
+}
+
+TEST_F(GenerateSheet, ASizeThatTheUserSetsWhileTheTitlesAreFittedStandsInEveryLanguage)
+{
+    const QString title = "Plan every meal for your whole family in one calm weekly view";
+    tool.playSample(QJsonArray{QJsonObject{
+        {"when", "Page id \"plan\""},
+        {"adds", QJsonObject{{"titles", QJsonObject{{"en", title}, {"de", title}}}}},
+    }});
+    app().setWorkspace(Workspace::editor);
+    discover();
+    // The titles have landed, and the fit waits for its first measurement, when the user sets the size.
+    const InterceptingCarrier::HeldReply measurement = wire().hold("GET /api/text-fit");
+    renderFirstScreen();
+    ASSERT_TRUE(eventually([&] { return measurement.isWaiting(); }, 2min));
+    ui::savePicture("generate-fitting");
+    ui::click("Close — it keeps going in the corner");
+    ASSERT_TRUE(ui::appears("Building screenshots"));
+    ui::click("page:This Week");
+    ASSERT_TRUE(eventually([&] { return editor().rects().title.has_value(); }));
+    ui::settle();
+    const CanvasBox box = *editor().rects().title;
+    ui::clickAt("canvas", {box.cx, box.cy});
+    ASSERT_EQ(editor().selection(), CanvasSelection::title());
+    ui::click("Design");
+    ASSERT_TRUE(ui::appears("Same style in all languages"));
+    QQuickItem* const size = ui::item({"Size", ui::item({"Type", ui::item("designPanel")})});
+    ui::fill({"number", size}, "70");
+    ui::press("Return");
+    await(editor().flushSaves());
+    measurement.release();
+    ASSERT_TRUE(finishes());
+
+    const StylesDocument stored = await(client().styles(set));
+    EXPECT_EQ(stored.value("plan").titleSize, 70);
+    for (const QString locale : {"en", "de"}) {
+        SCOPED_TRACE(locale.toStdString());
+        EXPECT_EQ(stored.value(localeStyleKey("plan", locale)).titleSize, std::nullopt);
+        EXPECT_EQ(ResolvedStyle::resolve(stored, "plan", locale).titleSize, 70);
+    }
+    EXPECT_EQ(stored, editor().styles());
+    EXPECT_EQ(ui::text({"number", size}), "70");
+    EXPECT_FALSE(ui::isShown("This language has a value of its own."));
+    const QString drawn = "parseFloat(getComputedStyle(document.querySelector('[data-kesmo-title]')).fontSize)";
+    EXPECT_TRUE(eventually([&] { return evaluate(drawn).toDouble() == 70; }));
+    ui::savePicture("generate-size-kept");
 }
 
 } // namespace

@@ -3,26 +3,12 @@
 #include "support/TestPictures.h"
 #include "support/window/CanvasTest.h"
 
-#include <QQmlEngine>
-
 #include <csignal>
 
 namespace {
 
 class Preview : public CanvasTest {
 protected:
-    /// The value of an expression in the preview page.
-    QVariant evaluate(const QString& script)
-    {
-        QQuickItem* const view = ui::item("preview");
-        QJSEngine& engine = *qmlEngine(view);
-        const QJSValue result = engine.newObject();
-        engine.evaluate("(view, script, result) => view.runJavaScript(script, value => result.value = value)")
-            .call({engine.toScriptValue(view), script, result});
-        EXPECT_TRUE(eventually([&] { return result.hasProperty("value"); }));
-        return result.property("value").toVariant();
-    }
-
     /// The upright rectangle around a box, in composite pixels.
     QRectF boundsOf(const CanvasBox& box)
     {

@@ -3,6 +3,7 @@
 #include "App/Application.h"
 
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -53,6 +54,17 @@ void WindowTest::quit()
         std::exchange(m_window, nullptr)->close();
     await(m_application->shutDown());
     m_application.reset();
+}
+
+QVariant WindowTest::evaluate(const QString& script)
+{
+    QQuickItem* const view = ui::item("preview");
+    QJSEngine& engine = *qmlEngine(view);
+    const QJSValue result = engine.newObject();
+    engine.evaluate("(view, script, result) => view.runJavaScript(script, value => result.value = value)")
+        .call({engine.toScriptValue(view), script, result});
+    EXPECT_TRUE(eventually([&] { return result.hasProperty("value"); }));
+    return result.property("value").toVariant();
 }
 
 QQuickItem* WindowTest::addToWindow(const QByteArray& qml, QQuickItem* parent)

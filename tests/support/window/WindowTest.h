@@ -23,6 +23,9 @@ protected:
     /// Puts a view into the launched window, on top of `parent` or of everything, and hands it the services.
     QQuickItem* addToWindow(const QByteArray& qml, QQuickItem* parent = nullptr);
 
+    /// The value of an expression in the editor's preview page.
+    QVariant evaluate(const QString& script);
+
     /// The application's objects. To test a view state without a window: `await(services().app.reconnect())`, `attach`.
     Services& services();
     EditorModel& editor() { return services().editor; }
