@@ -5,7 +5,7 @@
 
 import { escHtml } from "../layout/values.js";
 
-const MIME_TYPES = { ttf: "font/ttf", woff2: "font/woff2", svg: "image/svg+xml" };
+const MIME_TYPES = { ttf: "font/ttf", woff2: "font/woff2", svg: "image/svg+xml", png: "image/png" };
 const assetUris = new Map();
 
 export function dataUri({ mime, base64 }) {

@@ -6,6 +6,7 @@ import { platformOf } from "../layout/platforms.js";
 import { drawableStyle } from "../layout/style.js";
 import { titleArea } from "../layout/title.js";
 import { boxProperties, css, escHtml, isObject, safeNumber } from "../layout/values.js";
+import { assetUri } from "./assets.js";
 import { propsHtml } from "./props.js";
 
 // The lifted hero has to cover the one that stays on the screen beneath it, turn included.
@@ -16,7 +17,7 @@ const HERO_SHADOW = "0 22px 44px rgba(6,10,36,0.32),0 4px 12px rgba(6,10,36,0.2)
 
 function discHtml(centre, radius, paint) {
   const box = { left: centre.x - radius, top: centre.y - radius, width: 2 * radius, height: 2 * radius };
-  return `<div style="${css({ ...boxProperties(box), "border-radius": "50%", ...paint })}"></div>`;
+  return `<div style="${css({ ...boxProperties(box), ...paint })}"></div>`;
 }
 
 /** Light that spreads from behind the end of the phone that faces the title. */
@@ -26,10 +27,12 @@ function glowHtml(phone, style) {
     x: phone.left + phone.width / 2,
     y: style.textPos === "bottom" ? phone.top + phone.height - depth : phone.top + depth,
   };
-  const glow = "radial-gradient(closest-side,#fff 30%,rgba(255,255,255,0.35) 68%,transparent)";
+  // A picture of a radial gradient: the engine works such a gradient out for every pixel, which took a third of the
+  // time that a page's drawing took. The picture is clear at its rim, so it needs no round edge of its own.
+  const glow = `url(${assetUri("decor/glow.png")}) 0 0/100% 100%`;
   return (
     discHtml(centre, phone.width * 1.02, { background: glow, opacity: 0.22 }) +
-    discHtml(centre, phone.width * 0.76, { background: "#fff", opacity: 0.07 })
+    discHtml(centre, phone.width * 0.76, { background: "#fff", "border-radius": "50%", opacity: 0.07 })
   );
 }
 
