@@ -136,6 +136,12 @@ TEST_F(DrawnPictures, ATaggedScreenshotIsDrawnFromAnSrgbCopyWithTheColoursThatTh
          "image/webp",
          Arrival::upload,
          {}},
+        {"CMYK JPEG with a profile", cmykJpeg(bands, cmykProfile()), "image/jpeg", Arrival::upload, {}},
+        {"YCCK JPEG of coloured detail with a profile",
+         cmykJpeg(colourfulDetail(screenSize), cmykProfile(), true),
+         "image/jpeg",
+         Arrival::upload,
+         {}},
     };
     for (const auto& [name, original, mime, arrival, reference] : cases) {
         SCOPED_TRACE(name);
@@ -170,6 +176,8 @@ TEST_F(DrawnPictures, ACopyHasTheFormOfItsPicture)
         {"greys", formedPicture(PixelForm::grey), "image/png", QImage::Format_Grayscale8},
         {"JPEG", taggedPicture(ColourTag::displayP3Profile, {40, 80}, "JPEG"), "image/jpeg", QImage::Format_RGB32},
         {"lossy WebP", taggedPicture(ColourTag::displayP3Profile, {40, 80}, "WEBP"), "image/jpeg",
+         QImage::Format_RGB32},
+        {"CMYK JPEG", cmykJpeg(QImage::fromData(taggedPicture(ColourTag::none)), cmykProfile()), "image/jpeg",
          QImage::Format_RGB32},
         {"lossless WebP",
          retagged(QImage::fromData(taggedPicture(ColourTag::none)), QColorSpace::DisplayP3, "WEBP", 100), "image/png",
@@ -242,6 +250,19 @@ TEST_F(DrawnPictures, APictureThatTheEngineDrawsAsItIsIsNotCopied)
         EXPECT_EQ(drawnScreen("tagged"), original);
     }
     EXPECT_EQ(copies().filter(".png"), QStringList());
+}
+
+TEST_F(DrawnPictures, ACmykJpegWhoseProfileCannotBeUsedIsDrawnAsItIs)
+{
+    const QImage bands = QImage::fromData(taggedPicture(ColourTag::none, screenSize));
+    const QByteArray profile = cmykProfile();
+    for (const QByteArray& original : {cmykJpeg(bands, profile.first(profile.size() / 2)),
+                                       cmykJpeg(bands, QColorSpace(QColorSpace::DisplayP3).iccProfile())}) {
+        upload(tagged, original, "image/jpeg");
+        EXPECT_EQ(drawnScreen("tagged"), original);
+        EXPECT_EQ(page("tagged").size(), QSize(1242, 2688));
+    }
+    EXPECT_EQ(copies().filter(QRegularExpression("\\.(jpg|png)$")), QStringList());
 }
 
 TEST_F(DrawnPictures, AReplacedPictureIsDrawnAnew)
