@@ -10,6 +10,7 @@
 
 #include <QColorSpace>
 #include <QDir>
+#include <QPainter>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -93,6 +94,12 @@ TEST_F(DrawnPictures, ATaggedScreenshotIsDrawnFromAnSrgbCopyWithTheColoursThatTh
     // The web engine reads neither code points nor grey profiles: it draws the same colours tagged in another way.
     const QImage bands = QImage::fromData(taggedPicture(ColourTag::none, screenSize));
     const QColorSpace greyGamma(QColorSpace::Primaries::SRgb, 1.8F);
+    // Black and the darkest colours, where a conversion that compensates for black differs most.
+    QImage shadows = bands.copy();
+    shadows.fill(Qt::black);
+    for (int band = 1; band < 4; ++band)
+        QPainter(&shadows).fillRect(0, band * screenSize.height() / 4, screenSize.width(), screenSize.height() / 4,
+                                    QColor(band * 20, 20, 60 - band * 15));
     const std::tuple<const char*, QByteArray, QString, Arrival, QByteArray> cases[] = {
         {"P3 profile", taggedPicture(ColourTag::displayP3Profile, screenSize), "image/png", Arrival::upload, {}},
         {"primaries and gamma",
@@ -137,6 +144,7 @@ TEST_F(DrawnPictures, ATaggedScreenshotIsDrawnFromAnSrgbCopyWithTheColoursThatTh
          Arrival::upload,
          {}},
         {"CMYK JPEG with a profile", cmykJpeg(bands, cmykProfile()), "image/jpeg", Arrival::upload, {}},
+        {"CMYK JPEG of shadows with a profile", cmykJpeg(shadows, cmykProfile()), "image/jpeg", Arrival::upload, {}},
         {"YCCK JPEG of coloured detail with a profile",
          cmykJpeg(colourfulDetail(screenSize), cmykProfile(), true),
          "image/jpeg",

@@ -31,19 +31,25 @@ QByteArray redHeic()
     return file.readAll();
 }
 
-/// The JPEG with the profile in segments of its own right after its start, as image editors write it.
-QByteArray withProfile(const QByteArray& jpeg, const QByteArray& profile)
+/// The JPEG with a segment of this marker right after its start.
+QByteArray withSegment(const QByteArray& jpeg, uchar marker, const QByteArray& content)
+{
+    const qsizetype length = content.size() + 2;
+    return jpeg.first(2) + char(0xFF) + char(marker) + char(length >> 8) + char(length & 0xFF) + content
+        + jpeg.sliced(2);
+}
+
+/// The JPEG with the profile in segments of its own, as image editors write it.
+QByteArray withProfile(QByteArray jpeg, const QByteArray& profile)
 {
     constexpr qsizetype largestPiece = 65519;
     const qsizetype pieces = (profile.size() + largestPiece - 1) / largestPiece;
-    QByteArray segments;
-    for (qsizetype piece = 0; piece < pieces; ++piece) {
-        const QByteArray content = QByteArray("ICC_PROFILE", 12) + char(piece + 1) + char(pieces)
-            + profile.mid(piece * largestPiece, largestPiece);
-        segments
-            += QByteArray("\xFF\xE2") + char((content.size() + 2) >> 8) + char((content.size() + 2) & 0xFF) + content;
+    for (qsizetype piece = pieces - 1; piece >= 0; --piece) {
+        jpeg = withSegment(jpeg, 0xE2,
+                           QByteArray("ICC_PROFILE", 12) + char(piece + 1) + char(pieces)
+                               + profile.mid(piece * largestPiece, largestPiece));
     }
-    return jpeg.first(2) + segments + jpeg.sliced(2);
+    return jpeg;
 }
 
 /// The JPEG with another size in its frame's header.
@@ -162,6 +168,15 @@ TEST(Pictures, ConvertsTheInksOfACmykJpegThroughItsProfile)
         EXPECT_LT(red.green() - asQtReadsIt.green(), -10) << red.name().toStdString();
     }
     EXPECT_FALSE(pictures::inSrgb(cmykJpeg(bands, {}))) << "nothing says what its inks mean";
+
+    // Turned a quarter as cameras record it: its red top comes out on the right, its yellow foot on the left.
+    const QByteArray quarterTurn("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 32);
+    const std::optional<QImage> upright
+        = pictures::inSrgb(withSegment(cmykJpeg(bands, cmykProfile()), 0xE1, quarterTurn));
+    ASSERT_TRUE(upright);
+    EXPECT_EQ(upright->size(), size.transposed());
+    EXPECT_LT(upright->pixelColor(upright->width() - 1, 0).green(), 80);
+    EXPECT_GT(upright->pixelColor(0, 0).green(), 150);
 }
 
 TEST(Pictures, LeavesACmykJpegWhoseProfileOrPixelsAreUnsoundAsItIs)

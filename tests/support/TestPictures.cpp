@@ -340,7 +340,8 @@ QByteArray cmykProfile()
     cmsWriteTag(profile, cmsSigCopyrightTag, description);
     cmsMLUfree(description);
     cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
-    constexpr int inkPoints = 9;
+    // As fine as the tables of printers' profiles, so that how a reader interpolates between points hardly shows.
+    constexpr int inkPoints = 17;
     constexpr int labPoints = 17;
     const std::tuple<cmsTagSignature, int, int, int, cmsSAMPLER16, CmykMeaning*> tables[] = {
         {cmsSigAToB0Tag, 4, 3, inkPoints, labOfInks, &perceptual},
