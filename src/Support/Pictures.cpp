@@ -1,7 +1,9 @@
 #include "Support/Pictures.h"
 
 #include "Support/Async.h"
+#include "Support/CmykJpegs.h"
 #include "Support/Files.h"
+#include "Support/Jpeg.h"
 
 #include <QColorSpace>
 #include <QImageReader>
@@ -10,11 +12,7 @@
 #include <libheif/heif_cxx.h>
 
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -202,32 +200,18 @@ QList<QByteArrayView> webpChunks(const QByteArray& data)
 bool hasJpegProfile(const QByteArray& data)
 {
     constexpr uchar profileSegment = 0xE2;
-    constexpr uchar pixelsStart = 0xDA;
-    constexpr qsizetype startOfImage = 2;
-    for (qsizetype at = startOfImage; at + 4 <= data.size() && uchar(data[at]) == 0xFF;) {
-        const uchar marker = uchar(data[at + 1]);
-        if (marker == pixelsStart)
-            break;
-        if (marker == profileSegment && QByteArrayView(data).sliced(at + 4).startsWith("ICC_PROFILE"))
-            return true;
-        at += 2 + qFromBigEndian<quint16>(data.constData() + at + 2);
-    }
-    return false;
+    const auto segments = jpegs::segmentsBeforePixels(data);
+    return std::any_of(segments.begin(), segments.end(), [](const std::pair<uchar, QByteArrayView>& segment) {
+        return segment.first == profileSegment && segment.second.startsWith("ICC_PROFILE");
+    });
 }
-
-struct JpegErrors {
-    jpeg_error_mgr manager;
-    std::jmp_buf escape;
-};
 
 /// Compresses rows of RGB888 into a buffer of libjpeg's. Holds nothing that a jump out of libjpeg would leak.
 bool compressJpeg(const QImage& image, int quality, unsigned char** buffer, unsigned long* size)
 {
     jpeg_compress_struct compressor{};
-    JpegErrors errors{};
-    compressor.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit
-        = [](j_common_ptr common) { std::longjmp(reinterpret_cast<JpegErrors*>(common->err)->escape, 1); };
+    jpegs::Errors errors{};
+    compressor.err = errors.installed();
     if (setjmp(errors.escape) != 0) {
         jpeg_destroy_compress(&compressor);
         return false;
@@ -340,6 +324,9 @@ std::optional<QImage> inSrgb(const QByteArray& data)
     // A gamma alone decodes as a colour space of its own, but a web engine leaves such a picture's colours as they are.
     if (!isColourManaged(data))
         return std::nullopt;
+    // Qt reads the inks of a CMYK JPEG, but cannot convert them through its profile.
+    if (cmykJpegs::isCmyk(data))
+        return cmykJpegs::inSrgb(data);
     QImage image;
     try {
         image = decode(data);

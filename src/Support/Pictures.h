@@ -36,7 +36,7 @@ bool isLossy(const QByteArray& data);
 QByteArray jpeg(const QImage& image, double quality);
 
 /// The picture's pixels converted to 8-bit sRGB, untagged, when a web engine would convert its colours; nothing when
-/// it would not, when Qt cannot read its colour space, or when it is no picture. Slow: call it off the main thread.
+/// it would not, when its colour space cannot be read, or when it is no picture. Slow: call it off the main thread.
 std::optional<QImage> inSrgb(const QByteArray& data);
 
 /// The extensions to offer in a file dialog, and to accept in a drop.

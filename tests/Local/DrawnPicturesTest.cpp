@@ -10,6 +10,7 @@
 
 #include <QColorSpace>
 #include <QDir>
+#include <QPainter>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -93,6 +94,12 @@ TEST_F(DrawnPictures, ATaggedScreenshotIsDrawnFromAnSrgbCopyWithTheColoursThatTh
     // The web engine reads neither code points nor grey profiles: it draws the same colours tagged in another way.
     const QImage bands = QImage::fromData(taggedPicture(ColourTag::none, screenSize));
     const QColorSpace greyGamma(QColorSpace::Primaries::SRgb, 1.8F);
+    // Black and the darkest colours, where a conversion that compensates for black differs most.
+    QImage shadows = bands.copy();
+    shadows.fill(Qt::black);
+    for (int band = 1; band < 4; ++band)
+        QPainter(&shadows).fillRect(0, band * screenSize.height() / 4, screenSize.width(), screenSize.height() / 4,
+                                    QColor(band * 20, 20, 60 - band * 15));
     const std::tuple<const char*, QByteArray, QString, Arrival, QByteArray> cases[] = {
         {"P3 profile", taggedPicture(ColourTag::displayP3Profile, screenSize), "image/png", Arrival::upload, {}},
         {"primaries and gamma",
@@ -136,6 +143,13 @@ TEST_F(DrawnPictures, ATaggedScreenshotIsDrawnFromAnSrgbCopyWithTheColoursThatTh
          "image/webp",
          Arrival::upload,
          {}},
+        {"CMYK JPEG with a profile", cmykJpeg(bands, cmykProfile()), "image/jpeg", Arrival::upload, {}},
+        {"CMYK JPEG of shadows with a profile", cmykJpeg(shadows, cmykProfile()), "image/jpeg", Arrival::upload, {}},
+        {"YCCK JPEG of coloured detail with a profile",
+         cmykJpeg(colourfulDetail(screenSize), cmykProfile(), true),
+         "image/jpeg",
+         Arrival::upload,
+         {}},
     };
     for (const auto& [name, original, mime, arrival, reference] : cases) {
         SCOPED_TRACE(name);
@@ -170,6 +184,8 @@ TEST_F(DrawnPictures, ACopyHasTheFormOfItsPicture)
         {"greys", formedPicture(PixelForm::grey), "image/png", QImage::Format_Grayscale8},
         {"JPEG", taggedPicture(ColourTag::displayP3Profile, {40, 80}, "JPEG"), "image/jpeg", QImage::Format_RGB32},
         {"lossy WebP", taggedPicture(ColourTag::displayP3Profile, {40, 80}, "WEBP"), "image/jpeg",
+         QImage::Format_RGB32},
+        {"CMYK JPEG", cmykJpeg(QImage::fromData(taggedPicture(ColourTag::none)), cmykProfile()), "image/jpeg",
          QImage::Format_RGB32},
         {"lossless WebP",
          retagged(QImage::fromData(taggedPicture(ColourTag::none)), QColorSpace::DisplayP3, "WEBP", 100), "image/png",
@@ -242,6 +258,19 @@ TEST_F(DrawnPictures, APictureThatTheEngineDrawsAsItIsIsNotCopied)
         EXPECT_EQ(drawnScreen("tagged"), original);
     }
     EXPECT_EQ(copies().filter(".png"), QStringList());
+}
+
+TEST_F(DrawnPictures, ACmykJpegWhoseProfileCannotBeUsedIsDrawnAsItIs)
+{
+    const QImage bands = QImage::fromData(taggedPicture(ColourTag::none, screenSize));
+    const QByteArray profile = cmykProfile();
+    for (const QByteArray& original : {cmykJpeg(bands, profile.first(profile.size() / 2)),
+                                       cmykJpeg(bands, QColorSpace(QColorSpace::DisplayP3).iccProfile())}) {
+        upload(tagged, original, "image/jpeg");
+        EXPECT_EQ(drawnScreen("tagged"), original);
+        EXPECT_EQ(page("tagged").size(), QSize(1242, 2688));
+    }
+    EXPECT_EQ(copies().filter(QRegularExpression("\\.(jpg|png)$")), QStringList());
 }
 
 TEST_F(DrawnPictures, AReplacedPictureIsDrawnAnew)

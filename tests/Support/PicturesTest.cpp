@@ -1,9 +1,11 @@
 #include "Support/Pictures.h"
 
+#include "Support/Jpeg.h"
 #include "support/TestPictures.h"
 #include "support/Testing.h"
 
 #include <QColorSpace>
+#include <QtEndian>
 
 #include <libheif/heif_cxx.h>
 
@@ -27,6 +29,40 @@ QByteArray redHeic()
     file.open();
     context.write_to_file(file.fileName().toStdString());
     return file.readAll();
+}
+
+/// The JPEG with a segment of this marker right after its start.
+QByteArray withSegment(const QByteArray& jpeg, uchar marker, const QByteArray& content)
+{
+    const qsizetype length = content.size() + 2;
+    return jpeg.first(2) + char(0xFF) + char(marker) + char(length >> 8) + char(length & 0xFF) + content
+        + jpeg.sliced(2);
+}
+
+/// The JPEG with the profile in segments of its own, as image editors write it.
+QByteArray withProfile(QByteArray jpeg, const QByteArray& profile)
+{
+    constexpr qsizetype largestPiece = 65519;
+    const qsizetype pieces = (profile.size() + largestPiece - 1) / largestPiece;
+    for (qsizetype piece = pieces - 1; piece >= 0; --piece) {
+        jpeg = withSegment(jpeg, 0xE2,
+                           QByteArray("ICC_PROFILE", 12) + char(piece + 1) + char(pieces)
+                               + profile.mid(piece * largestPiece, largestPiece));
+    }
+    return jpeg;
+}
+
+/// The JPEG with another size in its frame's header.
+QByteArray claimingSize(QByteArray jpeg, int width, int height)
+{
+    for (const auto& [marker, content] : jpegs::segmentsBeforePixels(jpeg)) {
+        if (marker == 0xC0) {
+            const qsizetype at = content.data() - jpeg.constData();
+            qToBigEndian<quint16>(quint16(height), jpeg.data() + at + 1);
+            qToBigEndian<quint16>(quint16(width), jpeg.data() + at + 3);
+        }
+    }
+    return jpeg;
 }
 
 } // namespace
@@ -111,4 +147,61 @@ TEST(Pictures, ConvertsWideColoursToUntaggedSrgb)
     for (const QByteArray& data : {taggedPicture(ColourTag::none), taggedPicture(ColourTag::srgb),
                                    taggedPicture(ColourTag::gammaAlone), QByteArray("notes")})
         EXPECT_FALSE(pictures::inSrgb(data));
+}
+
+TEST(Pictures, ConvertsTheInksOfACmykJpegThroughItsProfile)
+{
+    const QImage bands = QImage::fromData(taggedPicture(ColourTag::none, size));
+    for (const bool ycck : {false, true}) {
+        SCOPED_TRACE(ycck ? "YCCK" : "CMYK");
+        const QByteArray cmyk = cmykJpeg(bands, cmykProfile(), ycck);
+        ASSERT_TRUE(pictures::isColourManaged(cmyk));
+        const std::optional<QImage> converted = pictures::inSrgb(cmyk);
+        ASSERT_TRUE(converted);
+        EXPECT_FALSE(converted->colorSpace().isValid());
+        EXPECT_EQ(converted->size(), size);
+        // The perceptual table tints every colour towards red and blue; Qt's own reading of the inks leaves them.
+        const QColor asQtReadsIt = QImage::fromData(cmyk).pixelColor(0, 0);
+        EXPECT_NEAR(asQtReadsIt.red(), 200, 4);
+        const QColor red = converted->pixelColor(0, 0);
+        EXPECT_GT(red.red() - asQtReadsIt.red(), 10) << red.name().toStdString();
+        EXPECT_LT(red.green() - asQtReadsIt.green(), -10) << red.name().toStdString();
+    }
+    EXPECT_FALSE(pictures::inSrgb(cmykJpeg(bands, {}))) << "nothing says what its inks mean";
+
+    // Turned a quarter as cameras record it: its red top comes out on the right, its yellow foot on the left.
+    const QByteArray quarterTurn("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 32);
+    const std::optional<QImage> upright
+        = pictures::inSrgb(withSegment(cmykJpeg(bands, cmykProfile()), 0xE1, quarterTurn));
+    ASSERT_TRUE(upright);
+    EXPECT_EQ(upright->size(), size.transposed());
+    EXPECT_LT(upright->pixelColor(upright->width() - 1, 0).green(), 80);
+    EXPECT_GT(upright->pixelColor(0, 0).green(), 150);
+}
+
+TEST(Pictures, LeavesACmykJpegWhoseProfileOrPixelsAreUnsoundAsItIs)
+{
+    const QImage bands = QImage::fromData(taggedPicture(ColourTag::none, size));
+    const QByteArray profile = cmykProfile();
+    QByteArray claimingToBeHuge = profile;
+    qToBigEndian<quint32>(0xFFFFFFF0, claimingToBeHuge.data());
+    QByteArray otherSpace = profile;
+    otherSpace.replace(16, 4, "RGB ");
+    const QByteArray sound = cmykJpeg(bands, profile);
+    QByteArray piecesOutOfOrder = sound;
+    piecesOutOfOrder[sound.indexOf("ICC_PROFILE") + 12] = 9;
+    const std::tuple<const char*, QByteArray> cases[] = {
+        {"profile cut short", cmykJpeg(bands, profile.first(profile.size() / 2))},
+        {"profile claiming to be huge", cmykJpeg(bands, claimingToBeHuge)},
+        {"no profile at all", cmykJpeg(bands, QByteArray(5000, 'x'))},
+        {"profile's pieces out of order", piecesOutOfOrder},
+        {"RGB profile on inks", cmykJpeg(bands, QColorSpace(QColorSpace::DisplayP3).iccProfile())},
+        {"profile that says RGB on inks", cmykJpeg(bands, otherSpace)},
+        {"CMYK profile on RGB pixels", withProfile(testPicture(Qt::red, size, "JPEG"), profile)},
+        {"pixels cut short", sound.first(sound.size() * 2 / 3)},
+        {"pixels lying about their size", claimingSize(sound, 60000, 60000)},
+        {"pixels lying about their height", claimingSize(sound, size.width(), size.height() * 3)},
+    };
+    for (const auto& [name, data] : cases)
+        EXPECT_FALSE(pictures::inSrgb(data)) << name;
 }

@@ -9,6 +9,12 @@
 
 #include <libheif/heif_cxx.h>
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+#include <lcms2.h>
 #include <zlib.h>
 
 namespace {
@@ -82,6 +88,70 @@ QByteArray greyProfile(double gamma)
         + bigEndian(0x02100000) + "mntrGRAYXYZ " + QByteArray(12, '\0') + "acsp" + QByteArray(28, '\0') + d50;
     header.resize(headerSize, '\0');
     return header + table + contents;
+}
+
+/// The inks of an sRGB colour, each from 0 to 1: as much black as it takes, and the rest in colour.
+std::array<double, 4> inksOf(const std::array<double, 3>& rgb)
+{
+    const double black = 1 - std::max({rgb[0], rgb[1], rgb[2]});
+    const auto ink = [black](double value) { return black >= 1 ? 0 : (1 - value - black) / (1 - black); };
+    return {ink(rgb[0]), ink(rgb[1]), ink(rgb[2]), black};
+}
+
+/// What the profile's tables hold: Lab from inks, and inks from Lab.
+struct CmykMeaning {
+    cmsHTRANSFORM toLab;
+    cmsHTRANSFORM fromLab;
+    bool tinted;
+
+    /// The perceptual tint, and its undoing.
+    cmsCIELab tint(cmsCIELab lab) const { return tinted ? cmsCIELab{lab.L * 0.9 + 5, lab.a + 15, lab.b - 10} : lab; }
+    cmsCIELab untint(cmsCIELab lab) const
+    {
+        return tinted ? cmsCIELab{(lab.L - 5) / 0.9, lab.a - 15, lab.b + 10} : lab;
+    }
+};
+
+int labOfInks(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
+{
+    const auto* meaning = static_cast<const CmykMeaning*>(cargo);
+    const auto share = [&](int channel) { return in[channel] / 65535.0; };
+    const double rgb[3]
+        = {(1 - share(0)) * (1 - share(3)), (1 - share(1)) * (1 - share(3)), (1 - share(2)) * (1 - share(3))};
+    cmsCIELab lab;
+    cmsDoTransform(meaning->toLab, rgb, &lab, 1);
+    lab = meaning->tint(lab);
+    cmsFloat2LabEncoded(out, &lab);
+    return TRUE;
+}
+
+int inksOfLab(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
+{
+    const auto* meaning = static_cast<const CmykMeaning*>(cargo);
+    cmsCIELab lab;
+    cmsLabEncoded2Float(&lab, in);
+    lab = meaning->untint(lab);
+    std::array<double, 3> rgb{};
+    cmsDoTransform(meaning->fromLab, &lab, rgb.data(), 1);
+    for (double& value : rgb)
+        value = std::clamp(value, 0.0, 1.0);
+    const std::array<double, 4> inks = inksOf(rgb);
+    for (int channel = 0; channel < 4; ++channel)
+        out[channel] = cmsUInt16Number(std::lround(inks[channel] * 65535));
+    return TRUE;
+}
+
+/// Curves that change nothing, a table sampled from `sampler`, curves that change nothing: the form of the tables of
+/// a version 4 profile.
+cmsPipeline* sampledTable(int inputs, int outputs, int points, cmsSAMPLER16 sampler, CmykMeaning* meaning)
+{
+    cmsPipeline* table = cmsPipelineAlloc(nullptr, inputs, outputs);
+    cmsStage* grid = cmsStageAllocCLut16bit(nullptr, points, inputs, outputs, nullptr);
+    cmsStageSampleCLut16bit(grid, sampler, meaning, 0);
+    cmsPipelineInsertStage(table, cmsAT_END, cmsStageAllocToneCurves(nullptr, inputs, nullptr));
+    cmsPipelineInsertStage(table, cmsAT_END, grid);
+    cmsPipelineInsertStage(table, cmsAT_END, cmsStageAllocToneCurves(nullptr, outputs, nullptr));
+    return table;
 }
 
 QByteArray srgbChromaticities()
@@ -247,4 +317,96 @@ QByteArray testPhotograph(const QSize& size, const char* format)
         }
     }
     return saved(image, format);
+}
+
+QByteArray cmykProfile()
+{
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    CmykMeaning perceptual{cmsCreateTransform(srgb, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0),
+                           cmsCreateTransform(lab, TYPE_Lab_DBL, srgb, TYPE_RGB_DBL, INTENT_RELATIVE_COLORIMETRIC, 0),
+                           true};
+    CmykMeaning colorimetric = perceptual;
+    colorimetric.tinted = false;
+
+    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(profile, 4.3);
+    cmsSetDeviceClass(profile, cmsSigOutputClass);
+    cmsSetColorSpace(profile, cmsSigCmykData);
+    cmsSetPCS(profile, cmsSigLabData);
+    cmsMLU* description = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(description, "en", "US", "Test inks");
+    cmsWriteTag(profile, cmsSigProfileDescriptionTag, description);
+    cmsWriteTag(profile, cmsSigCopyrightTag, description);
+    cmsMLUfree(description);
+    cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    // As fine as the tables of printers' profiles, so that how a reader interpolates between points hardly shows.
+    constexpr int inkPoints = 17;
+    constexpr int labPoints = 17;
+    const std::tuple<cmsTagSignature, int, int, int, cmsSAMPLER16, CmykMeaning*> tables[] = {
+        {cmsSigAToB0Tag, 4, 3, inkPoints, labOfInks, &perceptual},
+        {cmsSigAToB1Tag, 4, 3, inkPoints, labOfInks, &colorimetric},
+        {cmsSigBToA0Tag, 3, 4, labPoints, inksOfLab, &perceptual},
+        {cmsSigBToA1Tag, 3, 4, labPoints, inksOfLab, &colorimetric},
+    };
+    for (const auto& [tag, inputs, outputs, points, sampler, meaning] : tables) {
+        cmsPipeline* table = sampledTable(inputs, outputs, points, sampler, meaning);
+        if (!cmsWriteTag(profile, tag, table))
+            qFatal("lcms2 cannot write a table of the CMYK profile");
+        cmsPipelineFree(table);
+    }
+
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    if (!cmsSaveProfileToMem(profile, bytes.data(), &size))
+        qFatal("lcms2 cannot save the CMYK profile");
+    cmsCloseProfile(profile);
+    cmsDeleteTransform(perceptual.toLab);
+    cmsDeleteTransform(perceptual.fromLab);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(srgb);
+    return bytes;
+}
+
+QByteArray cmykJpeg(const QImage& picture, const QByteArray& profile, bool ycck)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct compressor{};
+    jpeg_error_mgr errors{};
+    compressor.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&compressor);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&compressor, &buffer, &size);
+    compressor.image_width = JDIMENSION(image.width());
+    compressor.image_height = JDIMENSION(image.height());
+    compressor.input_components = 4;
+    compressor.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&compressor);
+    // Both write Adobe's marker.
+    jpeg_set_colorspace(&compressor, ycck ? JCS_YCCK : JCS_CMYK);
+    constexpr int quality = 95;
+    jpeg_set_quality(&compressor, quality, TRUE);
+    jpeg_start_compress(&compressor, TRUE);
+    if (!profile.isEmpty())
+        jpeg_write_icc_profile(&compressor, reinterpret_cast<const JOCTET*>(profile.constData()),
+                               unsigned(profile.size()));
+    QByteArray row(image.width() * 4, Qt::Uninitialized);
+    while (compressor.next_scanline < compressor.image_height) {
+        const uchar* rgb = image.constScanLine(int(compressor.next_scanline));
+        for (int x = 0; x < image.width(); ++x) {
+            const std::array<double, 4> inks
+                = inksOf({rgb[x * 3] / 255.0, rgb[x * 3 + 1] / 255.0, rgb[x * 3 + 2] / 255.0});
+            for (int channel = 0; channel < 4; ++channel)
+                row[x * 4 + channel] = char(255 - std::lround(inks[channel] * 255));
+        }
+        auto* samples = reinterpret_cast<JSAMPLE*>(row.data());
+        jpeg_write_scanlines(&compressor, &samples, 1);
+    }
+    jpeg_finish_compress(&compressor);
+    jpeg_destroy_compress(&compressor);
+    const QByteArray jpeg(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return jpeg;
 }

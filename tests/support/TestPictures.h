@@ -40,3 +40,11 @@ QByteArray inDisplayP3(const QColor& colour, const QSize& size = {40, 80});
 
 /// A picture file of stripes and noise, in which every pixel shows how the picture was scaled.
 QByteArray testPhotograph(const QSize& size, const char* format = "JPEG");
+
+/// A CMYK output profile (version 4) whose inks mean the colours of `cmykJpeg`'s pixels, tinted towards red and blue
+/// and lifted in the shadows for perceptual rendering; its colorimetric table leaves them untinted.
+QByteArray cmykProfile();
+
+/// The picture in CMYK (or YCCK) as image editors write it: inverted behind Adobe's marker, with the profile, if
+/// any, in its segments.
+QByteArray cmykJpeg(const QImage& image, const QByteArray& profile, bool ycck = false);

@@ -28,6 +28,7 @@ QList<Kind> kinds()
          retagged(interface, {}, "WEBP", quality)},
         {"a JPEG photograph in Display P3", retagged(photo, displayP3, "JPEG", quality),
          retagged(photo, {}, "JPEG", quality)},
+        {"a CMYK JPEG photograph with a profile", cmykJpeg(photo, cmykProfile()), retagged(photo, {}, "JPEG", quality)},
         {"a palette PNG screenshot in Display P3", formedPicture(PixelForm::palette, interface),
          formedPicture(PixelForm::palette, interface, false)},
         {"a grey PNG screenshot with a grey profile", formedPicture(PixelForm::grey, interface),

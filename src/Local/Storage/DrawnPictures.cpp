@@ -15,7 +15,7 @@ namespace {
 const QString asItIs = ".as-is";
 const QStringList copyExtensions{".png", ".jpg", asItIs};
 /// Changes whenever copies come out differently, so that none made before is taken for one made now.
-constexpr QByteArrayView recipe = "srgb copy 2\n";
+constexpr QByteArrayView recipe = "srgb copy 3\n";
 /// A JPEG copy at 4:4:4 keeps coloured edges and text. The lowest of these qualities at which no more than this share
 /// of its pixels is more than 1.5 % off: a page shows it within 0.5 % of the original, and loads it quickly.
 constexpr double copyQualities[] = {0.9, 0.95, 0.98};
