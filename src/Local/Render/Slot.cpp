@@ -231,10 +231,10 @@ QCoro::Task<QImage> Slot::capture(QRectF area, QImage into, int firstRow)
                            {"viewHeight", m_view->height() * ratio},
                            {"scale", m_scale},
                            {"markerSide", markerSide * ratio}};
-    co_await runHost(resource("expose.js", {{"shot", QString::fromUtf8(json::serialize(shot))}}));
-    co_await run(resource("drawn.js"));
-    co_await runHost(
-        resource("marker.js", {{"side", text::fromNumber(markerSide * ratio / m_scale)}, {"colour", marker.name()}}));
+    co_await runHost(resource("expose.js",
+                              {{"shot", QString::fromUtf8(json::serialize(shot))},
+                               {"side", text::fromNumber(markerSide * ratio / m_scale)},
+                               {"colour", marker.name()}}));
 
     // Touching so much fresh memory takes longer than drawing into it, so another thread does it while the view
     // catches up. Only a completion may be left unawaited, when the wait fails.
