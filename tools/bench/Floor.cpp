@@ -34,8 +34,10 @@ int distance(QRgb one, QRgb other)
 }
 
 /// The points at which `early` differs most from `final`, one in each band across the picture, where a picture that
-/// is not finished shows itself.
-QList<Probe> probesOf(const QImage& early, const QImage& final)
+/// is not finished shows itself. Only points where the bare page, `finished`, looks as `final` does can tell: the
+/// product flattens effects such as a tilt into pictures, so at some points the bare page never looks as the product's
+/// picture does, and a floor that waited for those would wait for good.
+QList<Probe> probesOf(const QImage& early, const QImage& final, const QImage& finished)
 {
     constexpr int bands = 8;
     constexpr int rowsOfBand = 6;
@@ -51,6 +53,8 @@ QList<Probe> probesOf(const QImage& early, const QImage& final)
             for (int column = 0; column < columns; ++column) {
                 const int x = (2 * column + 1) * final.width() / (2 * columns);
                 const QRgb wanted = final.pixel(x, y);
+                if (!isNear(finished.pixel(x, y), wanted))
+                    continue;
                 if (const int difference = distance(early.pixel(x, y), wanted); difference > most) {
                     most = difference;
                     best = {{x, y}, wanted};
@@ -61,6 +65,24 @@ QList<Probe> probesOf(const QImage& early, const QImage& final)
             probes.append(*best);
     }
     return probes;
+}
+
+/// Whether `image` looks as `wanted` does at nearly every point of a grid across it.
+bool looksAlike(const QImage& image, const QImage& wanted)
+{
+    if (image.size() != wanted.size())
+        return false;
+    constexpr int side = 32;
+    constexpr double nearlyAll = 0.97;
+    int alike = 0;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const QPoint point((2 * column + 1) * image.width() / (2 * side),
+                               (2 * row + 1) * image.height() / (2 * side));
+            alike += isNear(image.pixel(point), wanted.pixel(point));
+        }
+    }
+    return alike >= nearlyAll * side * side;
 }
 
 class BareView {
@@ -99,15 +121,33 @@ public:
         co_return clock.nsecsElapsed() / 1e6;
     }
 
-    const QImage& picture() const { return m_picture; }
-
-    /// What the view shows once it has long had the time to finish.
-    QCoro::Task<QImage> finished()
+    /// What the view shows once it has finished: once it looks as `wanted` does at nearly every point, or has not
+    /// changed for a long while. A page of large filters takes the bare engine seconds, longer on a busy machine, and
+    /// the view shows none of it until it has all been drawn, so no fixed wait would do.
+    QCoro::Task<QImage> finished(QImage wanted)
     {
-        co_await delay(1500ms);
-        const QImage image = shot();
-        co_return co_await inBackground([image] { return bitmaps::fitted(image, image.size(), true); });
+        constexpr auto poll = 250ms;
+        constexpr auto stillForLong = 8s;
+        constexpr auto longest = 90s;
+        QElapsedTimer waited;
+        waited.start();
+        QElapsedTimer still;
+        still.start();
+        QImage last;
+        for (;;) {
+            QImage image
+                = co_await inBackground([image = shot()] { return bitmaps::fitted(image, image.size(), true); });
+            if (image != last)
+                still.restart();
+            if (looksAlike(image, wanted) || std::chrono::milliseconds(still.elapsed()) >= stillForLong
+                || std::chrono::milliseconds(waited.elapsed()) >= longest)
+                co_return image;
+            last = std::move(image);
+            co_await delay(poll);
+        }
     }
+
+    const QImage& picture() const { return m_picture; }
 
 private:
     QCoro::Task<> load(QByteArray html)
@@ -150,10 +190,7 @@ QCoro::Task<Measured> floorOf(Workbench& bench, Workbench::Set set)
     const QImage wanted = co_await inBackground([png] { return QImage::fromData(png, "PNG"); });
     const auto view = std::make_shared<BareView>();
     co_await view->draw(html, {}); // The first page also starts the web engine.
-    // The product flattens effects such as a tilt into pictures, so at some points the bare page never looks as the
-    // product's picture does: a floor that waited for those would wait for good.
-    const QImage finished = co_await view->finished();
-    QList<Probe> probes = probesOf(view->picture(), wanted);
-    probes.removeIf([&](const Probe& probe) { return !isNear(finished.pixel(probe.point), probe.colour); });
+    const QImage finished = co_await view->finished(wanted);
+    const QList<Probe> probes = probesOf(view->picture(), wanted, finished);
     co_return [view, html, probes] { return view->draw(html, probes); };
 }
