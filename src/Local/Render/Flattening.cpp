@@ -36,6 +36,14 @@ std::optional<Element> elementFrom(const QJsonValue& isolated, const QList<Filte
     return Element{region, *box, corners, filters};
 }
 
+/// `script`, once the element captured last, if any, is no longer isolated. A capture leaves its element isolated
+/// until the page's next change, made in the same script: a frame of the whole page in between, which nobody sees,
+/// would cost the engine as much as a capture.
+QString afterRelease(const QString& script)
+{
+    return "window.__fx.release();\n" + script;
+}
+
 QString restoreCall(qsizetype index)
 {
     return QString("return window.__fx.replace(%1, null)").arg(index);
@@ -77,15 +85,14 @@ Completion<QString> drawnInBackground(std::function<QString()> draw)
     return ending;
 }
 
-/// Captures the element alone and starts making its picture, which `settle` then puts in its place.
+/// Captures the element alone, and leaves it so, and starts making its picture, which `settle` then puts in its place.
 QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QList<Filter> filters, QSizeF canvas)
 {
-    const QJsonValue isolated = co_await slot.run("return " + isolation(index));
+    const QJsonValue isolated = co_await slot.run(afterRelease("return " + isolation(index)));
     const std::optional<Element> element = elementFrom(isolated, filters, canvas);
     std::optional<QImage> flat;
     if (element)
         flat = co_await slot.capture(element->region);
-    co_await slot.run("window.__fx.release()");
     if (!flat) {
         const Completion<QString> restoring;
         restoring.resolve(restoreCall(index));
@@ -103,7 +110,7 @@ QCoro::Task<> settle(Slot& slot, std::vector<Pending>& pending, QStringList& ste
 {
     for (const Pending& element : std::exchange(pending, {})) {
         const QString step = isolation(element.index) + ";\n" + co_await whileAlive(&slot, element.ending.wait());
-        co_await slot.run(step);
+        co_await slot.run(afterRelease(step));
         steps.append(step);
     }
 }
