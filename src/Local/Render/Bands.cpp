@@ -44,9 +44,8 @@ QSize pixelsOf(QSizeF canvas, double scale)
 
 /// What the web views that draw the bands of one page share.
 struct SharedPage {
-    /// How the first band's view flattened the page, for the others to do alike without drawing anything.
-    Completion<> flattened;
-    QStringList steps;
+    /// How the first band's view flattens the page, for the others to do alike without drawing anything.
+    std::shared_ptr<Effects::Steps> steps = std::make_shared<Effects::Steps>();
     /// The picture that every band is drawn into, made on another thread while the page loads.
     Completion<> made;
     QImage picture;
@@ -60,12 +59,10 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double
         StageClock clock;
         const RenderStages loaded = slot->stages();
         if (leads) {
-            page->steps = co_await Effects::flatten(*slot, canvas);
-            page->flattened.resolve();
+            co_await Effects::flatten(*slot, canvas, page->steps);
         } else {
             co_await Effects::open(*slot);
-            co_await page->flattened.wait();
-            co_await Effects::replay(*slot, page->steps);
+            co_await Effects::Steps::replay(*slot, page->steps);
         }
         // Its captures of single elements are a part of flattening, not of the page's frame and capture.
         slot->stages().frame = loaded.frame;
@@ -82,7 +79,7 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double
         co_return slot->stages();
     } catch (...) {
         if (leads)
-            page->flattened.reject(std::current_exception());
+            page->steps->fail(std::current_exception());
         throw;
     }
 }

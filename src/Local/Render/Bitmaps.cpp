@@ -154,20 +154,27 @@ QImage fitted(QImage image, const QSize& size, bool opaque)
 
     // In bands of rows at once: a large picture would otherwise take one thread longer than its PNG takes them all.
     QImage backed(size, QImage::Format_RGB32);
-    const int bands = std::clamp(size.height() / leastRowsPerStrip, 1, stripPool().maxThreadCount());
-    const int rowsPerBand = (size.height() + bands - 1) / bands;
-    QList<int> tops;
-    for (int top = 0; top < size.height(); top += rowsPerBand)
-        tops.append(top);
-    uchar* const rows = backed.bits();
-    QtConcurrent::blockingMap(&stripPool(), tops, [&](int top) {
-        const int count = std::min(rowsPerBand, size.height() - top);
-        QImage band(rows + qsizetype(top) * backed.bytesPerLine(), size.width(), count, backed.bytesPerLine(),
-                    backed.format());
+    paintInBands(backed, [&](QImage& band, int top) {
         band.fill(Qt::white);
-        QPainter(&band).drawImage(0, 0, image, 0, top, size.width(), count);
+        QPainter(&band).drawImage(0, 0, image, 0, top, band.width(), band.height());
     });
     return backed;
+}
+
+void paintInBands(QImage& image, const std::function<void(QImage& band, int top)>& paint)
+{
+    const int bands = std::clamp(image.height() / leastRowsPerStrip, 1, stripPool().maxThreadCount());
+    const int rowsPerBand = (image.height() + bands - 1) / bands;
+    QList<int> tops;
+    for (int top = 0; top < image.height(); top += rowsPerBand)
+        tops.append(top);
+    // Detached here, as no thread may do that for itself.
+    uchar* const rows = image.bits();
+    QtConcurrent::blockingMap(&stripPool(), tops, [&](int top) {
+        QImage band(rows + qsizetype(top) * image.bytesPerLine(), image.width(),
+                    std::min(rowsPerBand, image.height() - top), image.bytesPerLine(), image.format());
+        paint(band, top);
+    });
 }
 
 std::optional<QByteArray> png(const QImage& picture)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <optional>
 
 /// Sizing and encoding of captures. All but the size rules are too slow for the main thread.
@@ -14,6 +15,10 @@ bool isReasonable(const QSizeF& pixels);
 QSize pixelSize(const QSizeF& area, double pixelWidth);
 
 QImage transparent(const QSize& size);
+
+/// Lets `paint` paint each band of rows of `image` on a thread of its own: the band, an image over those rows, and
+/// its first row. A painter that moves up by that row paints the pixels that it would paint on the whole.
+void paintInBands(QImage& image, const std::function<void(QImage& band, int top)>& paint);
 
 /// The image at exactly `size`. An opaque one lies on white, as a browser shows a page without a background.
 QImage fitted(QImage image, const QSize& size, bool opaque);

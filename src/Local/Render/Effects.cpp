@@ -25,10 +25,12 @@ void apply(QImage& image, const Blur& blur, double scale)
 QImage coverage(const QImage& image, QPointF offset)
 {
     QImage alpha(image.size(), QImage::Format_Alpha8);
-    alpha.fill(0);
-    QPainter painter(&alpha);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(offset, image);
+    bitmaps::paintInBands(alpha, [&](QImage& band, int top) {
+        band.fill(0);
+        QPainter painter(&band);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(offset - QPointF(0, top), image);
+    });
     return alpha;
 }
 

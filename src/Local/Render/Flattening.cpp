@@ -36,6 +36,14 @@ std::optional<Element> elementFrom(const QJsonValue& isolated, const QList<Filte
     return Element{region, *box, corners, filters};
 }
 
+/// `script`, once the element captured last, if any, is no longer isolated. A capture leaves its element isolated
+/// until the page's next change, made in the same script: a frame of the whole page in between, which nobody sees,
+/// would cost the engine as much as a capture.
+QString afterRelease(const QString& script)
+{
+    return "window.__fx.release();\n" + script;
+}
+
 QString restoreCall(qsizetype index)
 {
     return QString("return window.__fx.replace(%1, null)").arg(index);
@@ -77,15 +85,14 @@ Completion<QString> drawnInBackground(std::function<QString()> draw)
     return ending;
 }
 
-/// Captures the element alone and starts making its picture, which `settle` then puts in its place.
+/// Captures the element alone, and leaves it so, and starts making its picture, which `settle` then puts in its place.
 QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QList<Filter> filters, QSizeF canvas)
 {
-    const QJsonValue isolated = co_await slot.run("return " + isolation(index));
+    const QJsonValue isolated = co_await slot.run(afterRelease("return " + isolation(index)));
     const std::optional<Element> element = elementFrom(isolated, filters, canvas);
     std::optional<QImage> flat;
     if (element)
         flat = co_await slot.capture(element->region);
-    co_await slot.run("window.__fx.release()");
     if (!flat) {
         const Completion<QString> restoring;
         restoring.resolve(restoreCall(index));
@@ -99,12 +106,12 @@ QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QList<Filter> fil
 }
 
 /// Puts the pictures of the pending elements in their places, in order, and notes the steps that did it.
-QCoro::Task<> settle(Slot& slot, std::vector<Pending>& pending, QStringList& steps)
+QCoro::Task<> settle(Slot& slot, std::vector<Pending>& pending, Steps& steps)
 {
     for (const Pending& element : std::exchange(pending, {})) {
         const QString step = isolation(element.index) + ";\n" + co_await whileAlive(&slot, element.ending.wait());
-        co_await slot.run(step);
-        steps.append(step);
+        co_await slot.run(afterRelease(step));
+        steps.add(step);
     }
 }
 
@@ -142,7 +149,41 @@ QCoro::Task<QJsonArray> open(Slot& slot)
     co_return (co_await slot.run(openingScript())).toArray();
 }
 
-QCoro::Task<QStringList> flatten(Slot& slot, QSizeF canvas)
+void Steps::add(QString step)
+{
+    m_taken.append(std::move(step));
+    std::exchange(m_next, {}).resolve();
+}
+
+void Steps::end()
+{
+    m_hasEnded = true;
+    m_next.resolve();
+}
+
+void Steps::fail(std::exception_ptr failure)
+{
+    if (m_hasEnded)
+        return;
+    m_hasEnded = true;
+    m_failure = std::move(failure);
+    m_next.resolve();
+}
+
+QCoro::Task<> Steps::replay(Slot& slot, std::shared_ptr<const Steps> steps)
+{
+    for (qsizetype taken = 0;;) {
+        while (taken < steps->m_taken.size())
+            co_await slot.run(steps->m_taken[taken++]);
+        if (steps->m_failure)
+            std::rethrow_exception(steps->m_failure);
+        if (steps->m_hasEnded)
+            co_return;
+        co_await Completion<>(steps->m_next).wait();
+    }
+}
+
+QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps)
 {
     const QJsonArray found = co_await open(slot);
     std::vector<std::pair<qsizetype, QList<Filter>>> flattened;
@@ -156,22 +197,16 @@ QCoro::Task<QStringList> flatten(Slot& slot, QSizeF canvas)
     }
     const QString hold = "window.__fx.hold(" + QString::fromUtf8(json::serialize(filtered)) + ")";
     co_await slot.run(hold);
-    QStringList steps{hold};
+    steps->add(hold);
     // While one element's picture is made, the next is captured, unless it must hold that picture.
     std::vector<Pending> pending;
     for (const auto& [index, filters] : flattened) {
         if (holdsAny(found, index, pending))
-            co_await settle(slot, pending, steps);
+            co_await settle(slot, pending, *steps);
         pending.push_back(co_await captureAlone(slot, index, filters, canvas));
     }
-    co_await settle(slot, pending, steps);
-    co_return steps;
-}
-
-QCoro::Task<> replay(Slot& slot, QStringList steps)
-{
-    for (const QString& step : std::as_const(steps))
-        co_await slot.run(step);
+    co_await settle(slot, pending, *steps);
+    steps->end();
 }
 
 } // namespace Effects

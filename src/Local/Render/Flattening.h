@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Support/Completion.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QRectF>
+#include <QStringList>
 
 class Slot;
 
@@ -14,14 +17,32 @@ QRectF viewAround(const QSizeF& canvas);
 /// Where the canvas lies in that viewport afterwards.
 QRectF canvasInView(const QSizeF& canvas);
 
-/// Replaces every element of the loaded page that has a supported filter or a 3D transform by a picture of itself.
-/// Gives the scripts that made the changes, so that another view of the same page can make them without drawing.
-QCoro::Task<QStringList> flatten(Slot& slot, QSizeF canvas);
+/// The scripts that flatten a page, as one view takes them, so that other views of the same page can take them too
+/// without drawing anything, each as soon as it is known. Used on the main thread.
+class Steps {
+public:
+    void add(QString step);
+    /// No step comes after those added.
+    void end();
+    /// No step comes after those added, which leave the page half flattened.
+    void fail(std::exception_ptr failure);
+
+    /// Takes each step on `slot` as it comes, until the last, on a page that `open` readied.
+    static QCoro::Task<> replay(Slot& slot, std::shared_ptr<const Steps> steps);
+
+private:
+    QStringList m_taken;
+    bool m_hasEnded = false;
+    std::exception_ptr m_failure;
+    /// Settled when a step comes, or the last has come.
+    Completion<> m_next;
+};
+
+/// Replaces every element of the loaded page that has a supported filter or a 3D transform by a picture of itself,
+/// and adds the scripts that make the changes to `steps`, which it ends.
+QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps);
 
 /// Readies the loaded page for flattening, and gives what `flatten` will find in it.
 QCoro::Task<QJsonArray> open(Slot& slot);
-
-/// Flattens the page that `open` readied as `steps`, which `flatten` gave for the same page, do.
-QCoro::Task<> replay(Slot& slot, QStringList steps);
 
 } // namespace Effects

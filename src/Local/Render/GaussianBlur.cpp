@@ -1,5 +1,7 @@
 #include "Local/Render/GaussianBlur.h"
 
+#include "Local/Render/Bitmaps.h"
+
 #include <QImage>
 #include <QThread>
 #include <QTransform>
@@ -76,6 +78,36 @@ QImage averagedDown(const QImage& source, Box box)
     return result;
 }
 
+/// `source` turned a quarter, clockwise or not, as `QImage::transformed` turns it, in bands on every core.
+template <typename Pixel>
+QImage turnedWith(const QImage& source, bool clockwise)
+{
+    QImage turned(source.height(), source.width(), source.format());
+    const int last = source.width() - 1;
+    const int bottom = source.height() - 1;
+    bitmaps::paintInBands(turned, [&](QImage& band, int top) {
+        for (int y = 0; y < band.height(); ++y) {
+            // A row of the turned picture is a column of the source.
+            const int column = clockwise ? top + y : last - top - y;
+            auto* const line = reinterpret_cast<Pixel*>(band.scanLine(y));
+            for (int x = 0; x < band.width(); ++x) {
+                const int row = clockwise ? bottom - x : x;
+                line[x] = reinterpret_cast<const Pixel*>(source.constScanLine(row))[column];
+            }
+        }
+    });
+    return turned;
+}
+
+QImage quarterTurned(const QImage& source, bool clockwise)
+{
+    if (source.depth() == 8 && source.colorCount() == 0)
+        return turnedWith<uchar>(source, clockwise);
+    if (source.depth() == 32)
+        return turnedWith<quint32>(source, clockwise);
+    return source.transformed(QTransform().rotate(clockwise ? 90 : -90));
+}
+
 } // namespace
 
 void gaussianBlur(QImage& image, double sigma)
@@ -83,9 +115,9 @@ void gaussianBlur(QImage& image, double sigma)
     if (!(sigma > 0))
         return;
     const Box box = Box::withVariance(sigma * sigma / passes);
-    for (const int quarterTurn : {90, -90}) {
+    for (const bool clockwise : {true, false}) {
         for (int pass = 0; pass < passes; ++pass)
             image = averagedDown(image, box);
-        image = image.transformed(QTransform().rotate(quarterTurn));
+        image = quarterTurned(image, clockwise);
     }
 }
