@@ -333,8 +333,10 @@ TEST_F(GenerateSheet, ASizeThatTheUserSetsWhileTheTitlesAreFittedStandsInEveryLa
     }});
     app().setWorkspace(Workspace::editor);
     discover();
-    // The titles have landed, and the fit waits for its first measurement, when the user sets the size.
-    const InterceptingCarrier::HeldReply measurement = wire().hold("GET /api/text-fit");
+    // The titles have landed, and the fit waits for its first measurement, when the user sets the size. The fit
+    // begins with the iPhone; the editor measures the page on the platform that it shows.
+    const InterceptingCarrier::HeldReply measurement
+        = wire().hold("GET /api/text-fit", [](const Request& request) { return request.query.value("os") == "ios"; });
     renderFirstScreen();
     ASSERT_TRUE(eventually([&] { return measurement.isWaiting(); }, 2min));
     ui::savePicture("generate-fitting");

@@ -22,16 +22,24 @@ void InterceptingCarrier::slow(std::chrono::milliseconds lag, const QString& rou
     m_lags.insert(route, lag);
 }
 
-InterceptingCarrier::HeldReply InterceptingCarrier::hold(const QString& route)
+InterceptingCarrier::HeldReply InterceptingCarrier::hold(const QString& route,
+                                                         std::function<bool(const Request&)> which)
 {
-    return m_holds[route].emplaceBack();
+    return m_holds[route].emplaceBack(Hold{{}, std::move(which)}).reply;
 }
 
 QCoro::Task<Response> InterceptingCarrier::send(Request request)
 {
     const QString route = request.method + u' ' + request.path;
     m_requests[route].append(request);
-    const auto held = m_holds[route].isEmpty() ? std::nullopt : std::optional(m_holds[route].takeFirst());
+    std::optional<HeldReply> held;
+    QList<Hold>& holds = m_holds[route];
+    if (const auto hold
+        = std::ranges::find_if(holds, [&](const Hold& hold) { return !hold.which || hold.which(request); });
+        hold != holds.end()) {
+        held = hold->reply;
+        holds.erase(hold);
+    }
     const std::shared_ptr<int> unanswered = m_unanswered;
     ++*unanswered;
 

@@ -3,6 +3,8 @@
 #include "Local/Carrier.h"
 #include "Support/Completion.h"
 
+#include <functional>
+
 /// Stands between a client and the real backend, to record its requests and to fail or hold back chosen ones.
 /// A route is named as "POST /api/styles".
 class InterceptingCarrier : public Carrier {
@@ -25,8 +27,8 @@ public:
     /// Answers the route, or every route when none is named, only after `lag`, as a slow library would.
     void slow(std::chrono::milliseconds lag, const QString& route = {});
 
-    /// Holds back the reply to the route's next request.
-    HeldReply hold(const QString& route);
+    /// Holds back the reply to the route's next request, or to the next that `which` picks.
+    HeldReply hold(const QString& route, std::function<bool(const Request&)> which = {});
 
     QList<Request> requests(const QString& route) const { return m_requests.value(route); }
     bool isIdle() const { return *m_unanswered == 0; }
@@ -41,6 +43,10 @@ private:
     QMap<QString, QList<Request>> m_requests;
     QMap<QString, QString> m_failures;
     QMap<QString, std::chrono::milliseconds> m_lags;
-    QMap<QString, QList<HeldReply>> m_holds;
+    struct Hold {
+        HeldReply reply;
+        std::function<bool(const Request&)> which;
+    };
+    QMap<QString, QList<Hold>> m_holds;
     std::shared_ptr<int> m_unanswered = std::make_shared<int>(0);
 };
