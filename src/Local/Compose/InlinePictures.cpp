@@ -4,6 +4,7 @@
 #include "Local/Storage/ImageFiles.h"
 #include "Local/Storage/LayerAssets.h"
 
+#include <QCache>
 #include <QJsonArray>
 #include <QMutex>
 
@@ -34,48 +35,32 @@ struct Version {
     }
 };
 
-/// The pictures that pages drew last, as the core script takes them. A page is drawn again after every edit of its
-/// text, and a photograph's Base64 took longer to make than the script took to write the page.
+/// The pictures that pages drew last, as the core script takes them, by path. A page is drawn again after every edit
+/// of its text, and a photograph's Base64 took longer to make than the script took to write the page.
 class RecentPictures {
 public:
     std::optional<QJsonValue> find(const Version& version)
     {
         const QMutexLocker lock(&m_mutex);
-        const auto found = std::ranges::find(m_entries, version, &Entry::version);
-        if (found == m_entries.end())
-            return std::nullopt;
-        // The most recent first, so that the oldest goes when there is no room.
-        m_entries.move(found - m_entries.begin(), 0);
-        return m_entries.first().picture;
+        const Entry* const entry = m_entries.object(version.path);
+        return entry && entry->version == version ? std::optional(entry->picture) : std::nullopt;
     }
 
     void keep(const Version& version, const QJsonValue& picture)
     {
         const QMutexLocker lock(&m_mutex);
-        m_entries.removeIf([&](const Entry& entry) { return entry.version.path == version.path; });
-        m_entries.prepend({version, picture, picture[u"base64"].toString().size()});
-        qsizetype length = 0;
-        for (qsizetype index = 0; index < m_entries.size(); ++index) {
-            length += m_entries[index].length;
-            if (index > 0 && (index >= mostPictures || length > mostCharacters)) {
-                m_entries.resize(index);
-                break;
-            }
-        }
+        m_entries.insert(version.path, new Entry{version, picture}, picture[u"base64"].toString().size());
     }
 
 private:
-    static constexpr qsizetype mostPictures = 8;
-    static constexpr qsizetype mostCharacters = 24 << 20;
-
     struct Entry {
         Version version;
         QJsonValue picture;
-        qsizetype length = 0;
     };
 
     QMutex m_mutex;
-    QList<Entry> m_entries;
+    /// Counted in characters of Base64: a few photographs.
+    QCache<QString, Entry> m_entries{24 << 20};
 };
 
 RecentPictures& recentPictures()
