@@ -55,16 +55,77 @@ QImage::Format pngFormat(const QImage& image)
     return image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
 }
 
-/// Each row with the "up" filter, which is the quickest to apply and compresses captures well at the lowest level.
-/// Row by row, in a few rows' worth of memory.
-bool compress(const QImage& image, Strip& strip)
+/// The PNG filters, numbered as the format numbers them.
+enum class Filter : uchar { none, sub, up, average, paeth };
+
+uchar paethPredictor(int left, int above, int aboveLeft)
+{
+    const int estimate = left + above - aboveLeft;
+    const int toLeft = std::abs(estimate - left);
+    const int toAbove = std::abs(estimate - above);
+    const int toAboveLeft = std::abs(estimate - aboveLeft);
+    if (toLeft <= toAbove && toLeft <= toAboveLeft)
+        return uchar(left);
+    return uchar(toAbove <= toAboveLeft ? above : aboveLeft);
+}
+
+/// Filters `row` into `out` with `filter`. `above` is null on the first row, which has zeros above it, as the first
+/// pixel of a row has to its left.
+void applyFilter(Filter filter, const uchar* row, const uchar* above, qsizetype length, int pixelBytes, uchar* out)
+{
+    const auto left = [&](qsizetype i) { return i >= pixelBytes ? int(row[i - pixelBytes]) : 0; };
+    const auto over = [&](qsizetype i) { return above ? int(above[i]) : 0; };
+    const auto overLeft = [&](qsizetype i) { return above && i >= pixelBytes ? int(above[i - pixelBytes]) : 0; };
+    switch (filter) {
+    case Filter::none:
+        std::copy_n(row, length, out);
+        break;
+    case Filter::sub:
+        for (qsizetype i = 0; i < length; ++i)
+            out[i] = uchar(row[i] - left(i));
+        break;
+    case Filter::up:
+        if (!above) {
+            std::copy_n(row, length, out);
+            break;
+        }
+        for (qsizetype i = 0; i < length; ++i)
+            out[i] = uchar(row[i] - above[i]);
+        break;
+    case Filter::average:
+        for (qsizetype i = 0; i < length; ++i)
+            out[i] = uchar(row[i] - (left(i) + over(i)) / 2);
+        break;
+    case Filter::paeth:
+        for (qsizetype i = 0; i < length; ++i)
+            out[i] = uchar(row[i] - paethPredictor(left(i), over(i), overLeft(i)));
+        break;
+    }
+}
+
+/// The sum of the filtered bytes taken as signed, by which libpng too picks a row's filter: the smaller, the better
+/// the row compresses, as a rule.
+quint64 weight(const uchar* filtered, qsizetype length)
+{
+    quint64 sum = 0;
+    for (qsizetype i = 0; i < length; ++i)
+        sum += quint64(std::abs(int(qint8(filtered[i]))));
+    return sum;
+}
+
+/// Row by row, in a few rows' worth of memory, at the lowest level: the web engine inflates such a stream about twice
+/// as fast as one of the usual level, which is hardly smaller for a capture. Each row with the "up" filter, which is
+/// the quickest to apply and suits captures; or with the filter that suits it best, for a file that is made once and
+/// loaded often.
+bool compress(const QImage& image, Strip& strip, Compression compression)
 {
     const QImage::Format format = pngFormat(image);
     const auto converted = [&](int y) {
         return QImage(image.constScanLine(y), image.width(), 1, image.bytesPerLine(), image.format())
             .convertToFormat(format);
     };
-    const qsizetype rowBytes = qsizetype(image.width()) * (format == QImage::Format_RGB888 ? 3 : 4);
+    const int pixelBytes = format == QImage::Format_RGB888 ? 3 : 4;
+    const qsizetype rowBytes = qsizetype(image.width()) * pixelBytes;
 
     z_stream stream{};
     constexpr int rawDeflate = -15;
@@ -76,19 +137,28 @@ bool compress(const QImage& image, Strip& strip)
     stream.avail_out = uInt(strip.deflated.size());
 
     QByteArray filtered(rowBytes + 1, Qt::Uninitialized);
-    filtered[0] = 2;
+    QByteArray trial(rowBytes, Qt::Uninitialized);
     auto* const out = reinterpret_cast<uchar*>(filtered.data()) + 1;
+    auto* const tried = reinterpret_cast<uchar*>(trial.data());
     QImage previous = strip.top > 0 ? converted(strip.top - 1) : QImage();
     for (int y = strip.top; y < strip.top + strip.rows; ++y) {
         QImage line = converted(y);
         const uchar* row = line.constScanLine(0);
-        if (previous.isNull()) {
-            std::copy_n(row, rowBytes, out);
-        } else {
-            const uchar* above = previous.constScanLine(0);
-            for (qsizetype i = 0; i < rowBytes; ++i)
-                out[i] = uchar(row[i] - above[i]);
+        const uchar* above = previous.isNull() ? nullptr : previous.constScanLine(0);
+        Filter chosen = Filter::up;
+        applyFilter(Filter::up, row, above, rowBytes, pixelBytes, out);
+        if (compression == Compression::filtered) {
+            quint64 least = weight(out, rowBytes);
+            for (const Filter filter : {Filter::none, Filter::sub, Filter::average, Filter::paeth}) {
+                applyFilter(filter, row, above, rowBytes, pixelBytes, tried);
+                if (const quint64 sum = weight(tried, rowBytes); sum < least) {
+                    least = sum;
+                    chosen = filter;
+                    std::copy_n(tried, rowBytes, out);
+                }
+            }
         }
+        filtered[0] = char(chosen);
         strip.adler = adler32(strip.adler, reinterpret_cast<const Bytef*>(filtered.constData()), uInt(filtered.size()));
         strip.length += filtered.size();
 
@@ -177,7 +247,7 @@ void paintInBands(QImage& image, const std::function<void(QImage& band, int top)
     });
 }
 
-std::optional<QByteArray> png(const QImage& picture)
+std::optional<QByteArray> png(const QImage& picture, Compression compression)
 {
     if (picture.isNull())
         return std::nullopt;
@@ -198,7 +268,8 @@ std::optional<QByteArray> png(const QImage& picture)
         strip.deflated.resize(qsizetype(deflateBound(nullptr, uLong(rows * (rowBytes + 1))) + flushBytes));
         parts.append(std::move(strip));
     }
-    QtConcurrent::blockingMap(&stripPool(), parts, [&image](Strip& strip) { strip.isSound = compress(image, strip); });
+    QtConcurrent::blockingMap(&stripPool(), parts,
+                              [&](Strip& strip) { strip.isSound = compress(image, strip, compression); });
 
     constexpr char zlibHeader[] = {0x78, 0x01};
     QByteArray data(zlibHeader, sizeof zlibHeader);

@@ -87,7 +87,7 @@ std::optional<std::pair<QByteArray, QString>> encoded(const QImage& copy, const 
             return std::nullopt;
         return std::pair(file.data(), ".png");
     }
-    const std::optional<QByteArray> png = bitmaps::png(copy);
+    const std::optional<QByteArray> png = bitmaps::png(copy, bitmaps::Compression::filtered);
     return png ? std::optional(std::pair(*png, ".png")) : std::nullopt;
 }
 

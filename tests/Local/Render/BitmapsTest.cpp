@@ -36,17 +36,35 @@ TEST(BitmapsTest, APngGivesBackEveryPixelOfItsPicture)
                             {{64, 700}, QImage::Format_ARGB32},
                             {{70, 90}, QImage::Format_Indexed8}};
     for (const auto& [size, format] : cases) {
-        const QImage image = sample(size, format);
-        const std::optional<QByteArray> png = bitmaps::png(image);
-        ASSERT_TRUE(png) << size.width() << "×" << size.height();
-        const QImage back = QImage::fromData(*png, "PNG");
-        ASSERT_EQ(back.size(), size);
-        EXPECT_EQ(back.hasAlphaChannel(), image.hasAlphaChannel());
-        // Qt's own reader and writer are the measure, as they were what made these files before.
-        QByteArray reference;
-        QBuffer buffer(&reference);
-        image.save(&buffer, "PNG");
-        const QImage expected = QImage::fromData(reference, "PNG").convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), expected) << size.width() << "×" << size.height();
+        for (const bitmaps::Compression compression : {bitmaps::Compression::quick, bitmaps::Compression::filtered}) {
+            const QImage image = sample(size, format);
+            const std::optional<QByteArray> png = bitmaps::png(image, compression);
+            ASSERT_TRUE(png) << size.width() << "×" << size.height();
+            const QImage back = QImage::fromData(*png, "PNG");
+            ASSERT_EQ(back.size(), size);
+            EXPECT_EQ(back.hasAlphaChannel(), image.hasAlphaChannel());
+            // Qt's own reader and writer are the measure, as they were what made these files before.
+            QByteArray reference;
+            QBuffer buffer(&reference);
+            image.save(&buffer, "PNG");
+            const QImage expected = QImage::fromData(reference, "PNG").convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), expected) << size.width() << "×" << size.height();
+        }
     }
+}
+
+TEST(BitmapsTest, AFilteredPngOfAPhotographIsSmaller)
+{
+    // Soft detail all over, as a photograph has: noise smoothed by a lens.
+    QImage grain(600, 400, QImage::Format_RGB32);
+    QRandomGenerator noise(11);
+    for (int y = 0; y < grain.height(); ++y) {
+        for (int x = 0; x < grain.width(); ++x)
+            grain.setPixel(x, y, noise.generate() | 0xFF000000);
+    }
+    const QImage photograph = grain.scaled(150, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .scaled(grain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const qsizetype quick = bitmaps::png(photograph, bitmaps::Compression::quick)->size();
+    const qsizetype filtered = bitmaps::png(photograph, bitmaps::Compression::filtered)->size();
+    EXPECT_LT(filtered, quick * 9 / 10) << filtered << " against " << quick;
 }
