@@ -4,6 +4,7 @@
 #include "Local/Storage/ImageFiles.h"
 #include "Local/Storage/RenderCache.h"
 #include "Support/Error.h"
+#include "Support/FileVersions.h"
 #include "Support/Files.h"
 #include "Support/Pictures.h"
 
@@ -100,6 +101,14 @@ QByteArray storeCopy(const RenderCache& cache, const QString& stem, const QByteA
     return copy ? copy->first : original;
 }
 
+/// What pages drew last of the pictures that needed a look, counted in bytes: a few photographs. The preview and every
+/// page of a language ask for the same screen again and again.
+MadeOfFiles<QByteArray>& recentlyDrawn()
+{
+    static MadeOfFiles<QByteArray> drawn(32 << 20);
+    return drawn;
+}
+
 } // namespace
 
 namespace drawnPictures {
@@ -111,18 +120,27 @@ void prepare(const RenderCache& cache, const QString& path)
 
 std::optional<QByteArray> read(const RenderCache& cache, const QString& path)
 {
-    const std::optional<QByteArray> original = files::read(path);
-    if (!original || !pictures::isColourManaged(*original))
-        return original;
-    const QString stem = copyStem(*original);
-    if (std::optional<QByteArray> drawn = lookedAt(cache, stem, *original))
-        return drawn;
-    try {
-        return storeCopy(cache, stem, *original);
-    } catch (const Error&) {
-        // A full disk only costs speed: the original shows the same colours.
-        return original;
-    }
+    bool isLookedAt = false;
+    const auto drawn = [&]() -> std::optional<QByteArray> {
+        const std::optional<QByteArray> original = files::read(path);
+        if (!original || !pictures::isColourManaged(*original))
+            return original;
+        isLookedAt = true;
+        const QString stem = copyStem(*original);
+        if (std::optional<QByteArray> copy = lookedAt(cache, stem, *original))
+            return copy;
+        try {
+            return storeCopy(cache, stem, *original);
+        } catch (const Error&) {
+            // A full disk only costs speed: the original shows the same colours. The copy is tried again next time.
+            isLookedAt = false;
+            return original;
+        }
+    };
+    // Only what needed a look: hashing a photograph takes longer than reading its copy, but a file that draws as it
+    // is costs no more than reading it.
+    const auto cost = [&](const QByteArray& content) { return isLookedAt ? content.size() : 0; };
+    return recentlyDrawn().obtain(path, drawn, cost);
 }
 
 void forget(const RenderCache& cache, const QString& path)
