@@ -58,12 +58,10 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double
         co_await slot->load(html, Effects::viewAround(canvas).size(), scale);
         StageClock clock;
         const RenderStages loaded = slot->stages();
-        if (leads) {
+        if (leads)
             co_await Effects::flatten(*slot, canvas, page->steps);
-        } else {
-            co_await Effects::open(*slot);
-            co_await Effects::Steps::replay(*slot, page->steps);
-        }
+        else
+            co_await Effects::follow(*slot, page->steps);
         // Its captures of single elements are a part of flattening, not of the page's frame and capture.
         slot->stages().frame = loaded.frame;
         slot->stages().capture = loaded.capture;

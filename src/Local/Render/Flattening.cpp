@@ -132,6 +132,12 @@ const QString& openingScript()
     return script;
 }
 
+/// Readies the loaded page for flattening, and gives what `flatten` will find in it.
+QCoro::Task<QJsonArray> open(Slot& slot)
+{
+    co_return (co_await slot.run(openingScript())).toArray();
+}
+
 } // namespace
 
 QRectF viewAround(const QSizeF& canvas)
@@ -142,11 +148,6 @@ QRectF viewAround(const QSizeF& canvas)
 QRectF canvasInView(const QSizeF& canvas)
 {
     return {QPointF(margin, margin), canvas};
-}
-
-QCoro::Task<QJsonArray> open(Slot& slot)
-{
-    co_return (co_await slot.run(openingScript())).toArray();
 }
 
 void Steps::add(QString step)
@@ -181,6 +182,14 @@ QCoro::Task<> Steps::replay(Slot& slot, std::shared_ptr<const Steps> steps)
             co_return;
         co_await Completion<>(steps->m_next).wait();
     }
+}
+
+QCoro::Task<> follow(Slot& slot, std::shared_ptr<const Steps> steps)
+{
+    // A page with nothing to flatten is ready as it is: this view need not wait to hear so from the other.
+    if ((co_await open(slot)).isEmpty())
+        co_return;
+    co_await Steps::replay(slot, std::move(steps));
 }
 
 QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps)

@@ -27,7 +27,7 @@ public:
     /// No step comes after those added, which leave the page half flattened.
     void fail(std::exception_ptr failure);
 
-    /// Takes each step on `slot` as it comes, until the last, on a page that `open` readied.
+    /// Takes each step on `slot` as it comes, until the last, on a page readied for flattening.
     static QCoro::Task<> replay(Slot& slot, std::shared_ptr<const Steps> steps);
 
 private:
@@ -42,7 +42,8 @@ private:
 /// and adds the scripts that make the changes to `steps`, which it ends.
 QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps);
 
-/// Readies the loaded page for flattening, and gives what `flatten` will find in it.
-QCoro::Task<QJsonArray> open(Slot& slot);
+/// Readies the loaded page for flattening, and takes the steps of `flatten` on another view of the same page as they
+/// come; when the page has nothing to flatten, none, and at once.
+QCoro::Task<> follow(Slot& slot, std::shared_ptr<const Steps> steps);
 
 } // namespace Effects
