@@ -99,8 +99,9 @@ public:
 
     ~BareView() { m_profile.withdraw(m_address); }
 
-    /// Until the view shows `probes` as they are wanted, or anything when there are none; in milliseconds.
-    QCoro::Task<double> draw(QByteArray html, QList<Probe> probes)
+    /// Until the view shows `probes` as they are wanted, or anything when there are none, and then looks as
+    /// `finished` does when that is given; in milliseconds.
+    QCoro::Task<double> draw(QByteArray html, QList<Probe> probes, QImage finished = {})
     {
         co_await load(""); // An empty page shows nothing, so any picture seen later is of the page.
         co_await until([&] { return qAlpha(colourAt(m_view.rect().center())) == 0; });
@@ -114,8 +115,12 @@ public:
                        return isNear(colourAt(probe.point / m_view.devicePixelRatioF()), probe.colour);
                    });
         });
-        const QImage image = shot();
-        m_picture = co_await inBackground([image] { return bitmaps::fitted(image, image.size(), true); });
+        // A few probes can all be right while a picture is still missing: the engine leaves out of its frames a large
+        // one that it has not decoded yet. So the whole is checked too, as the product waits for all of its pictures.
+        do {
+            const QImage image = shot();
+            m_picture = co_await inBackground([image] { return bitmaps::fitted(image, image.size(), true); });
+        } while (!finished.isNull() && !looksAlike(m_picture, finished));
         if (!co_await inBackground([this] { return bitmaps::png(m_picture); }))
             throw Error("The floor's picture could not be encoded.");
         co_return clock.nsecsElapsed() / 1e6;
@@ -192,5 +197,5 @@ QCoro::Task<Measured> floorOf(Workbench& bench, Workbench::Set set)
     co_await view->draw(html, {}); // The first page also starts the web engine.
     const QImage finished = co_await view->finished(wanted);
     const QList<Probe> probes = probesOf(view->picture(), wanted, finished);
-    co_return [view, html, probes] { return view->draw(html, probes); };
+    co_return [view, html, probes, finished] { return view->draw(html, probes, finished); };
 }
