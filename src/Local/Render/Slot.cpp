@@ -151,10 +151,12 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
     m_stages.load = clock.lap();
 }
 
-QCoro::Task<> Slot::loadHost()
+QCoro::Task<bool> Slot::loadHost()
 {
     stopWatching();
-    if (!m_page || std::exchange(m_needsOwnProcess, false)) {
+    const bool isNewProcess = !m_page || std::exchange(m_needsOwnProcess, false);
+    if (isNewProcess) {
+        m_pagesLoaded = 0;
         // The engine lets go of a page's blobs once its process has ended, or whenever it collects them.
         auto profile = std::make_unique<RenderProfile>();
         auto page = std::make_unique<ScriptPage>(*profile, RenderProfile::newAddress());
@@ -186,6 +188,7 @@ QCoro::Task<> Slot::loadHost()
     m_page->load(m_hostAddress);
     co_await bounded(m_loaded);
     m_page->watchHost([this] { breakDown(RenderError::load("it changed or left the frame that shows it")); });
+    co_return isNewProcess;
 }
 
 int Slot::scaleFor(double scale)
@@ -277,7 +280,12 @@ QCoro::Task<> Slot::clear()
     if (m_hasFreshHost || !m_page)
         co_return;
     // A new host drops the page with all that its scripts still do, and all that it made.
-    co_await loadHost();
+    if (co_await loadHost()) {
+        // A new process takes long over its first page, which had better be one of nothing, now, than the next one.
+        m_hasFreshHost = true;
+        co_await load("", {1, 1}, m_scale);
+        co_await loadHost();
+    }
     m_hasFreshHost = true;
     // The next page is likely drawn at the same scale, which it then need not wait for.
     m_page->setZoomFactor(m_scale / m_view->devicePixelRatioF());

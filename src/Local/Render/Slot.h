@@ -58,7 +58,10 @@ public:
     /// The load, frame and capture times of the page shown now.
     RenderStages& stages() { return m_stages; }
 
+    /// The pages that its web process has shown. A new process takes several times as long over its first.
     int pagesLoaded() const { return m_pagesLoaded; }
+    /// Has the next `clear` give the slot a new web process, which then shows one page of nothing.
+    void renewProcess() { m_needsOwnProcess = true; }
     qint64 processId() const;
 
 private:
@@ -68,8 +71,9 @@ private:
     QColor nextMarker();
     QCoro::Task<> markerShown(QColor marker);
     /// Shows a new host document, in the slot's own profile and process, which resets the zoom. The profile and the
-    /// process are new when the last page grew the application, which may still hold what it made.
-    QCoro::Task<> loadHost();
+    /// process are new when the last page grew the application, which may still hold what it made, or when asked to
+    /// be; says whether they are.
+    QCoro::Task<bool> loadHost();
     /// Runs the body of an asynchronous function whose `host` is the window around the page.
     QCoro::Task<QJsonValue> runHost(QString body);
     void stopWatching();

@@ -4,7 +4,8 @@
 
 namespace {
 
-/// A web process keeps megabytes of every page it has shown; only its end gives them all back.
+/// A web process keeps megabytes of every page it has shown; only its end gives them all back, and so a slot's process
+/// is renewed after this many.
 constexpr int pagesPerSlot = 12;
 
 } // namespace
@@ -83,9 +84,12 @@ QCoro::Task<> SlotPool::prepare(std::size_t count)
 
 QCoro::Task<> SlotPool::release(Slot* slot)
 {
+    // A worn slot takes a new process while it is out of use, not while the next page waits.
+    if (slot->pagesLoaded() >= pagesPerSlot)
+        slot->renewProcess();
     // A page that hangs only now must not fail the next borrower.
     const bool isSound = co_await whileAlive(this, attempt(slot->clear()));
-    if (isSound && slot->pagesLoaded() < pagesPerSlot)
+    if (isSound)
         m_idle.push_back(slot);
     else
         discard(slot);

@@ -72,3 +72,24 @@ TEST(SlotPool, ReplacesASlotWhosePageHangsAndEndsItsProcess)
     ASSERT_GT(process, 0);
     EXPECT_TRUE(eventually([&] { return hasEnded(process); }));
 }
+
+TEST(SlotPool, NoPageIsTheFirstOfANewWebProcessWhenWornOnesAreRenewed)
+{
+    SlotPool pool(2, {60s, 1 << 30});
+    {
+        const SlotPool::Lease first = await(pool.acquire(false));
+        const SlotPool::Lease second = await(pool.acquire(false));
+        await(first->load("", {10, 10}, 1));
+        await(second->load("", {10, 10}, 1));
+    }
+    QSet<qint64> processes;
+    for (int page = 0; page < 40; ++page) {
+        const SlotPool::Lease slot = await(pool.acquire(false));
+        // A new process takes several times as long over its first page.
+        EXPECT_GT(slot->pagesLoaded(), 0) << "page " << page << " was the first of a new web process";
+        EXPECT_LE(slot->pagesLoaded(), 12) << "a worn process stayed";
+        await(slot->load("<body style='background:#00f'>", {20, 20}, 1));
+        processes.insert(slot->processId());
+    }
+    EXPECT_GE(processes.size(), 4);
+}
