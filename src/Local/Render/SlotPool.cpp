@@ -5,7 +5,7 @@
 namespace {
 
 /// A web process keeps megabytes of every page it has shown; only its end gives them all back, and so a slot's process
-/// is renewed after this many.
+/// is renewed after this many, or a few more while another's is.
 constexpr int pagesPerSlot = 12;
 
 } // namespace
@@ -84,11 +84,17 @@ QCoro::Task<> SlotPool::prepare(std::size_t count)
 
 QCoro::Task<> SlotPool::release(Slot* slot)
 {
-    // A worn slot takes a new process while it is out of use, not while the next page waits.
-    if (slot->pagesLoaded() >= pagesPerSlot)
+    // A worn slot takes a new process while it is out of use, not while the next page waits; one at a time, so that
+    // the slots that served the same pages do not all go out of use together.
+    const bool renews = slot->pagesLoaded() >= pagesPerSlot && !m_isRenewing;
+    if (renews) {
         slot->renewProcess();
+        m_isRenewing = true;
+    }
     // A page that hangs only now must not fail the next borrower.
     const bool isSound = co_await whileAlive(this, attempt(slot->clear()));
+    if (renews)
+        m_isRenewing = false;
     if (isSound)
         m_idle.push_back(slot);
     else

@@ -63,4 +63,5 @@ private:
     std::deque<Completion<Slot*>> m_waiters;
     std::deque<Completion<Slot*>> m_backgroundWaiters;
     bool m_isPreparing = false;
+    bool m_isRenewing = false;
 };

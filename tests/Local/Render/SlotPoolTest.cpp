@@ -87,7 +87,7 @@ TEST(SlotPool, NoPageIsTheFirstOfANewWebProcessWhenWornOnesAreRenewed)
         const SlotPool::Lease slot = await(pool.acquire(false));
         // A new process takes several times as long over its first page.
         EXPECT_GT(slot->pagesLoaded(), 0) << "page " << page << " was the first of a new web process";
-        EXPECT_LE(slot->pagesLoaded(), 12) << "a worn process stayed";
+        EXPECT_LE(slot->pagesLoaded(), 16) << "a worn process stayed";
         await(slot->load("<body style='background:#00f'>", {20, 20}, 1));
         processes.insert(slot->processId());
     }
