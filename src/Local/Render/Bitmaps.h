@@ -24,7 +24,8 @@ void paintInBands(QImage& image, const std::function<void(QImage& band, int top)
 QImage fitted(QImage image, const QSize& size, bool opaque);
 
 /// How a PNG's rows are filtered: quickly, for what was drawn now, or each as suits it best, for a file that is made
-/// once and loaded often: a copy of a photograph comes out an eighth smaller, and the web engine decodes it a fifth faster.
+/// once and loaded often: a copy of a photograph comes out an eighth smaller, and the web engine decodes it a fifth
+/// faster.
 enum class Compression { quick, filtered };
 
 std::optional<QByteArray> png(const QImage& image, Compression compression = Compression::quick);
