@@ -1,4 +1,5 @@
 #include "Floor.h"
+#include "Local/Render/MemoryGuard.h"
 #include "Measurements.h"
 #include "Memory.h"
 #include "Peer.h"
@@ -292,14 +293,21 @@ QCoro::Task<> measureMemory(Report& report)
 {
     Workbench bench;
     const Workbench::Set set = co_await bench.addSet(4, 1, Workbench::Look::plain, Screenshot::photo);
+    // Read once the application is idle, and has given back what the allocator kept of the pages: right after a
+    // page, that is hundreds of megabytes, more or fewer as the threads happened to free them.
+    const auto idle = [] { return delay(MemoryGuard::idleTime + std::chrono::seconds(1)); };
     co_await renderSideBySide(bench, set, 20);
+    co_await idle();
     const double early = memoryInUse();
 
     const StallWatch stalls;
     co_await renderSideBySide(bench, set, 180);
+    const double busy = memoryInUse();
+    co_await idle();
     const double late = memoryInUse();
-    report.add("memory after 200 renders, four at a time", late, 1500, "MB");
+    report.add("memory after 200 renders, four at a time, once idle", late, 1500, "MB");
     report.add("growth since the first 20", (late / early - 1) * 100, 15, "%",
                QString("from %1 MB").arg(qRound(early)));
+    report.note("right after the last render", busy, "MB");
     report.addStall(stalls);
 }

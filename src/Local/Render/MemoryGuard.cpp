@@ -119,6 +119,7 @@ bool MemoryGuard::forget(int watch)
         if (grown > m_limit / 4)
             m_giveBackAt = std::chrono::steady_clock::now() + giveBackDelay;
         hasGrown = grown > m_limit / 8;
+        m_idleAt = std::chrono::steady_clock::now() + idleTime;
         m_watched.erase(watched);
     }
     m_watching.notify_all();
@@ -137,12 +138,14 @@ void MemoryGuard::patrol(const std::stop_token& stop)
     ::pthread_setname_np(::pthread_self(), "memory guard");
     std::unique_lock lock(m_mutex);
     while (!stop.stop_requested()) {
-        if (m_watched.empty() && m_giveBackAt) {
-            m_watching.wait_until(lock, stop, *m_giveBackAt, [this] { return !m_watched.empty(); });
+        if (m_watched.empty() && (m_giveBackAt || m_idleAt)) {
+            const auto due = std::min(m_giveBackAt.value_or(std::chrono::steady_clock::time_point::max()),
+                                      m_idleAt.value_or(std::chrono::steady_clock::time_point::max()));
+            m_watching.wait_until(lock, stop, due, [this] { return !m_watched.empty(); });
             giveBackIfDue(lock);
             continue;
         }
-        if (!m_watching.wait(lock, stop, [this] { return !m_watched.empty() || m_giveBackAt; }))
+        if (!m_watching.wait(lock, stop, [this] { return !m_watched.empty() || m_giveBackAt || m_idleAt; }))
             return;
         if (m_watched.empty())
             continue;
@@ -173,9 +176,13 @@ void MemoryGuard::patrol(const std::stop_token& stop)
 
 void MemoryGuard::giveBackIfDue(std::unique_lock<std::mutex>& lock)
 {
-    if (!m_giveBackAt || std::chrono::steady_clock::now() < *m_giveBackAt)
+    const auto now = std::chrono::steady_clock::now();
+    const bool isDue = m_giveBackAt && now >= *m_giveBackAt;
+    const bool isIdle = m_idleAt && now >= *m_idleAt && m_watched.empty();
+    if (!isDue && !isIdle)
         return;
     m_giveBackAt.reset();
+    m_idleAt.reset();
     lock.unlock();
     ::malloc_trim(0);
     lock.lock();

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -15,9 +16,15 @@
 /// what its process gained since it was shown, and by what the application gained meanwhile: the engine keeps a
 /// page's blobs and databases there. A process is held by a handle, so that its number, once given to another
 /// process, is neither read nor signalled. Once a page that grew the application has gone, what the engine gave back
-/// is given back to the system too: the allocator would keep it. Its methods may be called from any thread.
+/// is given back to the system too: the allocator would keep it. So is all that the pages left with the allocator
+/// once none has been shown for a few seconds: it keeps hundreds of megabytes of the pictures and texts of pages that
+/// have gone, which the next page may want again, but not an idle application. Its methods may be called from any
+/// thread.
 class MemoryGuard {
 public:
+    /// How long after the last page the allocator gives back what it keeps, unless another page has come.
+    static constexpr std::chrono::seconds idleTime{3};
+
     /// In bytes.
     explicit MemoryGuard(qint64 limit);
     ~MemoryGuard();
@@ -53,6 +60,8 @@ private:
     int m_lastWatch = 0;
     /// When to give back what the pages that have gone left with the allocator.
     std::optional<std::chrono::steady_clock::time_point> m_giveBackAt;
+    /// When to give it back if no page is shown by then.
+    std::optional<std::chrono::steady_clock::time_point> m_idleAt;
     /// Declared last, so that it stops before the rest is gone.
     std::jthread m_patrol;
 };

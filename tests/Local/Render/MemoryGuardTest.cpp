@@ -97,3 +97,31 @@ TEST(MemoryGuard, SleepsWhileNoPageIsShown)
     }
     EXPECT_LE(sleepsIn(1s), 2);
 }
+
+TEST(MemoryGuard, GivesBackWhatTheAllocatorKeepsOnceNoPageHasBeenShownForAWhile)
+{
+    MemoryGuard guard(qint64(1) << 30);
+    // Blocks small enough to lie in the allocator's heap, most of them freed between some that stay: the allocator
+    // keeps the pages of those that went.
+    constexpr qint64 block = 64 * 1024;
+    constexpr qint64 made = 200 * megabyte;
+    constexpr int everyStaying = 16;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (qint64 size = 0; size < made; size += block) {
+        blocks.push_back(std::make_unique<char[]>(block));
+        std::fill_n(blocks.back().get(), block, 1);
+    }
+    for (std::size_t index = 0; index < blocks.size(); ++index) {
+        if (index % everyStaying != 0)
+            blocks[index].reset();
+    }
+    const qint64 freed = made - made / everyStaying;
+    const qint64 application = QCoreApplication::applicationPid();
+    const qint64 kept = residentSize(application);
+    const auto givenBack = [&] { return residentSize(application) < kept - freed / 2; };
+
+    guard.forget(guard.watch(application));
+    EXPECT_FALSE(eventually(givenBack, MemoryGuard::idleTime / 2));
+    EXPECT_TRUE(eventually(givenBack, MemoryGuard::idleTime * 2))
+        << (kept - residentSize(application)) / megabyte << " MB given back";
+}
