@@ -17,8 +17,9 @@ double percentile(QList<double> values, int percent);
 QCoro::Task<double> timeOf(Work work);
 Measured timed(Work work);
 
-/// How many runs a median is taken of, after one that is not counted.
-constexpr int countedRuns = 9;
+/// How many runs a median is taken of, after one that is not counted. With 9, the floors of two pages that draw the
+/// same picture came out up to 8 % apart in one run on a busy machine, more than some targets leave.
+constexpr int countedRuns = 15;
 
 /// The median time of each work. They take turns, so that a busy spell of the machine slows them all alike.
 QCoro::Task<QList<double>> medianTimesOf(QList<Measured> works);
