@@ -30,8 +30,7 @@ qint64 cacheLimit(const Settings& settings)
 
 int main(int argc, char** argv)
 {
-    setUpWebEngine(argc, argv);
-    const QApplication qt(argc, argv);
+    const WebEngineApplication qt(argc, argv);
     QApplication::setApplicationName("Drovik");
     QApplication::setApplicationDisplayName("Drovik");
     QApplication::setApplicationVersion(Updater::Options::standard().currentVersion);

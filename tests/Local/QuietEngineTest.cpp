@@ -1,6 +1,5 @@
 #include "support/Testing.h"
-
-#include <QProcess>
+#include "support/ThisProgram.h"
 
 namespace {
 
@@ -11,17 +10,13 @@ const char* const setUpLines[] = {"qt.webenginecontext", "No suitable graphics b
 /// The log of a test of this program that starts the web engine and renders a page, run on its own.
 QByteArray logOfARender(const QString& rules)
 {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
     environment.insert("QT_FORCE_STDERR_LOGGING", "1");
     environment.insert("QT_MESSAGE_PATTERN", "%{category}: %{message}");
     environment.insert("QT_LOGGING_RULES", rules);
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=HTMLRendererTest.ThePhonesSystemFontIsInter"});
-    EXPECT_TRUE(child.waitForFinished(120'000));
-    EXPECT_EQ(child.exitCode(), 0);
-    return child.readAllStandardError();
+    const ProgramRun run = ThisProgram("HTMLRendererTest.ThePhonesSystemFontIsInter", environment).finish();
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    return run.errors;
 }
 
 } // namespace

@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int index = 1; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));
-    const QApplication application = headlessApplication(argc, argv);
+    const WebEngineApplication application = headlessApplication(argc, argv);
 
     QTimer::singleShot(0, [arguments] { run(arguments); });
     return QApplication::exec();

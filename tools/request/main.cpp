@@ -90,7 +90,7 @@ QCoro::Task<> serve(Carrier& carrier)
 
 int main(int argc, char** argv)
 {
-    const QApplication application = headlessApplication(argc, argv);
+    const WebEngineApplication application = headlessApplication(argc, argv);
 
     LocalBackend backend({});
     LocalURLProtocol carrier(backend);

@@ -1,11 +1,14 @@
 #include "Local/Render/MemoryGuard.h"
 
+#include "Local/Render/RenderError.h"
+
 #include <QByteArray>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
-#include <poll.h>
 #include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -21,11 +24,11 @@ constexpr auto interval = 10ms;
 /// The engine lets go of what a page kept in the application a little after the page has gone.
 constexpr auto giveBackDelay = 500ms;
 
-/// The bytes that the process holds in memory now; nothing when it has ended.
-std::optional<qint64> residentSize(const QByteArray& statm)
+/// The bytes that the process holds in memory now, from the `statm` file in its folder; nothing when it has ended.
+std::optional<qint64> residentSize(int folder, const char* statm)
 {
     // No Qt here: this runs often, and the file is one short line of page counts, the second of them resident.
-    const int file = ::open(statm.constData(), O_RDONLY | O_CLOEXEC);
+    const int file = ::openat(folder, statm, O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return std::nullopt;
     char text[128];
@@ -41,31 +44,31 @@ std::optional<qint64> residentSize(const QByteArray& statm)
     return pages * ::sysconf(_SC_PAGESIZE);
 }
 
-QByteArray statmOf(qint64 process)
+/// A handle on the process: its folder in /proc, opened while it runs. Once the process has gone, nothing is read
+/// through it, even when its number has been given to another; the kernel also signals through it.
+int handleOn(qint64 process)
 {
-    return "/proc/" + QByteArray::number(process) + "/statm";
+    return ::open(("/proc/" + QByteArray::number(process)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-/// Whether the process that the handle holds still runs. While it does, its number is its own.
-bool isRunning(int handle)
+std::optional<qint64> residentSize(int handle)
 {
-    pollfd ended{.fd = handle, .events = POLLIN, .revents = 0};
-    return ::poll(&ended, 1, 0) == 0;
-}
-
-/// What the process holds now, when it is still the one that the handle holds once it has been read.
-std::optional<qint64> residentSize(qint64 process, int handle)
-{
-    const std::optional<qint64> size = residentSize(statmOf(process));
-    if (!size || !isRunning(handle))
-        return std::nullopt;
-    return size;
+    return residentSize(handle, "statm");
 }
 
 qint64 ownSize()
 {
-    static const QByteArray statm = "/proc/self/statm";
-    return residentSize(statm).value_or(0);
+    return residentSize(AT_FDCWD, "/proc/self/statm").value_or(0);
+}
+
+void kill(int handle, qint64 process)
+{
+    if (::syscall(SYS_pidfd_send_signal, handle, SIGKILL, nullptr, 0) == 0 || errno == ESRCH)
+        return;
+    // Where the kernel signals through no handle (before 5.1, or a container's filter refuses it), by number, once the
+    // handle shows that the number is still the process's own: it is given again only once the process has gone.
+    if (residentSize(handle))
+        ::kill(pid_t(process), SIGKILL);
 }
 
 } // namespace
@@ -90,9 +93,13 @@ int MemoryGuard::watch(qint64 process)
 {
     Watched watched{.process = process, .ownBaseline = ownSize()};
     if (process != ::getpid()) {
-        watched.handle = int(::syscall(SYS_pidfd_open, pid_t(process), 0));
-        if (watched.handle >= 0)
-            watched.baseline = residentSize(process, watched.handle).value_or(0);
+        watched.handle = handleOn(process);
+        if (watched.handle < 0 || !residentSize(watched.handle)) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            if (watched.handle >= 0)
+                ::close(watched.handle);
+            throw RenderError::load("its memory cannot be watched (" + reason + ")");
+        }
     }
     int id = 0;
     {
@@ -112,13 +119,16 @@ bool MemoryGuard::forget(int watch)
         const auto watched = m_watched.find(watch);
         if (watched == m_watched.end())
             return false;
+        // Another page may have what this one leaves of the limit only in a new process.
+        const bool isFull
+            = watched->second.handle >= 0 && residentSize(watched->second.handle).value_or(0) > m_limit / 2;
         if (watched->second.handle >= 0)
             ::close(watched->second.handle);
         // Blobs and databases of a page lie in the application; the allocator keeps them once they are freed.
         const qint64 grown = watched->second.handle >= 0 ? ownSize() - watched->second.ownBaseline : 0;
         if (grown > m_limit / 4)
             m_giveBackAt = std::chrono::steady_clock::now() + giveBackDelay;
-        hasGrown = grown > m_limit / 8;
+        hasGrown = grown > m_limit / 8 || isFull;
         m_idleAt = std::chrono::steady_clock::now() + idleTime;
         m_watched.erase(watched);
     }
@@ -158,7 +168,7 @@ void MemoryGuard::patrol(const std::stop_token& stop)
             // What the application held when the page came may have been given back since.
             watched.ownBaseline = std::min(watched.ownBaseline, own);
             ownBaseline = std::min(ownBaseline.value_or(watched.ownBaseline), watched.ownBaseline);
-            if (residentSize(watched.process, watched.handle).value_or(0) - watched.baseline > m_limit)
+            if (residentSize(watched.handle).value_or(0) > m_limit)
                 end(watched);
         }
         // What the engine keeps for the pages in the application belongs to them all: the oldest has been shown
@@ -191,5 +201,5 @@ void MemoryGuard::giveBackIfDue(std::unique_lock<std::mutex>& lock)
 void MemoryGuard::end(Watched& watched)
 {
     watched.ended = true;
-    ::syscall(SYS_pidfd_send_signal, watched.handle, SIGKILL, nullptr, 0);
+    kill(watched.handle, watched.process);
 }

@@ -12,14 +12,14 @@
 /// Ends the web process of a page that takes more memory than a page may have.
 ///
 /// A page can fill memory far faster than a main thread busy with other pages would look, so a thread of its own
-/// reads the resident sizes many times a second while a page draws, and sleeps while none does. A page is judged by
-/// what its process gained since it was shown, and by what the application gained meanwhile: the engine keeps a
-/// page's blobs and databases there. A process is held by a handle, so that its number, once given to another
-/// process, is neither read nor signalled. Once a page that grew the application has gone, what the engine gave back
-/// is given back to the system too: the allocator would keep it. So is all that the pages left with the allocator
-/// once none has been shown for a few seconds: it keeps hundreds of megabytes of the pictures and texts of pages that
-/// have gone, which the next page may want again, but not an idle application. Its methods may be called from any
-/// thread.
+/// reads the resident sizes many times a second while a page draws, and sleeps while none does. A page's process may
+/// hold no more than the limit, whatever the pages before it left there; and the application may gain no more while it
+/// is shown: the engine keeps a page's blobs and databases there. A process is held by a handle, so that its number,
+/// once given to another process, is neither read nor signalled. Once a page that grew the application has gone, what
+/// the engine gave back is given back to the system too: the allocator would keep it. So is all that the pages left
+/// with the allocator once none has been shown for a few seconds: it keeps hundreds of megabytes of the pictures and
+/// texts of pages that have gone, which the next page may want again, but not an idle application. Its methods may be
+/// called from any thread.
 class MemoryGuard {
 public:
     /// How long after the last page the allocator gives back what it keeps, unless another page has come.
@@ -31,10 +31,12 @@ public:
 
     qint64 limit() const { return m_limit; }
 
-    /// Starts to watch the process that shows a page, and returns what names that watch.
+    /// Starts to watch the process that shows a page, and returns what names that watch. Throws `RenderError` when
+    /// the system gives no way to watch it.
     int watch(qint64 process);
-    /// Stops watching, and tells whether the application holds much more than when the page came: what the page made
-    /// may still lie there then, for as long as its process runs.
+    /// Stops watching, and tells whether the next page had better have a new process: when this one holds half the
+    /// limit, or the application much more than when the page came, as what the page made may lie there for as long
+    /// as its process runs.
     bool forget(int watch);
     /// Whether it ended the watched process for its memory.
     bool hasEnded(int watch) const;
@@ -44,7 +46,6 @@ private:
         qint64 process = 0;
         /// -1 when the process is the application itself, which the guard never ends.
         int handle = -1;
-        qint64 baseline = 0;
         qint64 ownBaseline = 0;
         bool ended = false;
     };

@@ -1,7 +1,6 @@
 #include "Local/Render/RenderProfile.h"
 
 #include "Local/LocalBackend.h"
-#include "Local/WebEngineSetup.h"
 
 #include <QBuffer>
 #include <QUuid>
@@ -54,7 +53,6 @@ private:
 
 RenderProfile::RenderProfile()
 {
-    webEngineStarted();
     setUrlRequestInterceptor(new Gate(*this));
     installUrlSchemeHandler(LocalBackend::baseURL.scheme().toUtf8(), new Server(*this));
     for (const auto attribute : {QWebEngineSettings::ShowScrollBars, QWebEngineSettings::LocalStorageEnabled,

@@ -1,13 +1,17 @@
 #include "Local/Render/MemoryGuard.h"
+#include "Local/Render/RenderError.h"
 #include "Local/Render/SlotPool.h"
 #include "Support/Files.h"
 #include "support/Testing.h"
+#include "support/ThisProgram.h"
 #include "support/WebProcesses.h"
 
 #include <QDir>
 #include <QProcess>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -50,23 +54,77 @@ qint64 guardSleeps()
 
 } // namespace
 
-TEST(MemoryGuard, EndsAProcessForWhatItTakesOnceWatchedAndNotForWhatItHeldBefore)
+TEST(MemoryGuard, EndsAProcessThatHoldsMoreThanTheLimitWhateverItHeldBefore)
 {
     MemoryGuard guard(32 * megabyte);
     Hog before(48);
     before.eat();
     ASSERT_TRUE(eventually([&] { return residentSize(before.processId()) > 40 * megabyte; }, 10s));
     const int held = guard.watch(before.processId());
-
+    Hog within(16);
+    const int small = guard.watch(within.processId());
+    within.eat();
     Hog after(48);
     const int taken = guard.watch(after.processId());
     after.eat();
-    EXPECT_TRUE(after.waitForFinished(10'000));
-    EXPECT_EQ(after.exitStatus(), QProcess::CrashExit);
-    EXPECT_TRUE(guard.hasEnded(taken));
 
-    EXPECT_EQ(before.state(), QProcess::Running);
-    EXPECT_FALSE(guard.hasEnded(held));
+    for (Hog* const ended : {&before, &after}) {
+        EXPECT_TRUE(ended->waitForFinished(10'000));
+        EXPECT_EQ(ended->exitStatus(), QProcess::CrashExit);
+    }
+    EXPECT_TRUE(guard.hasEnded(held));
+    EXPECT_TRUE(guard.hasEnded(taken));
+    EXPECT_EQ(within.state(), QProcess::Running);
+    EXPECT_FALSE(guard.hasEnded(small));
+}
+
+TEST(MemoryGuard, RefusesAProcessThatItCannotWatch)
+{
+    MemoryGuard guard(32 * megabyte);
+    qint64 gone = 0;
+    {
+        const Hog hog(1);
+        gone = hog.processId();
+    }
+    EXPECT_THROW(guard.watch(gone), RenderError);
+}
+
+/// Old kernels and some containers give no handles on processes.
+TEST(MemoryGuard, WatchesWhereTheSystemGivesNoProcessHandles)
+{
+    QProcessEnvironment environment;
+    environment.insert("DROVIK_TEST_WITHOUT_PROCESS_HANDLES", "1");
+    const ProgramRun run = ThisProgram("MemoryGuard.EndsAProcess*:HostilePages.APageThatFillsMemory*:"
+                                       "HostilePages.WhatAPageKeepsInTheApplication*",
+                                       environment)
+                               .finish();
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
+    EXPECT_THAT(run.output.toStdString(), testing::HasSubstr("[  PASSED  ] 3 tests"));
+}
+
+/// A web process keeps some of what the pages before held: they may not take it past the limit together.
+TEST(MemoryGuard, ThePagesOfOneProcessStayWithinTheLimitTogether)
+{
+    constexpr qint64 limit = 512 * megabyte;
+    SlotPool pool(1, {60s, limit});
+    std::atomic<qint64> mostHeld = 0;
+    const std::jthread watch([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const qint64 process : descendantsOf(QCoreApplication::applicationPid())) {
+                if (isWebContentProcess(process))
+                    mostHeld = std::max(mostHeld.load(), residentSize(process));
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    for (int page = 0; page < 10; ++page) {
+        const SlotPool::Lease slot = await(pool.acquire(false));
+        EXPECT_EQ(
+            failureOf(slot->load("<script>const kept = new Uint8Array(300 << 20).fill(7);</script>", {20, 20}, 1)),
+            std::nullopt)
+            << page;
+    }
+    EXPECT_LE(mostHeld, limit) << mostHeld / megabyte << " MB";
 }
 
 TEST(MemoryGuard, NeverEndsTheApplication)

@@ -2,7 +2,6 @@
 
 #include "Local/LocalBackend.h"
 #include "Local/LocalSchemeHandler.h"
-#include "Local/WebEngineSetup.h"
 #include "Net/APIClient.h"
 #include "State/Editor/EditorModel.h"
 #include "State/Library/AppModel.h"
@@ -37,7 +36,6 @@ void PreviewCoordinator::start()
 
 void PreviewCoordinator::serve(QObject* profile, QObject* channel)
 {
-    webEngineStarted();
     qobject_cast<QQuickWebEngineProfile*>(profile)->installUrlSchemeHandler(
         LocalBackend::baseURL.scheme().toUtf8(), new LocalSchemeHandler(services().carrier, profile));
 
