@@ -27,16 +27,11 @@ constexpr auto giveBackDelay = 500ms;
 /// The bytes that the process holds in memory now, from the `statm` file in its folder; nothing when it has ended.
 std::optional<qint64> residentSize(int folder, const char* statm)
 {
-    // No Qt here: this runs often, and the file is one short line of page counts, the second of them resident.
-    const int file = ::openat(folder, statm, O_RDONLY | O_CLOEXEC);
-    if (file < 0)
+    // The file is one short line of page counts, the second of them resident.
+    const std::optional<QByteArray> text = proc::read(folder, statm);
+    if (!text)
         return std::nullopt;
-    char text[128];
-    const ssize_t length = ::read(file, text, sizeof text - 1);
-    ::close(file);
-    if (length <= 0)
-        return std::nullopt;
-    const QList<QByteArray> counts = QByteArray(text, length).split(' ');
+    const QList<QByteArray> counts = text->split(' ');
     bool isNumber = false;
     const qint64 pages = counts.value(1).toLongLong(&isNumber);
     if (!isNumber)
@@ -104,6 +99,7 @@ int MemoryGuard::watch(qint64 process)
     int id = 0;
     {
         const std::scoped_lock lock(m_mutex);
+        watched.engineBaseline = m_engineWrites.total();
         id = ++m_lastWatch;
         m_watched.emplace(id, watched);
     }
@@ -125,7 +121,9 @@ bool MemoryGuard::forget(int watch)
         if (watched->second.handle >= 0)
             ::close(watched->second.handle);
         // Blobs and databases of a page lie in the application; the allocator keeps them once they are freed.
-        const qint64 grown = watched->second.handle >= 0 ? ownSize() - watched->second.ownBaseline : 0;
+        const qint64 grown = watched->second.handle >= 0
+            ? gainedForPages(watched->second.ownBaseline, watched->second.engineBaseline)
+            : 0;
         if (grown > m_limit / 4)
             m_giveBackAt = std::chrono::steady_clock::now() + giveBackDelay;
         hasGrown = grown > m_limit / 8 || isFull;
@@ -162,18 +160,21 @@ void MemoryGuard::patrol(const std::stop_token& stop)
         // The handles stay open while the lock is held, and the lock is held while they are read.
         const qint64 own = ownSize();
         std::optional<qint64> ownBaseline;
+        std::optional<qint64> engineBaseline;
         for (auto& [id, watched] : m_watched) {
             if (watched.ended || watched.handle < 0)
                 continue;
             // What the application held when the page came may have been given back since.
             watched.ownBaseline = std::min(watched.ownBaseline, own);
             ownBaseline = std::min(ownBaseline.value_or(watched.ownBaseline), watched.ownBaseline);
+            if (watched.engineBaseline)
+                engineBaseline = std::min(engineBaseline.value_or(*watched.engineBaseline), *watched.engineBaseline);
             if (residentSize(watched.handle).value_or(0) > m_limit)
                 end(watched);
         }
         // What the engine keeps for the pages in the application belongs to them all: the oldest has been shown
         // the longest, and what the application gained since then is theirs.
-        if (ownBaseline && own - *ownBaseline > m_limit) {
+        if (ownBaseline && own - *ownBaseline > m_limit && gainedForPages(*ownBaseline, engineBaseline) > m_limit) {
             for (auto& [id, watched] : m_watched) {
                 if (!watched.ended && watched.handle >= 0)
                     end(watched);
@@ -196,6 +197,15 @@ void MemoryGuard::giveBackIfDue(std::unique_lock<std::mutex>& lock)
     lock.unlock();
     ::malloc_trim(0);
     lock.lock();
+}
+
+qint64 MemoryGuard::gainedForPages(qint64 ownBaseline, std::optional<qint64> engineBaseline)
+{
+    const qint64 gained = ownSize() - ownBaseline;
+    const std::optional<qint64> written = m_engineWrites.total();
+    if (!written || !engineBaseline)
+        return gained;
+    return std::min(gained, *written - *engineBaseline);
 }
 
 void MemoryGuard::end(Watched& watched)

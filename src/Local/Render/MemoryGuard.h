@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Local/Render/EngineWrites.h"
+
 #include <QtGlobal>
 
 #include <chrono>
@@ -14,8 +16,9 @@
 /// A page can fill memory far faster than a main thread busy with other pages would look, so a thread of its own
 /// reads the resident sizes many times a second while a page draws, and sleeps while none does. A page's process may
 /// hold no more than the limit, whatever the pages before it left there; and the application may gain no more while it
-/// is shown: the engine keeps a page's blobs and databases there. A process is held by a handle, so that its number,
-/// once given to another process, is neither read nor signalled. Once a page that grew the application has gone, what
+/// is shown: the engine keeps a page's blobs and databases there. Of what the application gains, only what the engine
+/// wrote counts, not its own pictures and archives. A process is held by a handle, so that its number, once given to
+/// another process, is neither read nor signalled. Once a page that grew the application has gone, what
 /// the engine gave back is given back to the system too: the allocator would keep it. So is all that the pages left
 /// with the allocator once none has been shown for a few seconds: it keeps hundreds of megabytes of the pictures and
 /// texts of pages that have gone, which the next page may want again, but not an idle application. Its methods may be
@@ -47,17 +50,23 @@ private:
         /// -1 when the process is the application itself, which the guard never ends.
         int handle = -1;
         qint64 ownBaseline = 0;
+        std::optional<qint64> engineBaseline;
         bool ended = false;
     };
 
     void patrol(const std::stop_token& stop);
     void end(Watched& watched);
     void giveBackIfDue(std::unique_lock<std::mutex>& lock);
+    /// What the application gained since `ownBaseline`, of which the engine wrote what it wrote since
+    /// `engineBaseline`: the lesser of the two, as the one counts what the application gives back and the other
+    /// what the engine wrote of its own.
+    qint64 gainedForPages(qint64 ownBaseline, std::optional<qint64> engineBaseline);
 
     const qint64 m_limit;
     mutable std::mutex m_mutex;
     std::condition_variable_any m_watching;
     std::map<int, Watched> m_watched;
+    EngineWrites m_engineWrites;
     int m_lastWatch = 0;
     /// When to give back what the pages that have gone left with the allocator.
     std::optional<std::chrono::steady_clock::time_point> m_giveBackAt;

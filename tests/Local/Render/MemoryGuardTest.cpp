@@ -127,6 +127,30 @@ TEST(MemoryGuard, ThePagesOfOneProcessStayWithinTheLimitTogether)
     EXPECT_LE(mostHeld, limit) << mostHeld / megabyte << " MB";
 }
 
+/// While pages draw for an export, the application holds its own pictures and archive: they are not the pages'.
+TEST(MemoryGuard, WhatTheApplicationTakesItselfIsNotBlamedOnThePages)
+{
+    constexpr qint64 limit = 256 * megabyte;
+    SlotPool pool(1, {60s, limit});
+    const QByteArray page = "<body style='background:#0f0'>";
+    std::vector<char> own;
+    qint64 process = 0;
+    {
+        const SlotPool::Lease slot = await(pool.acquire(false));
+        await(slot->load(page, {20, 20}, 1));
+        process = slot->processId();
+        own.assign(limit + limit / 2, 1);
+        // The memory is written here, though nothing reads it.
+        asm volatile("" : : "r"(own.data()) : "memory");
+        EXPECT_FALSE(eventually([&] { return slot->isBroken(); }, 500ms));
+        EXPECT_EQ(failureOf(slot->run("return 1")), std::nullopt);
+    }
+    // Nor is the slot's web process renewed for it.
+    const SlotPool::Lease slot = await(pool.acquire(false));
+    await(slot->load(page, {20, 20}, 1));
+    EXPECT_EQ(slot->processId(), process);
+}
+
 TEST(MemoryGuard, NeverEndsTheApplication)
 {
     MemoryGuard guard(megabyte);
