@@ -156,8 +156,6 @@ void startEngine()
     qputenv(userSwitches, *value);
 }
 
-} // namespace
-
 void setUpWebEngine(int& argc, char**& argv)
 {
     quietEngineSetUp();
@@ -201,6 +199,8 @@ void setUpWebEngine(int& argc, char**& argv)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
+
+} // namespace
 
 WebEngineApplication::SetUp::SetUp(int& argc, char**& argv)
 {

@@ -202,8 +202,11 @@ void MemoryGuard::giveBackIfDue(std::unique_lock<std::mutex>& lock)
 qint64 MemoryGuard::gainedForPages(qint64 ownBaseline, std::optional<qint64> engineBaseline)
 {
     const qint64 gained = ownSize() - ownBaseline;
+    // The engine's threads are read only when the answer may matter: no less than an eighth of the limit ever does.
+    if (gained <= m_limit / 8 || !engineBaseline)
+        return gained;
     const std::optional<qint64> written = m_engineWrites.total();
-    if (!written || !engineBaseline)
+    if (!written)
         return gained;
     return std::min(gained, *written - *engineBaseline);
 }
