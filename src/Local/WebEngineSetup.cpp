@@ -89,7 +89,9 @@ public:
                 const auto rest = std::distance(argument, given.end()) - 1;
                 leaveOut(*argument, where,
                          QString("the engine would read no switch after it, the application's own included")
-                             + (rest > 0 ? QString(", and so the %1 word(s) after it go too").arg(rest) : QString()));
+                             + (rest == 1      ? QString(", and so the word after it goes too")
+                                    : rest > 1 ? QString(", and so the %1 words after it go too").arg(rest)
+                                               : QString()));
                 return;
             }
             if (const auto found = switchOf(*argument))
