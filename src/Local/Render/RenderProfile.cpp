@@ -57,9 +57,8 @@ RenderProfile::RenderProfile()
     webEngineStarted();
     setUrlRequestInterceptor(new Gate(*this));
     installUrlSchemeHandler(LocalBackend::baseURL.scheme().toUtf8(), new Server(*this));
-    for (const auto attribute : {QWebEngineSettings::ShowScrollBars, QWebEngineSettings::LocalStorageEnabled,
-                                 QWebEngineSettings::JavascriptCanOpenWindows, QWebEngineSettings::ErrorPageEnabled,
-                                 QWebEngineSettings::DnsPrefetchEnabled})
+    for (const auto attribute : {QWebEngineSettings::ShowScrollBars, QWebEngineSettings::JavascriptCanOpenWindows,
+                                 QWebEngineSettings::ErrorPageEnabled, QWebEngineSettings::DnsPrefetchEnabled})
         settings()->setAttribute(attribute, false);
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 }
@@ -76,6 +75,14 @@ QUrl RenderProfile::newAddress()
     QUrl address = LocalBackend::baseURL;
     address.setHost("render");
     address.setPath('/' + QUuid::createUuid().toString(QUuid::Id128));
+    return address;
+}
+
+QUrl RenderProfile::newPageAddress()
+{
+    QUrl address = LocalBackend::baseURL;
+    address.setHost(QUuid::createUuid().toString(QUuid::Id128));
+    address.setPath("/");
     return address;
 }
 
