@@ -14,6 +14,10 @@ namespace {
 
 constexpr double thumbnailQuality = 0.8;
 
+/// How long after the last animation that a written page started it may start another that is to be drawn settled:
+/// pages start them from a timer or an animation frame once they have loaded.
+constexpr std::chrono::milliseconds writtenPageLateStarts(250);
+
 /// A capture on its way to becoming a file. It is encoded after its slot has gone back, off the main thread.
 struct Shot {
     QImage image;
@@ -74,12 +78,13 @@ QCoro::Task<PhoneShots> shootPhoneAndHero(Slot& slot, double scale, std::optiona
 
 template <typename Work>
 std::invoke_result_t<Work, Slot&> HTMLRenderer::withPage(const QString& html, QSizeF size, double scale,
-                                                         bool background, Work work)
+                                                         bool background, Work work,
+                                                         std::chrono::milliseconds lateStarts)
 {
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): runOn keeps it until its task has ended.
     return runOn(this, [=, this, html = html.toUtf8()]() -> std::invoke_result_t<Work, Slot&> {
         const SlotPool::Lease slot = co_await pool().acquire(background);
-        co_await slot->load(html, size, scale);
+        co_await slot->load(html, size, scale, lateStarts);
         co_return co_await work(*slot);
     });
 }
@@ -106,8 +111,9 @@ QCoro::Task<QByteArray> HTMLRenderer::renderDevice(QString html, QSizeF size, do
 
 QCoro::Task<QByteArray> HTMLRenderer::renderHTML(QString html, QSizeF size, double scale, bool opaque)
 {
-    const Shot shot = co_await withPage(html, size, scale, false,
-                                        [=](Slot& slot) { return shoot(slot, QRectF({}, size), scale, opaque); });
+    const Shot shot = co_await withPage(
+        html, size, scale, false, [=](Slot& slot) { return shoot(slot, QRectF({}, size), scale, opaque); },
+        writtenPageLateStarts);
     co_return co_await inBackground([shot] { return shot.png(); });
 }
 

@@ -90,7 +90,8 @@ public:
     /// A PNG of the `#device` element over the page's own background.
     QCoro::Task<QByteArray> renderDevice(QString html, QSizeF size, double scale);
 
-    /// A PNG of the whole viewport. An opaque one has no alpha channel.
+    /// A PNG of the whole viewport of a page that an AI tool wrote, once it has settled. An opaque one has no alpha
+    /// channel.
     QCoro::Task<QByteArray> renderHTML(QString html, QSizeF size, double scale, bool opaque);
 
     /// A composite as PNG and as JPEG thumbnail, with its filters and 3D transforms flattened first.
@@ -101,9 +102,10 @@ public:
 
 private:
     /// Borrows a slot on the main thread, loads the page into it and gives it to `work`, which returns a task.
+    /// `lateStarts` as in `Slot::load`: a page of our own starts no animation late.
     template <typename Work>
     std::invoke_result_t<Work, Slot&> withPage(const QString& html, QSizeF size, double scale, bool background,
-                                               Work work);
+                                               Work work, std::chrono::milliseconds lateStarts = {});
 
     /// The canvas of a page with its effects flattened, drawn by one web view or, in bands, by several at once.
     QCoro::Task<std::pair<QImage, RenderStages>> capturePage(QByteArray html, QSizeF canvas, double scale,

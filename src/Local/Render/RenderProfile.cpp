@@ -55,9 +55,8 @@ RenderProfile::RenderProfile()
 {
     setUrlRequestInterceptor(new Gate(*this));
     installUrlSchemeHandler(LocalBackend::baseURL.scheme().toUtf8(), new Server(*this));
-    for (const auto attribute : {QWebEngineSettings::ShowScrollBars, QWebEngineSettings::LocalStorageEnabled,
-                                 QWebEngineSettings::JavascriptCanOpenWindows, QWebEngineSettings::ErrorPageEnabled,
-                                 QWebEngineSettings::DnsPrefetchEnabled})
+    for (const auto attribute : {QWebEngineSettings::ShowScrollBars, QWebEngineSettings::JavascriptCanOpenWindows,
+                                 QWebEngineSettings::ErrorPageEnabled, QWebEngineSettings::DnsPrefetchEnabled})
         settings()->setAttribute(attribute, false);
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 }
@@ -74,6 +73,14 @@ QUrl RenderProfile::newAddress()
     QUrl address = LocalBackend::baseURL;
     address.setHost("render");
     address.setPath('/' + QUuid::createUuid().toString(QUuid::Id128));
+    return address;
+}
+
+QUrl RenderProfile::newPageAddress()
+{
+    QUrl address = LocalBackend::baseURL;
+    address.setHost(QUuid::createUuid().toString(QUuid::Id128));
+    address.setPath("/");
     return address;
 }
 

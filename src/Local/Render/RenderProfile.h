@@ -6,8 +6,8 @@
 
 /// The web profile of one page of the renderer, and of the host around it. Pages may have been written by an AI tool,
 /// so they can load nothing but the documents published here and what they carry inline: no file, no network and no
-/// route of the backend. Each page has one of its own, off the record, so that it finds nothing that another page
-/// stored, and what it stores, blobs included, goes with the profile.
+/// route of the backend. It is off the record, and each page has an origin of its own, so that it finds nothing that
+/// another page stored, and what it stores, blobs included, goes with the profile.
 class RenderProfile : public QWebEngineProfile {
 public:
     RenderProfile();
@@ -17,6 +17,9 @@ public:
     QUrl publish(const QByteArray& html);
     /// An address that nothing is published at yet.
     static QUrl newAddress();
+    /// The address of a page, at a host name of its own: the page's origin, with its storage, is that page's alone,
+    /// and reaches neither the host around it nor another page.
+    static QUrl newPageAddress();
     void publish(const QUrl& address, const QByteArray& html);
     void withdraw(const QUrl& address);
 

@@ -85,8 +85,7 @@ Completion<QJsonValue> ScriptPage::call(const QString& body)
 {
     static const QString poster = resource("call.js");
     m_token = newToken();
-    return start(
-        text::fill(poster, {{"key", jsString(m_key)}, {"token", jsString(m_token)}, {"body", jsString(body)}}));
+    return start(text::fill(poster, {{"token", jsString(m_token)}, {"body", jsString(body)}}));
 }
 
 Completion<QJsonValue> ScriptPage::callHost(const QString& body)
@@ -110,7 +109,8 @@ void ScriptPage::watchHost(std::function<void()> changed)
 {
     static const QString watch = resource("watch.js");
     m_hostChanged = std::move(changed);
-    runJavaScript(text::fill(watch, {{"token", jsString(m_hostToken)}}), QWebEngineScript::ApplicationWorld);
+    runJavaScript(text::fill(watch, {{"token", jsString(m_hostToken)}, {"key", jsString(m_key)}}),
+                  QWebEngineScript::ApplicationWorld);
 }
 
 bool ScriptPage::acceptNavigationRequest(const QUrl& address, NavigationType type, bool isMainFrame)

@@ -17,10 +17,10 @@ QString jsString(const QString& text);
 /// its exception, and it stays where it was sent.
 ///
 /// The page in the frame has an origin of its own, which reaches neither its host nor any storage of another page.
-/// Our scripts reach it through an agent that runs in their own world in the frame, and takes only the messages that
-/// carry this page's key. It asks nobody anything: a dialog, a file chooser, a permission or full screen that its
-/// scripts ask for is refused at once, as there is nobody to answer, and a box of Qt's would wait for an answer in a
-/// nested event loop, inside which the page's web view could be destroyed.
+/// Our scripts reach it through an agent that runs in their own world in the frame, over a channel that the agent
+/// hands to the host with this page's key before any script of the page runs. It asks nobody anything: a dialog, a file
+/// chooser, a permission or full screen that its scripts ask for is refused at once, as there is nobody to answer, and
+/// a box of Qt's would wait for an answer in a nested event loop, inside which the page's web view could be destroyed.
 class ScriptPage : public QWebEnginePage {
 public:
     /// `page` is where the one page that this host will show is published.

@@ -11,6 +11,7 @@
 #include "Support/Json.h"
 #include "Support/Text.h"
 
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 
@@ -21,6 +22,8 @@ namespace {
 /// The engine zooms no further than five times.
 constexpr double finestScale = 5;
 constexpr int markerSide = 4;
+/// The longest that a page is waited for to settle, beyond its fonts and pictures: its frames, and its animations.
+constexpr std::chrono::milliseconds settlingTime(1500);
 
 /// Rounds up to a length that is whole pixels on screens of every usual ratio: any other would blur the view.
 int viewLength(double length)
@@ -127,7 +130,7 @@ void Slot::breakDown(const RenderError& failure)
         m_interruptWait(m_failure);
 }
 
-QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
+QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, std::chrono::milliseconds lateStarts)
 {
     if (!(scale > 0) || !bitmaps::isReasonable(size))
         throw RenderError::load("its size is out of range");
@@ -141,13 +144,18 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale)
     ++m_pagesLoaded;
     // Judged by what it takes from here on, and only while it is shown.
     m_watch = m_memory.watch(m_page->renderProcessPid());
+    // All of the page is in view while it settles, as it would be in a browser window of its size.
+    m_view->resize(m_view->size().expandedTo(viewFor(size)));
     co_await runHost(resource("frame.js",
                               {{"page", jsString(m_page->pageAddress().toString())},
                                {"width", text::fromNumber(size.width())},
                                {"height", text::fromNumber(size.height())}}));
 
     m_page->setZoomFactor(m_scale / m_view->devicePixelRatioF());
-    co_await run(resource("ready.js", {{"scale", QString::number(m_scale)}}));
+    co_await run(resource("ready.js",
+                          {{"scale", QString::number(m_scale)},
+                           {"quiet", QString::number(lateStarts.count())},
+                           {"most", QString::number(settlingTime.count())}}));
     m_stages.load = clock.lap();
 }
 
@@ -159,7 +167,7 @@ QCoro::Task<bool> Slot::loadHost()
         m_pagesLoaded = 0;
         // The engine lets go of a page's blobs once its process has ended, or whenever it collects them.
         auto profile = std::make_unique<RenderProfile>();
-        auto page = std::make_unique<ScriptPage>(*profile, RenderProfile::newAddress());
+        auto page = std::make_unique<ScriptPage>(*profile, RenderProfile::newPageAddress());
         page->setBackgroundColor(Qt::transparent);
         page->setAudioMuted(true);
         connect(page.get(), &QWebEnginePage::renderProcessTerminated, this, &Slot::processEnded);
@@ -180,13 +188,15 @@ QCoro::Task<bool> Slot::loadHost()
         // still do; a process that runs already draws the next page in half the time of a new one.
         m_profile->withdraw(m_hostAddress);
         m_profile->withdraw(m_page->pageAddress());
-        m_page->readdress(RenderProfile::newAddress());
+        m_page->readdress(RenderProfile::newPageAddress());
     }
 
     m_loaded = {};
     m_hostAddress = m_profile->publish(resource("host.html").toUtf8());
     m_page->load(m_hostAddress);
     co_await bounded(m_loaded);
+    // A page finds the hosts and moves of the pages before it in its history, as its length.
+    m_page->history()->clear();
     m_page->watchHost([this] { breakDown(RenderError::load("it changed or left the frame that shows it")); });
     co_return isNewProcess;
 }
@@ -219,7 +229,7 @@ QCoro::Task<QImage> Slot::capture(QRectF area, QImage into, int firstRow)
     if (drawn.width() != pixels.width() || firstRow < 0 || firstRow + drawn.height() > pixels.height())
         throw RenderError::snapshot();
     const double ratio = m_view->devicePixelRatioF();
-    const QSize needed(viewLength(pixels.width() / ratio), viewLength(drawn.height() / ratio + markerSide));
+    const QSize needed(viewFor(area.size()).width(), viewLength(drawn.height() / ratio + markerSide));
     // Each new size means new buffers, so the view seldom shrinks: only to draw a band, whose rows must be all that
     // it shows, or the engine would draw the rest as well.
     m_view->resize(into.isNull() ? m_view->size().expandedTo(needed) : needed);
@@ -252,6 +262,13 @@ QCoro::Task<QImage> Slot::capture(QRectF area, QImage into, int firstRow)
     image.setDevicePixelRatio(1);
     m_stages.capture += clock.lap();
     co_return image;
+}
+
+QSize Slot::viewFor(QSizeF area) const
+{
+    const double ratio = m_view->devicePixelRatioF();
+    const QSize pixels = bitmaps::pixelSize(area, area.width() * m_scale);
+    return {viewLength(pixels.width() / ratio), viewLength(pixels.height() / ratio + markerSide)};
 }
 
 QColor Slot::nextMarker()

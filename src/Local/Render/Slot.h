@@ -18,9 +18,9 @@ class ScriptPage;
 ///
 /// The page lies in a frame of its own size inside a host document, which serves that page only and is loaded while
 /// the slot waits for it. So the view need only be as large as what is captured, and has room beside it for the
-/// marker that tells a fresh picture from a stale one. The slot has a web profile and a web process of its own, which
-/// no page can store anything in: a new host drops the page that the last one showed, and a page that grew the
-/// application leaves with its profile and process, which hold what it made.
+/// marker that tells a fresh picture from a stale one. The slot has a web profile and a web process of its own, where
+/// what a page stores is its own origin's alone: a new host drops the page that the last one showed, and a page that
+/// grew the application leaves with its profile and process, which hold what it made.
 class Slot : public QObject {
 public:
     /// A load, script or capture that takes longer than `limit` fails, and breaks the slot; so does a page whose
@@ -28,8 +28,11 @@ public:
     Slot(MemoryGuard& memory, std::chrono::milliseconds limit);
     ~Slot() override;
 
-    /// Shows UTF-8 `html` in a viewport of `size`, drawn at `scale` or finer, and waits for its fonts and pictures.
-    QCoro::Task<> load(QByteArray html, QSizeF size, double scale);
+    /// Shows UTF-8 `html` in a viewport of `size`, drawn at `scale` or finer, and waits for what it shows in view, its
+    /// fonts and pictures, and its animations to settle. An animation that its scripts start up to `lateStarts` after
+    /// the last one is settled too; a page of our own, which starts none, need not be watched for any.
+    QCoro::Task<> load(QByteArray html, QSizeF size, double scale,
+                       std::chrono::milliseconds lateStarts = std::chrono::milliseconds(0));
 
     /// Runs the body of an asynchronous function whose `window` and `document` are the page's.
     QCoro::Task<QJsonValue> run(QString body);
@@ -69,6 +72,8 @@ private:
     QCoro::Task<T> bounded(Completion<T> result);
     void breakDown(const RenderError& failure);
     QColor nextMarker();
+    /// Makes the view large enough to show `area` at the scale, with the marker's room below it.
+    QSize viewFor(QSizeF area) const;
     QCoro::Task<> markerShown(QColor marker);
     /// Shows a new host document, in the slot's own profile and process, which resets the zoom. The profile and the
     /// process are new when the last page grew the application, which may still hold what it made, or when asked to

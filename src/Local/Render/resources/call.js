@@ -1,7 +1,6 @@
-// Hands a function body to the page's frame, whose agent runs it and logs its outcome.
+// Hands a function body to the agent in the page's frame, which runs it and logs its outcome.
 (() => {
-  const frame = document.querySelector("iframe")?.contentWindow;
-  if (!frame) return false;
-  frame.postMessage({ key: {{key}}, token: {{token}}, body: {{body}} }, "*");
+  if (!window.__agent) return false;
+  window.__agent.then((port) => port.postMessage({ token: {{token}}, body: {{body}} }));
   return true;
 })();
