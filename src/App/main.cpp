@@ -1,6 +1,7 @@
 #include "App/Application.h"
 #include "App/DesktopDialogs.h"
 #include "App/LaunchHandOver.h"
+#include "App/QtTranslations.h"
 #include "App/QuitSignals.h"
 #include "App/StartLog.h"
 #include "Local/LocalBackend.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(":/Design/Painting/resources/application-icon.svg"));
     // Closing the main window quits; a file dialog that closes does not.
     QApplication::setQuitOnLastWindowClosed(false);
+    const std::unique_ptr<QTranslator> qtWords = translateQtDialogs();
 
     LocalBackend::Options options;
     LaunchHandOver handOver(options.library.root);
