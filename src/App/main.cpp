@@ -13,22 +13,6 @@
 #include <QIcon>
 #include <QQuickWindow>
 
-namespace {
-
-/// The setting "cache.megabytes", within reason.
-qint64 cacheLimit(const Settings& settings)
-{
-    constexpr double megabyte = 1 << 20;
-    constexpr double least = 100;
-    constexpr double most = 1e9;
-    const std::optional<double> megabytes = settings.number("cache.megabytes");
-    if (!megabytes || !std::isfinite(*megabytes))
-        return RenderCache::defaultLimit;
-    return qint64(std::clamp(*megabytes, least, most) * megabyte);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     setUpWebEngine(argc, argv);
@@ -48,7 +32,7 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
 
     Settings settings;
-    options.cacheLimit = cacheLimit(settings);
+    options.cacheLimit = RenderCache::limitIn(settings);
     LocalBackend backend(options);
     LocalURLProtocol carrier(backend);
     DesktopDialogs dialogs;
