@@ -302,9 +302,7 @@ QString Watch::summary() const
     const State& state = *m_state;
     const std::scoped_lock guard(state.lock);
     QStringList lines;
-    lines << QString(
-                 "The bench ran at nice %1 in the ordinary policy; no thread below it may run at a higher priority.")
-                 .arg(state.niceness);
+    lines << QString("The bench ran at nice %1 in the ordinary policy.").arg(state.niceness);
     lines << state.drovik.summary("Drovik", state.niceness);
     if (state.peerSide.threads.empty())
         lines << "The peer did not run.";
