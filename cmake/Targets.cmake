@@ -6,11 +6,24 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -fpch-instantiate-templates)
 endif()
 
+# A header is taken from its precompiled form alone. The usual second option, which includes it again, names it by its
+# path in this build folder, which would keep each clone from sharing the compiler cache.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+
+# A target that makes a precompiled header for others, with the checksum of it that the compiler cache reads.
+function(drovik_make_precompiled_header target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    if(CMAKE_CXX_COMPILER_LAUNCHER)
+        set_target_properties(${target} PROPERTIES
+            CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/precompiled-sum;${CMAKE_CXX_COMPILER_LAUNCHER}")
+    endif()
+endfunction()
+
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
 add_library(drovik_precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 set_target_properties(drovik_precompiled PROPERTIES AUTOMOC OFF)
 target_link_libraries(drovik_precompiled PRIVATE Qt6::Gui QCoro6::Core)
-target_precompile_headers(drovik_precompiled PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Precompiled.h)
+drovik_make_precompiled_header(drovik_precompiled ${CMAKE_CURRENT_LIST_DIR}/Precompiled.h)
 
 function(drovik_glob result)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})

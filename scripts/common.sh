@@ -8,5 +8,7 @@ build=build
 
 # Lets ccache keep objects that were compiled with the precompiled header.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-# Paths under the checkout are hashed as relative ones, so that every clone and worktree shares one cache.
+# Paths under the checkout are hashed as relative ones, and a precompiled header by the checksum of its sources that
+# the build writes beside it, as the header names the checkout's folders: so every clone and worktree shares one cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+export CCACHE_PCH_EXTSUM=true

@@ -1,6 +1,7 @@
 #include "App/Application.h"
 #include "App/DesktopDialogs.h"
 #include "App/LaunchHandOver.h"
+#include "App/QtTranslations.h"
 #include "App/QuitSignals.h"
 #include "App/StartLog.h"
 #include "Local/LocalBackend.h"
@@ -12,22 +13,6 @@
 #include <QIcon>
 #include <QQuickWindow>
 
-namespace {
-
-/// The setting "cache.megabytes", within reason.
-qint64 cacheLimit(const Settings& settings)
-{
-    constexpr double megabyte = 1 << 20;
-    constexpr double least = 100;
-    constexpr double most = 1e9;
-    const std::optional<double> megabytes = settings.number("cache.megabytes");
-    if (!megabytes || !std::isfinite(*megabytes))
-        return RenderCache::defaultLimit;
-    return qint64(std::clamp(*megabytes, least, most) * megabyte);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     const WebEngineApplication qt(argc, argv);
@@ -38,6 +23,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(":/Design/Painting/resources/application-icon.svg"));
     // Closing the main window quits; a file dialog that closes does not.
     QApplication::setQuitOnLastWindowClosed(false);
+    const std::unique_ptr<QTranslator> qtWords = translateQtDialogs();
 
     LocalBackend::Options options;
     LaunchHandOver handOver(options.library.root);
@@ -45,7 +31,7 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
 
     Settings settings;
-    options.cacheLimit = cacheLimit(settings);
+    options.cacheLimit = RenderCache::limitIn(settings);
     LocalBackend backend(options);
     LocalURLProtocol carrier(backend);
     DesktopDialogs dialogs;

@@ -106,8 +106,10 @@ struct TransformDeleting {
 };
 using Transform = std::unique_ptr<void, TransformDeleting>;
 
-/// From the picture's inks to sRGB, as a web engine converts them: through the perceptual table, with no compensation
-/// for black, which lcms2 would otherwise add towards a profile of version 4, and paper as white as the profile says.
+/// From the picture's inks to sRGB as lcms2 converts them to a version 2 sRGB profile: through the perceptual table,
+/// with no compensation for black, which lcms2 would otherwise add towards a profile of version 4, and paper as white
+/// as the profile says. It is not the web engine's own drawing of such a file: dark tones come out darker than the
+/// engine draws them, and nearer the colours that the file was made from.
 Transform toSrgb(const Header& header)
 {
     // A web engine takes no profile that is shorter than it says: lcms2 would read what there is.

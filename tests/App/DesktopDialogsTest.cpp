@@ -1,7 +1,9 @@
 #include "App/DesktopDialogs.h"
+#include "App/QtTranslations.h"
 #include "support/Testing.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
 
@@ -42,6 +44,34 @@ TEST(DesktopDialogs, EveryButtonHasItsText)
         EXPECT_TRUE(texts.contains(confirmText)) << texts.join(" | ").toStdString();
         EXPECT_FALSE(texts.contains("")) << texts.join(" | ").toStdString();
 
+        dialog->reject();
+        EXPECT_EQ(await(std::move(answer)), std::nullopt);
+    }
+}
+
+TEST(DesktopDialogs, SpeakOneLanguageWithTheirNumbersAndDates)
+{
+    const struct {
+        QLocale locale;
+        bool hasWords;
+        QString lookIn;
+        QString cancel;
+    } cases[]{
+        {QLocale(QLocale::German, QLocale::Germany), true, "Suchen in:", "Abbrechen"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), false, "Look in:", "Cancel"},
+    };
+    for (const auto& [locale, hasWords, lookIn, cancel] : cases) {
+        const std::unique_ptr<QTranslator> words = translateQtDialogs(locale);
+        EXPECT_EQ(words != nullptr, hasWords) << locale.name().toStdString();
+
+        DesktopDialogs desktop;
+        QCoro::Task<std::optional<QString>> answer = desktop.choosePicture("Add Image", "");
+        QFileDialog* const dialog = shownDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->labelText(QFileDialog::LookIn), lookIn);
+        const auto* const buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(buttons);
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&'), cancel);
         dialog->reject();
         EXPECT_EQ(await(std::move(answer)), std::nullopt);
     }

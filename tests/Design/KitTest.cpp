@@ -1,3 +1,4 @@
+#include "Design/Tokens/Typo.h"
 #include "Support/Files.h"
 #include "support/window/Ui.h"
 
@@ -201,6 +202,50 @@ TEST_F(Kit, ATipShowsUnderThePointerAndTakesNoClick)
     ui::click("button");
     EXPECT_EQ(log(), "clicked");
     EXPECT_TRUE(eventually([] { return ui::findAll("Remove").size() == 1; }));
+}
+
+/// The messages that Qt prints about a face that cannot shape a script, while it lives.
+class ShapingWarnings {
+public:
+    ShapingWarnings() { m_previous = qInstallMessageHandler(&ShapingWarnings::note); }
+    ~ShapingWarnings() { qInstallMessageHandler(m_previous); }
+    ShapingWarnings(const ShapingWarnings&) = delete;
+    ShapingWarnings& operator=(const ShapingWarnings&) = delete;
+
+    static inline QStringList seen;
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.contains(u"OpenType support missing"))
+            seen.append(message.trimmed());
+        else
+            m_previous(type, context, message);
+    }
+
+    static inline QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(Kit, ALanguagesOwnNameIsDrawnInAFaceOfItsScriptWithoutAWordFromQt)
+{
+    ShapingWarnings::seen.clear();
+    const ShapingWarnings warnings;
+    // Languages that a store lists, in the scripts that Qt shapes, beside Latin, Cyrillic and Arabic ones.
+    show(R"(Column {
+        PopoverRow { text: "हिन्दी"; detail: "Hindi" }
+        PopoverRow { text: "मराठी" }
+        PopoverRow { text: "தமிழ்" }
+        PopoverRow { text: "বাংলা" }
+        PopoverRow { text: "Deutsch" }
+        PopoverRow { text: "Русский" }
+        PopoverRow { text: "العربية" }
+    })");
+    EXPECT_FALSE(window->grabWindow().isNull());
+    EXPECT_EQ(ShapingWarnings::seen, QStringList());
+
+    // Latin text keeps the interface's own face.
+    EXPECT_EQ(Typo::forText(Typo::body(), "Deutsch").families(), Typo::body().families());
+    EXPECT_EQ(Typo::forText(Typo::body(), "हिन्दी").families().value(1), "Inter");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/Testing.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -41,6 +42,40 @@ TEST(Install, GivesAProgramThatRunsFromAnywhereWithItsEntryIconAndLicences)
     EXPECT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
     program.kill();
     program.waitForFinished();
+}
+
+TEST(Install, UninstallingTakesBackTheProgramAndLeavesTheLibrarySettingsAndOtherProgramsAlone)
+{
+    const QTemporaryDir folder;
+    const QDir prefix(folder.filePath("prefix"));
+    const QString build = QCoreApplication::applicationDirPath() + "/..";
+    // As after `cmake --install build --prefix ~/.local`, beside the library, the settings and another program.
+    const QStringList others{"bin/other", "share/applications/other.desktop", "share/Drovik/tarnel.sqlite",
+                             "share/Drovik/output/composite-a.png", "config/Drovik/Drovik.conf"};
+    for (const QString& path : others) {
+        files::makeFolder(QFileInfo(prefix.filePath(path)).path());
+        files::write(prefix.filePath(path), "kept");
+    }
+
+    const auto installed
+        = await(processes::run("cmake", {"--install", build, "--component", "application", "--prefix", prefix.path()}));
+    ASSERT_TRUE(installed && installed->succeeded);
+    ASSERT_TRUE(prefix.exists("share/drovik/assets/preview/index.html"));
+    const auto uninstalled = await(processes::run(
+        "cmake", {"-DMANIFEST=" + build + "/install_manifest_application.txt", "-P", "cmake/Uninstall.cmake"}));
+    ASSERT_TRUE(uninstalled && uninstalled->succeeded);
+
+    QStringList left;
+    QDirIterator walk(prefix.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        left.append(prefix.relativeFilePath(walk.next()));
+    left.sort();
+    QStringList expected = others;
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_FALSE(prefix.exists("share/drovik"));
+    for (const QString& path : others)
+        EXPECT_EQ(files::read(prefix.filePath(path)), "kept") << path.toStdString();
 }
 
 } // namespace

@@ -139,4 +139,28 @@ TEST_F(RenderCacheTest, ACopyGoesWithItsPictureAndItsSet)
     EXPECT_EQ(copies(), QStringList());
 }
 
+TEST_F(RenderCacheTest, ADeletedSetsRendersGoAtOnceAndThoseOfASetNamedAfterItStay)
+{
+    QStringList rendered;
+    for (const QString set : {"t", "t-copy-1"}) {
+        storeSet(set, {{"up", "Up", "upload"}});
+        upload("/api/screen?set=" + set + "&page=up&os=ios", testPicture(Qt::green));
+        for (const QString look : {"&os=ios&theme=light", "&os=android&theme=dark&thumb=1"})
+            rendered.append(cachedName("/composite?set=" + set + "&page=up" + look));
+    }
+    const auto renders = [&] {
+        QStringList names = files::namesIn(options.library.output());
+        names.removeAll("srgb");
+        return names;
+    };
+    const QStringList before = renders();
+    const QStringList ofTheCopy = before.filter(QRegularExpression("^(composite-)?t-copy-1-"));
+    ASSERT_EQ(ofTheCopy.size() * 2, before.size());
+
+    EXPECT_EQ(send("DELETE", "/api/sets?id=t").status, 200);
+    EXPECT_EQ(renders(), ofTheCopy);
+    EXPECT_FALSE(isCached(rendered[0]));
+    EXPECT_TRUE(isCached(rendered[2]));
+}
+
 } // namespace

@@ -8,8 +8,8 @@ namespace load {
 /// The load averages over 1, 5 and 15 minutes and the number of cores, as a line of the report.
 QString summary();
 
-/// A warning when the load that the run saw at its start or end leaves too few cores for its figures to be trusted;
-/// empty otherwise.
+/// A warning when the highest load that the run saw, at its ends or in between, leaves too few cores for its figures
+/// to be trusted; empty otherwise.
 QString doubt(double mostSeen);
 
 /// The load average over the last minute; -1 when the system does not say.

@@ -1,5 +1,6 @@
 #include "Peer.h"
 
+#include "Priorities.h"
 #include "Support/Async.h"
 #include "Support/Json.h"
 
@@ -64,6 +65,8 @@ QCoro::Task<Peer*> Peer::shared()
                 ->reject(std::make_exception_ptr(quitting(self->m_errors, code)));
     });
     process.start(node, {DROVIK_BENCH_PEER, browser});
+    if (priorities::Watch* const watch = priorities::current(); watch && process.processId() > 0)
+        watch->setPeer(pid_t(process.processId()));
     try {
         const QJsonObject ready = co_await withTimeout(started->nextAnswer(), 60s, "The peer's browser did not start.");
         if (ready.contains("error"))

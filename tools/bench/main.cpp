@@ -7,6 +7,7 @@
 #include "Load.h"
 #include "Measurements.h"
 #include "Peer.h"
+#include "Priorities.h"
 #include "Report.h"
 #include "Support/Async.h"
 
@@ -58,8 +59,14 @@ QCoro::Task<> run(QStringList names)
             co_await measurement.run(report);
         Peer::stop();
         sayHowBusy("At the end", mostSeen);
-        if (const QString doubt = load::doubt(mostSeen); !doubt.isEmpty())
+        const priorities::Watch& watch = *priorities::current();
+        std::cout << watch.summary().toStdString() << std::endl;
+        if (const QString doubt = load::doubt(std::max(mostSeen, watch.mostLoad())); !doubt.isEmpty())
             std::cout << doubt.toStdString() << std::endl;
+        if (watch.unequal())
+            std::cout << "A thread ran at a higher priority than the bench: the two sides were not loaded alike, and "
+                         "the figures are doubtful."
+                      << std::endl;
         QCoreApplication::exit(report.passed() ? 0 : 1);
     } catch (const std::exception& error) {
         Peer::stop();
@@ -72,10 +79,15 @@ QCoro::Task<> run(QStringList names)
 
 int main(int argc, char** argv)
 {
+    // Before any thread starts, so that each one, and each process of Drovik's engine and the peer, starts without it.
+    const QString unheld = priorities::holdDown();
     QStringList arguments;
     for (int index = 1; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));
     const WebEngineApplication application = headlessApplication(argc, argv);
+    if (!unheld.isEmpty())
+        std::cout << "Priorities: " << unheld.toStdString() << std::endl;
+    const priorities::Watch watch;
 
     QTimer::singleShot(0, [arguments] { run(arguments); });
     return QApplication::exec();

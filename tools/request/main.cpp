@@ -1,10 +1,5 @@
 // drovik-request: sends requests to the backend, one JSON object per line of standard input, and prints one line
-// per reply.
-//
-//   in:  {"method":"POST","url":"/api/screen?set=s&page=a","contentType":"image/png","bodyFile":"a.png"}
-//   out: {"status":200,"mime":"application/json","headers":{…},"ms":12.3,"body":"{\"ok\":true}"}
-//
-// Only "url" is required. "body" sends a text; "saveTo" writes the reply's body to a file instead of printing it.
+// per reply. `drovik-request --help` says how.
 
 #include "../HeadlessApplication.h"
 #include "Local/LocalBackend.h"
@@ -12,12 +7,36 @@
 #include "Support/Async.h"
 #include "Support/Files.h"
 #include "Support/JsonDecoding.h"
+#include "Support/Settings.h"
 
 #include <QElapsedTimer>
 
 #include <iostream>
 
 namespace {
+
+constexpr char help[] = R"(Usage: drovik-request [--help]
+
+Sends requests to Drovik's backend, on the library that the application uses, and prints one line for each reply.
+Each line of standard input is one request, a JSON object:
+
+  {"method": "POST", "url": "/api/screen?set=s&page=a", "contentType": "image/png", "bodyFile": "a.png"}
+
+  url          the address, from "/" (required)
+  method       GET unless given
+  body         a text to send
+  bodyFile     a file whose bytes to send, in place of "body"
+  contentType  the body's type
+  saveTo       a file to write the reply's body to, in place of printing it
+
+Each line of standard output answers one request:
+
+  {"status": 200, "mime": "application/json", "headers": {...}, "ms": 12.3, "body": "{\"ok\":true}"}
+
+or {"error": "..."} when the request could not be sent. Blank lines are skipped; the program ends with its input.
+The render cache keeps to the size that "cache.megabytes" in the settings file gives, as the application's does.
+While the application has the library open, drovik-request refuses it and exits with status 1.
+)";
 
 std::optional<QByteArray> readLine()
 {
@@ -90,9 +109,21 @@ QCoro::Task<> serve(Carrier& carrier)
 
 int main(int argc, char** argv)
 {
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument(argv[index]);
+        if (argument == "--help" || argument == "-h") {
+            std::cout << help;
+            return EXIT_SUCCESS;
+        }
+        std::cerr << "drovik-request takes no argument but --help, and reads its requests from standard input.\n";
+        return 2;
+    }
     const WebEngineApplication application = headlessApplication(argc, argv);
 
-    LocalBackend backend({});
+    LocalBackend::Options options;
+    const Settings settings;
+    options.cacheLimit = RenderCache::limitIn(settings);
+    LocalBackend backend(options);
     LocalURLProtocol carrier(backend);
     serve(carrier);
     return QApplication::exec();

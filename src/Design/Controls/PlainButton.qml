@@ -67,7 +67,7 @@ T.Button {
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: control.text
-                font: control.font
+                font: Typo.forText(control.font, text)
                 color: control.foreground
                 Accessible.ignored: true
             }

@@ -51,7 +51,8 @@ T.MenuItem {
         Label {
             Layout.leftMargin: 20
             visible: text !== ""
-            text: keys.nativeText
+            // As the menus are written: Qt's German words for dialogs would make it "Strg+N".
+            text: keys.portableText
             font: Typo.font(12)
             color: item.isLit || !item.enabled ? item.foreground : Colors.tertiary
         }

@@ -50,6 +50,7 @@ PlainButton {
             Label {
                 Layout.fillWidth: true
                 text: row.text
+                font: Typo.forText(Typo.body, text)
                 color: row.isLit ? Colors.accentText : Colors.primary
                 horizontalAlignment: Text.AlignLeft
                 Accessible.ignored: true

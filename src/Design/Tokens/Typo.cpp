@@ -1,6 +1,10 @@
 #include "Design/Tokens/Typo.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
+
+#include <optional>
 
 namespace {
 
@@ -8,6 +12,33 @@ QFont inFamily(const QString& family, QFont font)
 {
     font.setFamilies({family, "Inter"});
     return font;
+}
+
+// The scripts from Syriac to Sinhala stand in the same order among Qt's writing systems.
+static_assert(QFontDatabase::Sinhala - QFontDatabase::Syriac == QChar::Script_Sinhala - QChar::Script_Syriac);
+
+/// The scripts whose letters a face draws only through its shaping tables, as Qt counts them.
+std::optional<QFontDatabase::WritingSystem> shapedSystem(QChar::Script script)
+{
+    if (script >= QChar::Script_Syriac && script <= QChar::Script_Sinhala)
+        return QFontDatabase::WritingSystem(QFontDatabase::Syriac + (script - QChar::Script_Syriac));
+    if (script == QChar::Script_Khmer)
+        return QFontDatabase::Khmer;
+    if (script == QChar::Script_Nko)
+        return QFontDatabase::Nko;
+    return std::nullopt;
+}
+
+/// A face of the system for the writing system, a Noto Sans one where there is one; empty if there is none.
+QString faceFor(QFontDatabase::WritingSystem system)
+{
+    static QHash<int, QString> known;
+    if (const auto found = known.constFind(system); found != known.cend())
+        return *found;
+    const QStringList families = QFontDatabase::families(system);
+    const auto noto = std::ranges::find_if(
+        families, [](const QString& family) { return family.startsWith(u"Noto Sans ") && !family.contains(u" UI"); });
+    return known[system] = noto != families.end() ? *noto : families.value(0);
 }
 
 } // namespace
@@ -21,6 +52,21 @@ QFont Typo::font(int size, int weight)
     font.setWeight(QFont::Weight(weight));
     font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+QFont Typo::forText(QFont font, const QString& text)
+{
+    for (const char32_t point : text.toUcs4()) {
+        const std::optional<QFontDatabase::WritingSystem> system = shapedSystem(QChar::script(point));
+        if (!system)
+            continue;
+        const QStringList families = font.families();
+        const QString face = faceFor(*system);
+        if (!QFontDatabase::writingSystems(families.value(0)).contains(*system) && !face.isEmpty())
+            font.setFamilies(QStringList{face} + families);
+        return font;
+    }
     return font;
 }
 

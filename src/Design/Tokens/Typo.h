@@ -22,6 +22,10 @@ class Typo : public QObject {
 public:
     /// The interface's face, for a size that no style has.
     Q_INVOKABLE static QFont font(int size, int weight = QFont::Normal);
+    /// `font`, or for a text in a script that must be shaped and that its faces lack, such as a language's own name
+    /// in Devanagari, `font` with a face of that script first. Qt tries each face that a font names for each script,
+    /// and prints a warning for each that cannot shape it before it falls back to one that can.
+    Q_INVOKABLE static QFont forText(QFont font, const QString& text);
 
     static QFont display();
     static QFont title() { return font(15, QFont::DemiBold); }

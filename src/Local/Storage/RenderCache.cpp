@@ -4,12 +4,14 @@
 #include "Local/Storage/LocalLibrary.h"
 #include "Support/Error.h"
 #include "Support/Files.h"
+#include "Support/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include <fcntl.h>
@@ -77,6 +79,15 @@ qint64 totalOf(const QList<Held>& held)
 }
 
 /// Removes the files used least recently until the rest take at most `target` bytes, and gives what they take.
+/// Renders and captures are named after their set first. The core script writes a set's id as it stands, unless it
+/// holds control characters, slashes or letters beyond ASCII, which the ids that the library makes never do.
+bool isOfSet(const QString& name, const QString& set)
+{
+    const QString prefix = set + u'-';
+    return name.startsWith(prefix)
+        || (name.startsWith(u"composite-") && QStringView(name).sliced(10).startsWith(prefix));
+}
+
 qint64 sweep(QList<Held> held, qint64 target)
 {
     std::ranges::sort(held, {}, &Held::usedMs);
@@ -105,6 +116,17 @@ RenderCache::RenderCache(const LocalLibrary& library, qint64 limit)
     , m_accounts(std::make_shared<Accounts>())
 {
     m_accounts->limit = limit;
+}
+
+qint64 RenderCache::limitIn(const Settings& settings)
+{
+    constexpr double megabyte = 1 << 20;
+    constexpr double least = 100;
+    constexpr double most = 1e9;
+    const std::optional<double> megabytes = settings.number("cache.megabytes");
+    if (!megabytes || !std::isfinite(*megabytes))
+        return defaultLimit;
+    return qint64(std::clamp(*megabytes, least, most) * megabyte);
 }
 
 bool RenderCache::contains(const QString& name) const
@@ -169,19 +191,31 @@ void RenderCache::remove(const QString& name) const
 
 int RenderCache::clear(const QString& set, const QString& os, const QString& theme) const
 {
-    const QString capturePrefix = set + u'-';
-    const QString compositePrefix = "composite-" + capturePrefix;
     const QString look = QString("-%1-%2-").arg(os, theme);
-
     int removed = 0;
     for (const QString& name : files::namesIn(m_folder)) {
-        const bool isOfSet = name.startsWith(capturePrefix) || name.startsWith(compositePrefix);
-        if (isOfSet && name.contains(look) && QFile::remove(path(name)))
+        if (isOfSet(name, set) && name.contains(look) && QFile::remove(path(name)))
             ++removed;
     }
     const std::scoped_lock lock(m_accounts->lock);
     m_accounts->bytes.reset();
     return removed;
+}
+
+void RenderCache::removeSet(const QString& set, const QStringList& otherSets) const
+{
+    if (set.isEmpty())
+        return;
+    // The renders of "default-copy-1" begin with "default-" too.
+    QStringList closer = otherSets;
+    closer.removeIf([&](const QString& other) { return !other.startsWith(set + u'-'); });
+    for (const QString& name : files::namesIn(m_folder)) {
+        const auto isCloser = [&](const QString& other) { return isOfSet(name, other); };
+        if (isOfSet(name, set) && std::ranges::none_of(closer, isCloser))
+            QFile::remove(path(name));
+    }
+    const std::scoped_lock lock(m_accounts->lock);
+    m_accounts->bytes.reset();
 }
 
 qint64 RenderCache::size() const

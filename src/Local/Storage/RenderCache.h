@@ -7,6 +7,7 @@
 #include <optional>
 
 struct LocalLibrary;
+class Settings;
 
 /// The one owner of the folder `output/`: renders, captures and the sRGB copies that pages draw. Each file is named
 /// after everything it shows, so a file that exists is current. It is a cache that the user may delete at any moment,
@@ -19,6 +20,9 @@ public:
     static constexpr qint64 defaultLimit = qint64(2) << 30;
 
     explicit RenderCache(const LocalLibrary& library, qint64 limit = defaultLimit);
+
+    /// The bound that the user's setting "cache.megabytes" gives, within reason; the default without one.
+    static qint64 limitIn(const Settings& settings);
 
     /// The name of an sRGB copy.
     static QString copyName(const QString& file) { return "srgb/" + file; }
@@ -34,6 +38,9 @@ public:
 
     /// Removes a set's renders and captures for one platform and appearance, and says how many went.
     int clear(const QString& set, const QString& os, const QString& theme) const;
+    /// Removes all of a deleted set's renders and captures. Those whose names also fit one of `otherSets`, whose id
+    /// begins with the set's, are that set's and stay.
+    void removeSet(const QString& set, const QStringList& otherSets) const;
 
     /// The bytes that the cache holds now. Reads the folder.
     qint64 size() const;

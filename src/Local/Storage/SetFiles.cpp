@@ -1,6 +1,7 @@
 #include "Local/Storage/SetFiles.h"
 
 #include "Local/Storage/DrawnPictures.h"
+#include "Local/Storage/RenderCache.h"
 #include "Support/Error.h"
 #include "Support/Files.h"
 
@@ -48,6 +49,11 @@ void removeSetFiles(const LocalLibrary& library, const RenderCache& cache, const
             QFile::remove(file.filePath());
         }
     }
+
+    QStringList others;
+    for (const SetRow& other : otherSets)
+        others.append(other.id);
+    cache.removeSet(set, others);
 
     const QString layers = library.layerDir(set);
     const auto sharesLayers = [&](const SetRow& other) { return library.layerDir(other.id) == layers; };

@@ -6,7 +6,8 @@
 
 class RenderCache;
 
-// A set's pictures as a whole: backgrounds, overlays and screens, whose names begin with its id, and its layer folder.
+// A set's pictures as a whole: backgrounds, overlays and screens, whose names begin with its id, and its layer folder;
+// and its renders in the cache.
 
 /// Removes what can be removed, with the copies that pages drew of it, and spares whatever may belong to one of
 /// `otherSets`.

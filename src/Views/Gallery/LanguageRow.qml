@@ -44,7 +44,7 @@ Item {
 
         Label {
             text: view.language.nativeName
-            font: Typo.title
+            font: Typo.forText(Typo.title, text)
         }
 
         Label {

@@ -2,18 +2,20 @@
 
 #include "Support/Settings.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
 
-QRect WindowPlace::fitted(QRect saved, QRect area, QSize minimum)
+QRect WindowPlace::fitted(QRect saved, QRect area, QSize minimum, QMargins frame)
 {
-    const QSize size = saved.size().boundedTo(area.size()).expandedTo(minimum);
+    const QSize margins(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize size = saved.size().boundedTo(area.size() - margins).expandedTo(minimum);
     const auto within = [](int start, int length, int areaStart, int areaLength) {
         return std::max(areaStart, std::min(start, areaStart + areaLength - length));
     };
-    return {within(saved.x(), size.width(), area.x(), area.width()),
-            within(saved.y(), size.height(), area.y(), area.height()), size.width(), size.height()};
+    return {within(saved.x(), size.width() + margins.width(), area.x(), area.width()),
+            within(saved.y(), size.height() + margins.height(), area.y(), area.height()), size.width(), size.height()};
 }
 
 void WindowPlace::start()
@@ -31,6 +33,30 @@ void WindowPlace::start()
         if (!visible)
             remember();
     });
+    m_window->installEventFilter(this);
+}
+
+bool WindowPlace::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Expose && !m_frameFitted && m_window->isExposed()) {
+        m_frameFitted = true;
+        fitFrame();
+    }
+    return ViewState::eventFilter(watched, event);
+}
+
+void WindowPlace::fitFrame()
+{
+    QScreen* const screen = m_window->screen();
+    if (!screen || m_window->windowStates() != Qt::WindowNoState)
+        return;
+    const QRect area = screen->availableGeometry();
+    if (area.contains(m_window->frameGeometry()))
+        return;
+    const QRect place = fitted(QRect(m_window->framePosition(), m_window->size()), area, m_window->minimumSize(),
+                               m_window->frameMargins());
+    m_window->resize(place.size());
+    m_window->setFramePosition(place.topLeft());
 }
 
 void WindowPlace::restore()
@@ -51,7 +77,7 @@ void WindowPlace::restore()
     if (!screen)
         return;
 
-    const QRect place = fitted(saved, screen->availableGeometry(), m_window->minimumSize());
+    const QRect place = fitted(saved, screen->availableGeometry(), m_window->minimumSize(), m_window->frameMargins());
     m_window->setScreen(screen);
     m_window->resize(place.size());
     m_window->setFramePosition(place.topLeft());

@@ -27,6 +27,7 @@ PlainButton {
         Label {
             Layout.fillWidth: true
             text: row.text
+            font: Typo.forText(Typo.body, text)
             horizontalAlignment: Text.AlignLeft
         }
         Label { text: row.modelData.code.toUpperCase(); font: Typo.numeric; color: Colors.tertiary }
