@@ -16,6 +16,8 @@ namespace {
 
 /// A slow library gets the time to store them; one that does not answer does not keep the user waiting for long.
 constexpr auto patience = 5s;
+/// How often edits that the library refused are offered again while the user is asked about them.
+constexpr auto retryPause = 1s;
 
 /// The start of a request, enough to know it by.
 QString quotedRequest(const QString& request)
@@ -195,8 +197,14 @@ QCoro::Task<> QuitState::store()
         co_return;
     }
     go(Step::askingAboutEdits);
-    // A save still on its way may land while the user is asked.
-    if (editor().hasUnsentChanges() && !m_wasRefused) {
+    // While the user is asked, the library may take them after all: a save still on its way may land, and a refused
+    // one is tried again, as a full disk may have room again. Once they are stored the question goes by itself.
+    const int round = ++m_askings;
+    while (round == m_askings && m_step == Step::askingAboutEdits && editor().hasUnsentChanges()) {
+        if (m_wasRefused)
+            co_await whileAlive(this, delay(retryPause));
+        if (round != m_askings || m_step != Step::askingAboutEdits)
+            break;
         co_await whileAlive(this, attempt(editor().flushSaves()));
         m_wasRefused = editor().hasUnsentChanges();
         reconsider();

@@ -63,6 +63,8 @@ private:
     bool m_wasRefused = false;
     /// Counts the edits, so that a save that lands can tell whether it took the last of them.
     int m_edits = 0;
+    /// Counts the questions about edits, each of which tries to store them for as long as it is asked.
+    int m_askings = 0;
     /// A signal or the session's end does not wait for an answer.
     bool m_mayAsk = true;
 };
