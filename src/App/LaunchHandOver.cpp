@@ -7,16 +7,23 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int patienceInMilliseconds = 5000;
-/// A process that quits sends the last edits for a few seconds before it lets go of the library.
-constexpr int quittingPatienceInMilliseconds = 60'000;
+/// A process that is merely busy answers within this time.
+constexpr int busyPatienceInMilliseconds = 60'000;
+/// How often a launch that has no answer yet looks whether the process quits.
+constexpr int quittingCheckInMilliseconds = 250;
 const QByteArray showWindow = "show\n";
 const QByteArray shown = "shown\n";
 const QByteArray quitting = "quitting\n";
@@ -59,13 +66,26 @@ QString addressOf(const QString& libraryRoot)
     return path;
 }
 
-/// Only launches of this user count.
-bool isOurs(const QLocalSocket& socket)
+/// The process at the other end.
+std::optional<ucred> peerOf(const QLocalSocket& socket)
 {
     ucred peer{};
     socklen_t size = sizeof peer;
-    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
-        && peer.uid == ::geteuid();
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return std::nullopt;
+    return peer;
+}
+
+/// Only launches of this user count.
+bool isOurs(const QLocalSocket& socket)
+{
+    const std::optional<ucred> peer = peerOf(socket);
+    return peer && peer->uid == ::geteuid();
+}
+
+QByteArray quittingMarkOf(const QString& address)
+{
+    return QFile::encodeName(address + ".quitting");
 }
 
 } // namespace
@@ -97,10 +117,21 @@ LaunchHandOver::LaunchHandOver(const QString& libraryRoot)
             // Someone else holds the name. This launch goes on alone: the library's lock still keeps two processes
             // apart.
             return;
+        case Answer::quitting:
+            // Its window shows why the library does not open yet; it becomes the listener once the other has ended.
+            return;
         case Answer::none:
             if (becomeListener())
                 return;
         }
+    }
+}
+
+LaunchHandOver::~LaunchHandOver()
+{
+    for (const int handle : {m_quittingMark, m_earlierHandle}) {
+        if (handle >= 0)
+            ::close(handle);
     }
 }
 
@@ -111,12 +142,28 @@ void LaunchHandOver::showOnLaunch(QWindow& window, std::function<void()> shown)
     answerWaiting();
 }
 
+void LaunchHandOver::endEarlier()
+{
+    if (m_earlierHandle >= 0)
+        ::syscall(SYS_pidfd_send_signal, m_earlierHandle, SIGKILL, nullptr, 0);
+    else if (m_earlierProcess > 0)
+        ::kill(pid_t(m_earlierProcess), SIGKILL);
+}
+
 void LaunchHandOver::setQuitting(bool isQuitting)
 {
     m_isQuitting = isQuitting;
     if (!isQuitting) {
+        if (m_quittingMark >= 0)
+            ::close(std::exchange(m_quittingMark, -1));
         answerWaiting();
         return;
+    }
+    // Marked until the process has ended: what it does on its way out may leave no time to answer.
+    if (!m_isAbstract && m_quittingMark < 0) {
+        m_quittingMark = ::open(quittingMarkOf(m_address).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_quittingMark >= 0 && ::flock(m_quittingMark, LOCK_EX | LOCK_NB) != 0)
+            ::close(std::exchange(m_quittingMark, -1));
     }
     for (QLocalSocket* const launch : std::as_const(m_waiting)) {
         if (launch)
@@ -126,29 +173,83 @@ void LaunchHandOver::setQuitting(bool isQuitting)
 
 LaunchHandOver::Answer LaunchHandOver::askRunningProcess()
 {
-    QLocalSocket socket;
+    auto socket = std::make_unique<QLocalSocket>();
     if (m_isAbstract)
-        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer(m_address);
+        socket->setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    socket->connectToServer(m_address);
     // A peer that does not take the call at once is no launch of ours.
-    if (!socket.waitForConnected(m_isAbstract ? 0 : patienceInMilliseconds))
-        return m_isAbstract && socket.error() == QLocalSocket::SocketTimeoutError ? Answer::stranger : Answer::none;
-    if (!isOurs(socket))
+    if (!socket->waitForConnected(m_isAbstract ? 0 : patienceInMilliseconds))
+        return m_isAbstract && socket->error() == QLocalSocket::SocketTimeoutError ? Answer::stranger : Answer::none;
+    if (!isOurs(*socket))
         return Answer::stranger;
-    socket.write(showWindow);
-    socket.waitForBytesWritten(patienceInMilliseconds);
-    // A process that quits tells so, and the connection ends with it; one that is merely busy answers later.
-    const QDeadlineTimer deadline(quittingPatienceInMilliseconds);
+    socket->write(showWindow);
+    socket->waitForBytesWritten(patienceInMilliseconds);
+    // A process that quits tells so, or holds its mark where it no longer answers; one that is merely busy answers
+    // later.
+    const QDeadlineTimer deadline(busyPatienceInMilliseconds);
     while (!deadline.hasExpired()) {
-        while (socket.canReadLine()) {
-            if (socket.readLine() == shown)
+        while (socket->canReadLine()) {
+            const QByteArray line = socket->readLine();
+            if (line == shown)
                 return Answer::shown;
+            if (line == quitting) {
+                followEarlier(std::move(socket));
+                return Answer::quitting;
+            }
         }
-        if (socket.state() != QLocalSocket::ConnectedState
-            || !socket.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1))))
+        if (socket->state() != QLocalSocket::ConnectedState)
             break;
+        const auto wait = std::clamp<qint64>(deadline.remainingTime(), 1, quittingCheckInMilliseconds);
+        if (!socket->waitForReadyRead(int(wait)) && socket->state() == QLocalSocket::ConnectedState
+            && isMarkedQuitting()) {
+            followEarlier(std::move(socket));
+            return Answer::quitting;
+        }
     }
     return Answer::none;
+}
+
+void LaunchHandOver::followEarlier(std::unique_ptr<QLocalSocket> socket)
+{
+    if (const std::optional<ucred> peer = peerOf(*socket))
+        m_earlierProcess = peer->pid;
+    // By a handle, as its number may be another process's once it has ended.
+    if (m_earlierProcess > 0)
+        m_earlierHandle = int(::syscall(SYS_pidfd_open, pid_t(m_earlierProcess), 0));
+    if (m_earlierHandle >= 0) {
+        m_earlierEnd = std::make_unique<QSocketNotifier>(m_earlierHandle, QSocketNotifier::Read);
+        connect(m_earlierEnd.get(), &QSocketNotifier::activated, this, &LaunchHandOver::noteEarlierEnded);
+    }
+    // Its end closes the connection too.
+    connect(socket.get(), &QLocalSocket::disconnected, this, &LaunchHandOver::noteEarlierEnded);
+    m_earlier = std::move(socket);
+}
+
+void LaunchHandOver::noteEarlierEnded()
+{
+    if (!m_earlier)
+        return;
+    m_earlierEnd.reset();
+    if (m_earlierHandle >= 0)
+        ::close(std::exchange(m_earlierHandle, -1));
+    m_earlier.release()->deleteLater();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (becomeListener())
+            break;
+    }
+    emit earlierEnded();
+}
+
+bool LaunchHandOver::isMarkedQuitting() const
+{
+    if (m_isAbstract)
+        return false;
+    const int mark = ::open(quittingMarkOf(m_address).constData(), O_RDONLY | O_CLOEXEC);
+    if (mark < 0)
+        return false;
+    const bool isHeld = ::flock(mark, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(mark);
+    return isHeld;
 }
 
 bool LaunchHandOver::becomeListener()

@@ -37,15 +37,23 @@ QuitSignals::QuitSignals()
     struct sigaction action{};
     action.sa_handler = note;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (const int signal : handled)
-        ::sigaction(signal, &action, nullptr);
+    // The handler stays for every later signal: reset to the default, a second hang-up would end the process while
+    // it stores the first one's edits.
+    action.sa_flags = SA_RESTART;
+    for (const int signal : handled) {
+        struct sigaction previous{};
+        ::sigaction(signal, nullptr, &previous);
+        if (previous.sa_handler == SIG_IGN)
+            continue;
+        if (::sigaction(signal, &action, nullptr) == 0)
+            m_previous.emplace_back(signal, previous);
+    }
 }
 
 QuitSignals::~QuitSignals()
 {
-    for (const int signal : handled)
-        ::signal(signal, SIG_DFL);
+    for (const auto& [signal, previous] : m_previous)
+        ::sigaction(signal, &previous, nullptr);
     m_notifier.setEnabled(false);
     for (int& end : pair)
         ::close(std::exchange(end, -1));

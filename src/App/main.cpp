@@ -30,21 +30,29 @@ int main(int argc, char** argv)
     if (handOver.handedOver())
         return EXIT_SUCCESS;
 
+    // Before everything that it keeps, so that a signal to end, at any moment until the process has ended, is told
+    // to the application or dropped once it quits, and never ends the process halfway.
+    const QuitSignals quitSignals;
     Settings settings;
     options.cacheLimit = RenderCache::limitIn(settings);
     LocalBackend backend(options);
     LocalURLProtocol carrier(backend);
     DesktopDialogs dialogs;
     Application application({backend, carrier, settings, dialogs});
+    // The window comes at once, and says why the library opens only once the earlier process has ended.
+    AppModel& app = application.services().app;
+    if (handOver.isEarlierQuitting()) {
+        app.waitForEarlier([&] { handOver.endEarlier(); });
+        QObject::connect(&handOver, &LaunchHandOver::earlierEnded, &app, &AppModel::earlierEnded);
+    }
     QQuickWindow* const window = application.openWindow();
     if (!window)
         return EXIT_FAILURE;
-    logWhenUsable(*window, application.services().app);
+    logWhenUsable(*window, app);
     // A launch while the user is asked whether to quit means that they want the window after all.
     handOver.showOnLaunch(*window, [&] { application.quitting().setAsks(false); });
     QObject::connect(&application.quitting(), &QuitState::isLeavingChanged, &handOver, &LaunchHandOver::setQuitting);
     // A logout, `kill` or a closed terminal quits as Quit does, asking nothing.
-    const QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::received, &application.quitting(), &QuitState::quitWithoutAsking);
 
     const int status = QApplication::exec();

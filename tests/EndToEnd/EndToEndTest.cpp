@@ -4,6 +4,7 @@
 #include "support/Unzip.h"
 #include "support/desktop/RunningProgram.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <csignal>
@@ -17,6 +18,25 @@ const QString highlight = "FF00FF";
 const RunningProgram::Path titleField{"designPanel", "words"};
 const RunningProgram::Path highlightButton{"designPanel", "Type", "Highlight", "colour"};
 
+/// Another writer holds the library for a while, so that storing the last edits takes that long.
+class HeldLibrary {
+public:
+    HeldLibrary(const QString& database, std::chrono::milliseconds time)
+        : m_other(database, SqliteConnection::Access::readWrite)
+    {
+        m_other.exec("BEGIN IMMEDIATE");
+        m_release.setSingleShot(true);
+        m_release.callOnTimeout([this] { m_other.exec("COMMIT"); });
+        m_release.start(time);
+    }
+
+    bool isReleased() const { return !m_other.isInTransaction(); }
+
+private:
+    SqliteConnection m_other;
+    QTimer m_release;
+};
+
 qsizetype pixelsOf(const QColor& color, const QImage& picture)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
@@ -27,7 +47,7 @@ qsizetype pixelsOf(const QColor& color, const QImage& picture)
 /// The program as it ships, in the hands of a new user.
 class EndToEnd : public testing::Test {
 protected:
-    void start() { drovik.emplace(desktop); }
+    void start(RunningProgram::Launch launch = RunningProgram::Launch::direct) { drovik.emplace(desktop, launch); }
 
     void addApp()
     {
@@ -202,20 +222,114 @@ TEST_F(EndToEnd, ALaunchWhileTheFirstQuitsWaitsForItAndOpensTheLibrary)
     makePageAndOpenItsTitle();
     drovik->fill(titleField, "Stored on the way out");
     // Another writer holds the library, so that quitting waits for its save; the launch comes meanwhile.
-    SqliteConnection other(database, SqliteConnection::Access::readWrite);
-    other.exec("BEGIN IMMEDIATE");
-    QTimer release;
-    release.setSingleShot(true);
-    release.callOnTimeout([&] { other.exec("COMMIT"); });
+    std::optional<HeldLibrary> held(std::in_place, database, std::chrono::milliseconds(1500));
     desktop.send({"key", "ctrl+q"});
-    release.start(1500);
     std::optional<RunningProgram> second(std::in_place, desktop);
     drovik->expectEnd();
-    EXPECT_FALSE(other.isInTransaction());
+    EXPECT_TRUE(held->isReleased());
+    held.reset();
 
     openTitlePanelOf(*second);
     EXPECT_EQ(second->text(titleField), "Stored on the way out");
     second->quitWith("ctrl+q");
+}
+
+TEST_F(EndToEnd, ALaunchWhileTheFirstIsStuckQuittingSaysSoAtOnceAndCanEndIt)
+{
+    start();
+    makePageAndOpenItsTitle();
+    drovik->quitWith("ctrl+q");
+
+    const QString waiting = "The Drovik you quit is still storing your changes";
+    const std::pair<const char*, bool> endings[] = {{"waited for", false}, {"ended", true}};
+    for (const auto& [name, isEnded] : endings) {
+        SCOPED_TRACE(name);
+        start();
+        openTitlePanel();
+        const QString typed = QString("Typed before it was ") + name;
+        drovik->fill(titleField, typed);
+        // So that it is still storing when it is stopped.
+        const HeldLibrary held(database, std::chrono::seconds(1));
+        drovik->press("ctrl+q");
+        // Stuck on its way out, with no time to answer anyone.
+        drovik->sendSignal(SIGSTOP);
+
+        QElapsedTimer launched;
+        launched.start();
+        std::optional<RunningProgram> second(std::in_place, desktop);
+        second->see({waiting});
+        std::cerr << "Said that the first still stores " << launched.elapsed() << " ms after the launch\n";
+        if (isEnded) {
+            second->click({"End It"});
+            drovik->expectKilled();
+        } else {
+            drovik->sendSignal(SIGCONT);
+            drovik->expectEnd();
+        }
+        openTitlePanelOf(*second);
+        if (!isEnded)
+            EXPECT_EQ(second->text(titleField), typed);
+        second->quitWith("ctrl+q");
+    }
+}
+
+TEST_F(EndToEnd, NeitherAClosedTerminalNorASecondSignalCutsTheLastSendShort)
+{
+    using enum RunningProgram::Launch;
+    start();
+    makePageAndOpenItsTitle();
+    drovik->quitWith("ctrl+q");
+
+    struct Ending {
+        const char* name;
+        RunningProgram::Launch launch;
+        std::function<void(RunningProgram&)> send;
+    };
+    const Ending endings[] = {
+        // The shell hangs up its job, and the kernel hangs up the same job again as the shell's session ends.
+        {"a closed terminal", fromTerminal, [](RunningProgram& program) { program.hangUp(); }},
+        {"two SIGTERMs", direct,
+         [](RunningProgram& program) {
+             program.sendSignal(SIGTERM);
+             program.sendSignal(SIGTERM);
+         }},
+    };
+    for (const auto& [name, launch, send] : endings) {
+        SCOPED_TRACE(name);
+        start(launch);
+        openTitlePanel();
+        const QString typed = QString("Kept through ") + name;
+        drovik->fill(titleField, typed);
+        {
+            // The second signal comes while the edit waits for the library.
+            const HeldLibrary held(database, std::chrono::seconds(1));
+            send(*drovik);
+            drovik->expectEnd();
+        }
+        start();
+        openTitlePanel();
+        EXPECT_EQ(drovik->text(titleField), typed);
+        drovik->quitWith("ctrl+q");
+    }
+}
+
+TEST_F(EndToEnd, StartedUnderNohupItOutlivesItsTerminal)
+{
+    start();
+    makePageAndOpenItsTitle();
+    drovik->quitWith("ctrl+q");
+
+    start(RunningProgram::Launch::fromTerminalUnderNohup);
+    openTitlePanel();
+    drovik->fill(titleField, "Typed before the terminal closed");
+    drovik->hangUp();
+    drovik->fill(titleField, "Typed after the terminal closed");
+    drovik->quitWith("ctrl+q");
+
+    start();
+    openTitlePanel();
+    EXPECT_EQ(drovik->text(titleField), "Typed after the terminal closed");
+    drovik->quitWith("ctrl+q");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QQuickWindow>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 const QString suggestion = QStringLiteral("Write a shorter, punchier title");
@@ -88,6 +90,42 @@ TEST_F(ChatPanel, StopANewConversationAndQuittingEachEndTheTool)
     EXPECT_TRUE(tool.calls().last().prompt.contains("Later"));
     quit();
     EXPECT_TRUE(runs(0));
+}
+
+TEST_F(ChatPanel, QuittingBeforeTheChangeIsMadeAsksAndTheRequestWaitsInTheChat)
+{
+    const QString question = "Drovik is still changing a page";
+    const QString request = "Make the ground a deep night blue";
+    tool.script(R"([{"waitsFor": "ever", "startsChild": true}])"_json);
+    const std::pair<const char*, std::chrono::milliseconds> speeds[] = {{"at full speed", 0ms}, {"slowed", 300ms}};
+    for (const auto& [name, lag] : speeds) {
+        SCOPED_TRACE(name);
+        wire().slow(lag);
+        launch();
+        ASSERT_TRUE(ui::appears("Design with Claude Code"));
+        say(request);
+        // At once, while the request is still being prepared for the tool, or already with the tool.
+        ui::press("Ctrl+Q");
+        ASSERT_TRUE(ui::appears(question));
+        EXPECT_TRUE(ui::isShown("The AI is still working on “" + request
+                                + "”. If you quit now, the change isn’t made. Your request stays in the chat."));
+        ui::click("Cancel");
+        EXPECT_TRUE(ui::disappears(question));
+        ASSERT_TRUE(eventually([&] { return tool.running() == 2; }));
+        ui::press("Ctrl+Q");
+        ASSERT_TRUE(ui::appears(question));
+        ui::click("Stop and Quit");
+        EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
+        EXPECT_TRUE(eventually([&] { return tool.running() == 0; }));
+        quit();
+
+        launch();
+        EXPECT_TRUE(ui::appears(request));
+        EXPECT_TRUE(ui::isShown(
+            "Drovik quit before this was carried out, so nothing was changed. Send it again to make the change."));
+        EXPECT_EQ(ui::text("chatDraft"), request);
+        quit();
+    }
 }
 
 TEST_F(ChatPanel, EachSetKeepsItsConversationAndALongOneFollowsItsEnd)

@@ -3,6 +3,7 @@
 #include "State/Library/GalleryModel.h"
 #include "Support/Files.h"
 #include "Views/Common/SheetPresenter.h"
+#include "Views/Shell/QuitState.h"
 #include "support/StandInStore.h"
 #include "support/TestPictures.h"
 #include "support/Unzip.h"
@@ -297,6 +298,51 @@ TEST_F(Gallery, TakesDroppedScreenshotsAndPointsToTheirPlatform)
     ui::click("Switch to Android");
     EXPECT_EQ(app().os(), DeviceOS::android);
     EXPECT_FALSE(ui::isShown("Switch to Android"));
+}
+
+TEST_F(Gallery, ASignalDuringAnImportEndsItThereAndTheNextLaunchNamesWhatMayNotHaveArrived)
+{
+    QStringList pages;
+    QList<QUrl> files;
+    for (int page = 1; page <= 8; ++page) {
+        pages.append(QString("shot-%1").arg(page));
+        files.append(QUrl::fromLocalFile(writeFile("drop/" + pages.last() + ".png", testPicture(Qt::blue))));
+    }
+    const QString set = openSet(pages);
+    const QString route = "POST /api/screen";
+    const auto count = [&] { return await(client().screenSlots(set)).size(); };
+
+    // At full speed every picture lands within the time that quitting gives them.
+    launch();
+    ui::dropFiles("gallery", {folder.filePath("drop")});
+    ASSERT_TRUE(eventually([&] { return !wire().requests(route).isEmpty(); }));
+    quitting().quitWithoutAsking();
+    ASSERT_TRUE(eventually([&] { return !window().isVisible(); }));
+    quit();
+    EXPECT_EQ(count(), 8);
+    EXPECT_FALSE(settings.string("imported.unarrived." + set));
+
+    // With a library that keeps the second one, the rest are never sent, and the next launch names them.
+    launch();
+    const qsizetype before = wire().requests(route).size();
+    const auto held = wire().hold(route, [&](const Request&) { return wire().requests(route).size() == before + 2; });
+    ui::dropFiles("gallery", {folder.filePath("drop")});
+    ASSERT_TRUE(eventually([&] { return held.isWaiting(); }));
+    quitting().quitWithoutAsking();
+    ASSERT_TRUE(eventually([&] { return !window().isVisible(); }));
+    const qsizetype sent = wire().requests(route).size() - before;
+    held.release();
+    quit();
+    EXPECT_EQ(sent, 2);
+    EXPECT_EQ(wire().requests(route).size() - before, sent);
+    const QString said = "Drovik quit while it imported screenshots, and these may not have arrived: shot-2.png, "
+                         "shot-3.png, shot-4.png, shot-5.png, shot-6.png and 2 more. Drop them again.";
+    launch();
+    EXPECT_TRUE(ui::appears(said));
+    quit();
+    launch();
+    ui::settle();
+    EXPECT_FALSE(ui::isShown(said));
 }
 
 TEST_F(Gallery, ADropWhileTheChosenSetOpensGoesToThatSet)

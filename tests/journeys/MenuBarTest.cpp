@@ -308,6 +308,23 @@ TEST_F(MenuBar, QuittingWithEditsThatTheLibraryRefusesAsksFirst)
     EXPECT_EQ(editor().title(), "Unsaved words");
 }
 
+TEST_F(MenuBar, WhileTheUserIsAskedAboutRefusedEditsTheyAreOfferedAgainAndTheQuestionGoesOnceStored)
+{
+    refuseWrites(true);
+    typeTitle("Stored once there is room");
+    // In the gallery nothing else offers the edit to the library again.
+    ui::press("Ctrl+1");
+    ui::press("Ctrl+Q");
+    ASSERT_TRUE(ui::appears("The library didn’t take them. If you quit now, they’re lost."));
+    // Room again on the disk: nothing is lost, so nothing is asked.
+    refuseWrites(false);
+    EXPECT_TRUE(ui::disappears("Your latest changes aren’t saved"));
+    EXPECT_TRUE(eventually([&] { return !window().isVisible(); }));
+    quit();
+    launch();
+    EXPECT_EQ(editor().title(), "Stored once there is room");
+}
+
 TEST_F(MenuBar, QuittingWaitsForASlowLibraryToStoreTheEdits)
 {
     typeTitle("Slowly stored");

@@ -4,7 +4,8 @@
 
 #include <map>
 
-/// The conversations of this run of the application, one for each set. None is removed or stored.
+/// The conversations of this run of the application, one for each set. None is removed or stored, except a request
+/// that quitting left undone, which the next run shows where it was.
 class ChatThreads {
 public:
     ChatThreads(AppModel& app, EditorModel& editor, AIToolFinder& tools);
@@ -12,7 +13,11 @@ public:
     /// Empty the first time that it is asked for.
     EditorChat& thread(const QString& setId);
 
-    /// For quitting: ends every tool's process, and lets no turn that is under way start another.
+    /// A conversation whose turn has yet to carry out the user's request, if any.
+    const EditorChat* busy() const;
+
+    /// For quitting: ends every tool's process, and lets no turn that is under way start another. A request that is
+    /// left undone is kept for the next run.
     void stopAll();
 
 private:

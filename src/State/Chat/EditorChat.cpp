@@ -27,10 +27,12 @@ QCoro::Task<> EditorChat::send()
     if (request.isEmpty() || m_isRunning || m_isLookingForTool || !target || target->set != m_setId)
         co_return;
 
+    m_unanswered = request;
     m_isLookingForTool = true;
     const std::optional<DetectedTool> tool = co_await whileAlive(this, m_tools.preferred());
     m_isLookingForTool = false;
     if (!tool) {
+        m_unanswered.reset();
         append({.role = Role::assistant,
                 .text = "No AI tool is installed on " + wording::thisComputer
                     + ". Install Claude Code, Codex CLI or Gemini CLI and sign in, then try again.",
@@ -52,6 +54,8 @@ QCoro::Task<> EditorChat::send()
     } catch (const std::exception& error) {
         finish(describe(error));
     }
+    if (!m_isQuitting)
+        m_unanswered.reset();
     setActivity(std::nullopt);
     setRunning(false);
 }
@@ -72,6 +76,17 @@ void EditorChat::clear()
     m_sessionId.reset();
     if (!std::exchange(m_messages, {}).isEmpty())
         emit messagesChanged();
+}
+
+void EditorChat::restoreUnanswered(const QString& request)
+{
+    append({.role = Role::user, .text = request});
+    append(
+        {.role = Role::note,
+         .text = "Drovik quit before this was carried out, so nothing was changed. Send it again to make the change.",
+         .isError = true});
+    if (m_draft.trimmed().isEmpty())
+        setDraft(request);
 }
 
 void EditorChat::append(const Message& message)

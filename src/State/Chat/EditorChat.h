@@ -47,6 +47,8 @@ public:
     void stop();
     /// Ends the process, empties the conversation and forgets the tool's session. The draft stays.
     void clear();
+    /// The user's request that the running turn has not yet carried out, if any: quitting now would leave it undone.
+    const std::optional<QString>& unanswered() const { return m_unanswered; }
 
 signals:
     void messagesChanged();
@@ -75,6 +77,9 @@ private:
     void finish(const QString& error);
     void setRunning(bool isRunning);
     void setActivity(const std::optional<QString>& activity);
+    /// A request that an earlier run of the application quit before carrying out: it stands where it was, with a note,
+    /// and in the draft, to be sent again.
+    void restoreUnanswered(const QString& request);
 
     QCoro::Task<> converse(QString request, DetectedTool tool, ChatFocus focus);
     /// The languages to check if the turn changed the page.
@@ -99,6 +104,7 @@ private:
     bool m_isRunning = false;
     bool m_isLookingForTool = false;
     bool m_isQuitting = false;
+    std::optional<QString> m_unanswered;
 
     std::optional<QString> m_sessionId;
     std::optional<AITool> m_sessionTool;

@@ -54,10 +54,14 @@ QCoro::Task<std::optional<QSet<QString>>> EditorChat::runTurn(QString request, D
     co_await whileAlive(this, focus.confirm());
 
     const QList<QJsonObject> changes = chatReply::changes(*answer);
-    if (changes.isEmpty())
+    if (changes.isEmpty()) {
+        m_unanswered.reset();
         co_return std::nullopt;
+    }
     setActivity("Applying");
     ChatChanges::Result result = co_await whileAlive(this, ChatChanges::apply(changes, focus));
+    // The change is made; what follows only checks its text.
+    m_unanswered.reset();
     changeAnswer([&](Message& message) { message.applied = result.applied; });
     if (result.interruption)
         throw *result.interruption;

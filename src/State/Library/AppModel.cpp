@@ -97,6 +97,8 @@ QCoro::Task<> AppModel::reconnect()
 {
     using enum ConnectionState::Phase;
 
+    if (m_connection.phase == waiting)
+        co_return;
     setConnection({connecting});
     try {
         co_await whileAlive(this, m_client.open());
@@ -107,6 +109,27 @@ QCoro::Task<> AppModel::reconnect()
     }
     co_await loadPages();
     setConnection({online});
+}
+
+void AppModel::waitForEarlier(std::function<void()> end)
+{
+    m_endEarlier = std::move(end);
+    setConnection({ConnectionState::Phase::waiting});
+}
+
+void AppModel::endEarlier()
+{
+    if (m_endEarlier)
+        m_endEarlier();
+}
+
+void AppModel::earlierEnded()
+{
+    if (m_connection.phase != ConnectionState::Phase::waiting)
+        return;
+    m_endEarlier = {};
+    setConnection({ConnectionState::Phase::connecting});
+    reconnect();
 }
 
 QCoro::Task<> AppModel::refreshConfig()

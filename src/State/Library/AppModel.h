@@ -75,6 +75,11 @@ public:
 
     // Reading the library. None of these fails; each ends with a selection that exists.
     QCoro::Task<> reconnect();
+    /// An earlier run of the application still has the library as it quits: the library opens once `earlierEnded`.
+    /// `end` ends that run at once.
+    void waitForEarlier(std::function<void()> end);
+    void endEarlier();
+    void earlierEnded();
     QCoro::Task<> refreshConfig();
     QCoro::Task<> loadPages();
     void selectApp(const std::optional<QString>& appId);
@@ -106,6 +111,8 @@ public:
     // Screenshots. Neither fails.
     /// Puts dropped files and folders onto the active set's pages, and gives the message to show.
     QCoro::Task<QString> importScreens(QList<QUrl> urls);
+    /// What an import into the set that the application quit in the middle of left out, once: the pictures by name.
+    std::optional<QString> takeImportReport(const QString& set);
     /// The other platform, when only that one has screens for the active set.
     QCoro::Task<std::optional<DeviceOS>> platformWithScreensElsewhere();
 
@@ -153,6 +160,7 @@ private:
     APIClient& m_client;
     ImageStore& m_images;
     Settings& m_settings;
+    std::function<void()> m_endEarlier;
     Uploads m_uploads;
 
     ConnectionState m_connection;

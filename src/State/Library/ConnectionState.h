@@ -4,7 +4,8 @@
 
 /// Whether the library is open.
 struct ConnectionState {
-    enum class Phase { offline, connecting, online };
+    /// `waiting`: an earlier process that quits still has the library.
+    enum class Phase { offline, connecting, online, waiting };
 
     Phase phase = Phase::connecting;
     /// Why it is offline.

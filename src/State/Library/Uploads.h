@@ -23,6 +23,9 @@ public:
     };
 
     int count() const { return m_count; }
+    /// From the moment the application leaves: work that uploads one picture after another starts no further one.
+    void close() { m_isClosed = true; }
+    bool isClosed() const { return m_isClosed; }
     /// Returns once none is under way.
     QCoro::Task<> settled();
 
@@ -31,5 +34,6 @@ signals:
 
 private:
     int m_count = 0;
+    bool m_isClosed = false;
     std::optional<Completion<>> m_settled;
 };

@@ -30,6 +30,13 @@ void EditorViewState::start()
            &AppModel::activePageChanged);
     connect(&app(), &AppModel::osChanged, this, &EditorViewState::previewSizeChanged);
     follow(editor(), &EditorModel::statusChanged);
+    // The gallery says it when it is in front instead.
+    connect(&editor(), &EditorModel::setLoaded, this, [this] {
+        if (app().workspace() != Workspace::editor)
+            return;
+        if (const std::optional<QString> report = app().takeImportReport(app().activeSet()))
+            editor().setStatus({*report, true});
+    });
     connect(&app(), &AppModel::workspaceChanged, this, &EditorViewState::followWorkspace);
     for (const auto changed : {&AppModel::activeSetChanged, &AppModel::activePageChanged,
                                &AppModel::activeLocaleChanged, &AppModel::osChanged, &AppModel::themeChanged})

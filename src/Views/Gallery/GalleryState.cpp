@@ -65,6 +65,8 @@ QCoro::Task<> GalleryState::restart()
 
     m_model->start();
     m_model->loadOrder();
+    if (const std::optional<QString> report = app().takeImportReport(app().activeSet()))
+        emit imported(*report);
     m_content.version = QString::number(app().renderVersion()) + u'.' + QString::number(m_edits);
     emit contentChanged();
     measureTitles(token);
@@ -245,5 +247,6 @@ QCoro::Task<> GalleryState::runImport(QList<QUrl> urls)
     change(m_imports, m_imports + 1);
     const QString message = co_await whileAlive(this, app().importScreens(urls));
     change(m_imports, m_imports - 1);
-    emit imported(message);
+    if (!message.isEmpty())
+        emit imported(message);
 }

@@ -32,7 +32,7 @@ FocusScope {
 
     EmptyStateView {
         anchors.fill: parent
-        visible: !detail.shell.isConnecting && !detail.shell.isOnline
+        visible: !detail.shell.isConnecting && !detail.shell.isOnline && !detail.shell.isWaitingForEarlier
         symbol: "bolt.horizontal.circle"
         title: "Can’t open the library"
         message: detail.shell.offlineMessage
@@ -48,6 +48,21 @@ FocusScope {
             text: "Settings"
             systemImage: "gearshape"
             onClicked: detail.settingsRequested()
+        }
+    }
+
+    EmptyStateView {
+        anchors.fill: parent
+        visible: detail.shell.isWaitingForEarlier
+        symbol: "clock"
+        title: "The Drovik you quit is still storing your changes"
+        message: "The library opens here as soon as it has finished. If it seems stuck, you can end it; what it "
+            + "hasn’t stored by then is lost."
+
+        GlassButton {
+            text: "End It"
+            systemImage: "xmark.circle"
+            onClicked: detail.shell.endEarlier()
         }
     }
 

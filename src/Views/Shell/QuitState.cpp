@@ -1,9 +1,11 @@
 #include "Views/Shell/QuitState.h"
 
+#include "State/Chat/ChatThreads.h"
 #include "State/Editor/EditorModel.h"
 #include "State/Generation/GenerationModel.h"
 #include "State/Library/AppModel.h"
 #include "Support/Async.h"
+#include "Support/Text.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,6 +16,16 @@ namespace {
 
 /// A slow library gets the time to store them; one that does not answer does not keep the user waiting for long.
 constexpr auto patience = 5s;
+/// How often edits that the library refused are offered again while the user is asked about them.
+constexpr auto retryPause = 1s;
+
+/// The start of a request, enough to know it by.
+QString quotedRequest(const QString& request)
+{
+    constexpr qsizetype longest = 60;
+    const QString start = text::prefix(request.simplified(), longest);
+    return "“" + start + (start.size() < request.simplified().size() ? "…”" : "”");
+}
 
 } // namespace
 
@@ -50,7 +62,7 @@ bool QuitState::mayClose()
     case Step::leaving:
         return true;
     case Step::editing:
-        if (isGenerating())
+        if (isGenerating() || isChatting())
             go(Step::askingAboutWork);
         else
             store();
@@ -66,7 +78,7 @@ bool QuitState::mayClose()
 void QuitState::confirm()
 {
     if (m_step == Step::askingAboutWork) {
-        services().generation.closeJob();
+        stopWork();
         store();
     } else if (m_step == Step::askingAboutEdits) {
         leave();
@@ -78,7 +90,7 @@ void QuitState::quitWithoutAsking()
     if (m_step == Step::leaving)
         return;
     m_mayAsk = false;
-    services().generation.closeJob();
+    stopWork();
     if (m_step != Step::storing)
         store();
 }
@@ -91,11 +103,19 @@ void QuitState::setAsks(bool asks)
 
 QString QuitState::title() const
 {
+    if (m_step == Step::askingAboutWork && !isGenerating())
+        return "Drovik is still changing a page";
     return m_step == Step::askingAboutWork ? "Drovik is still making screenshots" : "Your latest changes aren’t saved";
 }
 
 QString QuitState::message() const
 {
+    if (m_step == Step::askingAboutWork && !isGenerating()) {
+        const EditorChat* const chat = services().chats.busy();
+        const QString request = chat ? quotedRequest(*chat->unanswered()) : "your request";
+        return "The AI is still working on " + request
+            + ". If you quit now, the change isn’t made. Your request stays in the chat.";
+    }
     if (m_step == Step::askingAboutWork) {
         const ScreenshotGenerator* const job = services().generation.generator();
         const auto set = job && app().config() ? app().config()->findSet(job->setId()) : std::nullopt;
@@ -125,6 +145,23 @@ bool QuitState::isGenerating() const
 {
     const ScreenshotGenerator* const job = services().generation.generator();
     return job && job->phase() == JobPhase::rendering;
+}
+
+bool QuitState::isChatting() const
+{
+    const EditorChat* const chat = services().chats.busy();
+    // One that ends while the user is asked about it settles the question.
+    if (chat) {
+        for (const auto ended : {&EditorChat::isRunningChanged, &EditorChat::messagesChanged})
+            connect(chat, ended, this, &QuitState::reconsider, Qt::UniqueConnection);
+    }
+    return chat != nullptr;
+}
+
+void QuitState::stopWork()
+{
+    services().generation.closeJob();
+    services().chats.stopAll();
 }
 
 bool QuitState::hasUnstored() const
@@ -160,8 +197,14 @@ QCoro::Task<> QuitState::store()
         co_return;
     }
     go(Step::askingAboutEdits);
-    // A save still on its way may land while the user is asked.
-    if (editor().hasUnsentChanges() && !m_wasRefused) {
+    // While the user is asked, the library may take them after all: a save still on its way may land, and a refused
+    // one is tried again, as a full disk may have room again. Once they are stored the question goes by itself.
+    const int round = ++m_askings;
+    while (round == m_askings && m_step == Step::askingAboutEdits && editor().hasUnsentChanges()) {
+        if (m_wasRefused)
+            co_await whileAlive(this, delay(retryPause));
+        if (round != m_askings || m_step != Step::askingAboutEdits)
+            break;
         co_await whileAlive(this, attempt(editor().flushSaves()));
         m_wasRefused = editor().hasUnsentChanges();
         reconsider();
@@ -171,7 +214,7 @@ QCoro::Task<> QuitState::store()
 
 void QuitState::reconsider()
 {
-    if (m_step == Step::askingAboutWork && !isGenerating())
+    if (m_step == Step::askingAboutWork && !isGenerating() && !isChatting())
         store();
     if (m_step != Step::askingAboutEdits)
         return;
@@ -183,6 +226,8 @@ void QuitState::reconsider()
 
 void QuitState::leave()
 {
+    // What is not on its way by now stays out, so that the process ends within its bound.
+    app().uploads().close();
     go(Step::leaving);
     emit mayQuit();
 }

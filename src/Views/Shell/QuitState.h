@@ -5,9 +5,9 @@
 #include <QCoro/QCoroTask>
 
 /// Every way out of the application comes here: the window's close, Ctrl+Q and the menu, which may ask, and a signal
-/// or the session's end, which may not. It knows what still runs and what is unsent: a generation is stopped only
-/// with the user's leave, edits and uploads are stored first, and when the library does not take them in time, the
-/// user is asked before they are lost.
+/// or the session's end, which may not. It knows what still runs and what is unsent: a generation, or a chat's turn
+/// that has yet to make its change, is stopped only with the user's leave, edits and uploads are stored first, and when
+/// the library does not take them in time, the user is asked before they are lost.
 class QuitState : public ViewState {
     Q_OBJECT
     QML_ELEMENT
@@ -47,6 +47,10 @@ private:
     void go(Step step);
     /// Whether a generation is making pages of a set, which quitting would leave half made.
     bool isGenerating() const;
+    /// Whether a chat's turn has yet to carry out the user's request.
+    bool isChatting() const;
+    /// Stops the generation and the chats, which keep a request that they leave undone.
+    void stopWork();
     bool hasUnstored() const;
     /// Sends what is unsent, again while the user goes on typing, for at most `patience`; then quits, or asks.
     QCoro::Task<> store();
@@ -59,6 +63,8 @@ private:
     bool m_wasRefused = false;
     /// Counts the edits, so that a save that lands can tell whether it took the last of them.
     int m_edits = 0;
+    /// Counts the questions about edits, each of which tries to store them for as long as it is asked.
+    int m_askings = 0;
     /// A signal or the session's end does not wait for an answer.
     bool m_mayAsk = true;
 };

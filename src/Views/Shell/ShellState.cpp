@@ -84,6 +84,16 @@ bool ShellState::isOnline() const
     return app().connection().isOnline();
 }
 
+bool ShellState::isWaitingForEarlier() const
+{
+    return app().connection().phase == ConnectionState::Phase::waiting;
+}
+
+void ShellState::endEarlier()
+{
+    app().endEarlier();
+}
+
 QString ShellState::offlineMessage() const
 {
     return app().connection().message;

@@ -12,6 +12,7 @@ class ShellState : public ViewState {
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool isConnecting READ isConnecting NOTIFY changed)
     Q_PROPERTY(bool isOnline READ isOnline NOTIFY changed)
+    Q_PROPERTY(bool isWaitingForEarlier READ isWaitingForEarlier NOTIFY changed)
     Q_PROPERTY(QString offlineMessage READ offlineMessage NOTIFY changed)
     // The three choices, by their raw values.
     Q_PROPERTY(QString workspace READ workspace WRITE setWorkspace NOTIFY changed)
@@ -27,6 +28,8 @@ public:
     QString subtitle() const;
     bool isConnecting() const;
     bool isOnline() const;
+    /// An earlier Drovik that the user quit still stores what it has in the library.
+    bool isWaitingForEarlier() const;
     QString offlineMessage() const;
 
     QString workspace() const;
@@ -42,6 +45,7 @@ public:
     bool showsGenerationPanel() const;
 
     Q_INVOKABLE void reconnect();
+    Q_INVOKABLE void endEarlier();
 
 signals:
     /// Apart from `changed`, which the sheet can cause while it is being made.

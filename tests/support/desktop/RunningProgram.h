@@ -3,6 +3,8 @@
 #include "support/Testing.h"
 #include "support/desktop/Desktop.h"
 
+#include <QLocalSocket>
+
 /// The built `drovik` as a process on a desktop, used through the X server's pointer and keyboard. A `Probe` inside it
 /// tells where things are. Every step waits for what it needs, and throws if that never comes about.
 class RunningProgram {
@@ -10,8 +12,18 @@ public:
     /// The name of an item, as `ui::` knows it, after those of items around it: `{"designPanel", "words"}`.
     using Path = QStringList;
 
+    /// How the program is started.
+    enum class Launch {
+        /// As a desktop's launcher does.
+        direct,
+        /// Typed at the prompt of an interactive shell in a terminal of its own.
+        fromTerminal,
+        /// The same, as `nohup drovik`.
+        fromTerminalUnderNohup,
+    };
+
     /// Waits until its window has the keyboard.
-    explicit RunningProgram(const Desktop& desktop);
+    explicit RunningProgram(const Desktop& desktop, Launch launch = Launch::direct);
     /// Fails the test if the program has logged a QML warning.
     ~RunningProgram();
 
@@ -40,8 +52,15 @@ public:
     void fillAndQuit(const Path& field, const QString& text);
     /// As the system asks a program to end: a logout, `kill`, a closed terminal.
     void quitWithSignal(int signal);
+    /// Sends the signal, and waits until the program has taken it.
+    void sendSignal(int signal);
     /// Waits until the program has ended by itself, with status 0.
     void expectEnd();
+    /// Waits until a signal has ended the program.
+    void expectKilled();
+    /// Closes the terminal that it was started from, as a user closes its window: the shell is hung up, and ends.
+    /// Waits until the shell has ended. Only for a program started from a terminal.
+    void hangUp();
 
 private:
     QJsonObject ask(const QJsonObject& question);
@@ -54,7 +73,22 @@ private:
     /// Waits until the program has had all `count` clicks or keystrokes.
     void deliver(const QStringList& commands, qsizetype count);
     void expectCleanExit();
+    /// Starts the shell that the program is then started from, with the probe's questions and the log on sockets of
+    /// their own.
+    void startFromTerminal(const QString& program, bool underNohup);
+    bool hasEnded();
+    QIODevice& channel();
+    QByteArray log();
 
     const Desktop& m_desktop;
+    /// The program, or the shell in its terminal.
     QProcess m_process;
+    // Only for a program started from a terminal.
+    int m_terminal = -1;
+    qint64 m_program = 0;
+    std::optional<int> m_status;
+    std::unique_ptr<QLocalSocket> m_questions;
+    std::unique_ptr<QLocalSocket> m_logSocket;
+    class QSocketNotifier* m_screen = nullptr;
+    QByteArray m_log;
 };

@@ -30,6 +30,12 @@ Services& WindowTest::services()
     return m_application->services();
 }
 
+QuitState& WindowTest::quitting()
+{
+    services();
+    return m_application->quitting();
+}
+
 void WindowTest::launchWithoutWaiting()
 {
     services();

@@ -7,6 +7,7 @@
 
 class Application;
 class QQuickWindow;
+class QuitState;
 
 /// A test of the real application. Prepare the library and the settings (`openSet`, `settings`), `launch`, then use the
 /// window through `ui::`. From the launch on, `app()`, `client()` and `images()` are the application's own.
@@ -30,6 +31,8 @@ protected:
     Services& services();
     EditorModel& editor() { return services().editor; }
     QQuickWindow& window() { return *m_window; }
+    /// Where every way out goes: a signal to end calls `quitWithoutAsking`.
+    QuitState& quitting();
 
     APIClient& client() override;
     ImageStore& images() override;
