@@ -14,10 +14,6 @@ namespace {
 
 constexpr double thumbnailQuality = 0.8;
 
-/// How long after the last animation that a written page started it may start another that is to be drawn settled:
-/// pages start them from a timer or an animation frame once they have loaded.
-constexpr std::chrono::milliseconds writtenPageLateStarts(250);
-
 /// A capture on its way to becoming a file. It is encoded after its slot has gone back, off the main thread.
 struct Shot {
     QImage image;
@@ -78,13 +74,12 @@ QCoro::Task<PhoneShots> shootPhoneAndHero(Slot& slot, double scale, std::optiona
 
 template <typename Work>
 std::invoke_result_t<Work, Slot&> HTMLRenderer::withPage(const QString& html, QSizeF size, double scale,
-                                                         bool background, Work work,
-                                                         std::chrono::milliseconds lateStarts)
+                                                         bool background, PageAuthor author, Work work)
 {
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): runOn keeps it until its task has ended.
     return runOn(this, [=, this, html = html.toUtf8()]() -> std::invoke_result_t<Work, Slot&> {
         const SlotPool::Lease slot = co_await pool().acquire(background);
-        co_await slot->load(html, size, scale, lateStarts);
+        co_await slot->load(html, size, scale, author);
         co_return co_await work(*slot);
     });
 }
@@ -93,7 +88,7 @@ QCoro::Task<HTMLRenderer::PhoneCapture> HTMLRenderer::renderPhoneAndHero(QString
                                                                          std::optional<HeroSelectors> hero,
                                                                          bool background)
 {
-    const PhoneShots shots = co_await withPage(html, size, scale, background,
+    const PhoneShots shots = co_await withPage(html, size, scale, background, PageAuthor::us,
                                                [=](Slot& slot) { return shootPhoneAndHero(slot, scale, hero); });
     co_return co_await inBackground([shots] {
         PhoneCapture capture{shots.phone.png(), shots.hero};
@@ -105,15 +100,15 @@ QCoro::Task<HTMLRenderer::PhoneCapture> HTMLRenderer::renderPhoneAndHero(QString
 
 QCoro::Task<QByteArray> HTMLRenderer::renderDevice(QString html, QSizeF size, double scale)
 {
-    const Shot shot = co_await withPage(html, size, scale, false, [=](Slot& slot) { return shootDevice(slot, scale); });
+    const Shot shot = co_await withPage(html, size, scale, false, PageAuthor::us,
+                                        [=](Slot& slot) { return shootDevice(slot, scale); });
     co_return co_await inBackground([shot] { return shot.png(); });
 }
 
 QCoro::Task<QByteArray> HTMLRenderer::renderHTML(QString html, QSizeF size, double scale, bool opaque)
 {
-    const Shot shot = co_await withPage(
-        html, size, scale, false, [=](Slot& slot) { return shoot(slot, QRectF({}, size), scale, opaque); },
-        writtenPageLateStarts);
+    const Shot shot = co_await withPage(html, size, scale, false, PageAuthor::aiTool,
+                                        [=](Slot& slot) { return shoot(slot, QRectF({}, size), scale, opaque); });
     co_return co_await inBackground([shot] { return shot.png(); });
 }
 
@@ -164,7 +159,7 @@ QCoro::Task<std::pair<QImage, RenderStages>> HTMLRenderer::capturePage(QByteArra
 
 QCoro::Task<QJsonObject> HTMLRenderer::measureText(QString html, QSizeF canvas)
 {
-    const QJsonValue report = co_await withPage(html, canvas, 1, false, [](Slot& slot) {
+    const QJsonValue report = co_await withPage(html, canvas, 1, false, PageAuthor::us, [](Slot& slot) {
         return slot.run(files::resourceText(":/Local/Render/resources/measure.js"));
     });
     co_return report.toObject();

@@ -11,6 +11,7 @@
 #include <optional>
 
 class Slot;
+enum class PageAuthor;
 class SlotPool;
 
 /// Turns HTML into pictures and measurements, in a small pool of hidden web views.
@@ -102,10 +103,9 @@ public:
 
 private:
     /// Borrows a slot on the main thread, loads the page into it and gives it to `work`, which returns a task.
-    /// `lateStarts` as in `Slot::load`: a page of our own starts no animation late.
     template <typename Work>
     std::invoke_result_t<Work, Slot&> withPage(const QString& html, QSizeF size, double scale, bool background,
-                                               Work work, std::chrono::milliseconds lateStarts = {});
+                                               PageAuthor author, Work work);
 
     /// The canvas of a page with its effects flattened, drawn by one web view or, in bands, by several at once.
     QCoro::Task<std::pair<QImage, RenderStages>> capturePage(QByteArray html, QSizeF canvas, double scale,

@@ -22,8 +22,12 @@ namespace {
 /// The engine zooms no further than five times.
 constexpr double finestScale = 5;
 constexpr int markerSide = 4;
-/// The longest that a page is waited for to settle, beyond its fonts and pictures: its frames, and its animations.
+/// The longest that a written page is waited for to settle, beyond its fonts and pictures: its frames in view, and
+/// its animations.
 constexpr std::chrono::milliseconds settlingTime(1500);
+/// How long after the last animation that a written page started it may start another that is to be drawn settled:
+/// pages start them from a timer or an animation frame once they have loaded.
+constexpr std::chrono::milliseconds lateStarts(250);
 
 /// Rounds up to a length that is whole pixels on screens of every usual ratio: any other would blur the view.
 int viewLength(double length)
@@ -130,7 +134,7 @@ void Slot::breakDown(const RenderError& failure)
         m_interruptWait(m_failure);
 }
 
-QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, std::chrono::milliseconds lateStarts)
+QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, PageAuthor author)
 {
     if (!(scale > 0) || !bitmaps::isReasonable(size))
         throw RenderError::load("its size is out of range");
@@ -144,18 +148,23 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, std::chrono
     ++m_pagesLoaded;
     // Judged by what it takes from here on, and only while it is shown.
     m_watch = m_memory.watch(m_page->renderProcessPid());
-    // All of the page is in view while it settles, as it would be in a browser window of its size.
-    m_view->resize(m_view->size().expandedTo(viewFor(size)));
+    // All of a written page is in view while it settles, as it would be in a browser window of its size.
+    const bool isWritten = author == PageAuthor::aiTool;
+    if (isWritten)
+        m_view->resize(m_view->size().expandedTo(viewFor(size)));
+    const QSizeF inView = isWritten ? size : QSizeF(1, 1);
     co_await runHost(resource("frame.js",
                               {{"page", jsString(m_page->pageAddress().toString())},
                                {"width", text::fromNumber(size.width())},
-                               {"height", text::fromNumber(size.height())}}));
+                               {"height", text::fromNumber(size.height())},
+                               {"viewWidth", text::fromNumber(inView.width())},
+                               {"viewHeight", text::fromNumber(inView.height())}}));
 
     m_page->setZoomFactor(m_scale / m_view->devicePixelRatioF());
     co_await run(resource("ready.js",
                           {{"scale", QString::number(m_scale)},
-                           {"quiet", QString::number(lateStarts.count())},
-                           {"most", QString::number(settlingTime.count())}}));
+                           {"quiet", QString::number(isWritten ? lateStarts.count() : 0)},
+                           {"most", QString::number(isWritten ? settlingTime.count() : 0)}}));
     m_stages.load = clock.lap();
 }
 

@@ -14,6 +14,9 @@ class RenderError;
 class RenderProfile;
 class ScriptPage;
 
+/// Who wrote a page: ours are core's HTML, whose content is known; one that an AI tool wrote may hold anything.
+enum class PageAuthor { us, aiTool };
+
 /// One hidden web view, used by one borrower at a time on the main thread.
 ///
 /// The page lies in a frame of its own size inside a host document, which serves that page only and is loaded while
@@ -28,11 +31,11 @@ public:
     Slot(MemoryGuard& memory, std::chrono::milliseconds limit);
     ~Slot() override;
 
-    /// Shows UTF-8 `html` in a viewport of `size`, drawn at `scale` or finer, and waits for what it shows in view, its
-    /// fonts and pictures, and its animations to settle. An animation that its scripts start up to `lateStarts` after
-    /// the last one is settled too; a page of our own, which starts none, need not be watched for any.
-    QCoro::Task<> load(QByteArray html, QSizeF size, double scale,
-                       std::chrono::milliseconds lateStarts = std::chrono::milliseconds(0));
+    /// Shows UTF-8 `html` in a viewport of `size`, drawn at `scale` or finer, and waits for its fonts and pictures,
+    /// and for its animations to settle. A page that an AI tool wrote is drawn as a browser window of its size shows it
+    /// once settled: all of it is in view, what shows in view loads, and animations that its scripts start soon after
+    /// are settled too. Our own pages need none of that, and do not pay for it.
+    QCoro::Task<> load(QByteArray html, QSizeF size, double scale, PageAuthor author = PageAuthor::us);
 
     /// Runs the body of an asynchronous function whose `window` and `document` are the page's.
     QCoro::Task<QJsonValue> run(QString body);
