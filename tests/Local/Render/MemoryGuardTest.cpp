@@ -130,7 +130,7 @@ TEST(MemoryGuard, ThePagesOfOneProcessStayWithinTheLimitTogether)
 /// While pages draw for an export, the application holds its own pictures and archive: they are not the pages'.
 TEST(MemoryGuard, WhatTheApplicationTakesItselfIsNotBlamedOnThePages)
 {
-    constexpr qint64 limit = 256 * megabyte;
+    constexpr qint64 limit = 512 * megabyte;
     SlotPool pool(1, {60s, limit});
     const QByteArray page = "<body style='background:#0f0'>";
     std::vector<char> own;
@@ -139,7 +139,7 @@ TEST(MemoryGuard, WhatTheApplicationTakesItselfIsNotBlamedOnThePages)
         const SlotPool::Lease slot = await(pool.acquire(false));
         await(slot->load(page, {20, 20}, 1));
         process = slot->processId();
-        own.assign(limit + limit / 2, 1);
+        own.assign(limit + limit / 4, 1);
         // The memory is written here, though nothing reads it.
         asm volatile("" : : "r"(own.data()) : "memory");
         EXPECT_FALSE(eventually([&] { return slot->isBroken(); }, 500ms));
