@@ -30,6 +30,7 @@ qint64 cacheLimit(const Settings& settings)
 
 int main(int argc, char** argv)
 {
+    QuitSignals::keepOutOfHangUps();
     setUpWebEngine(argc, argv);
     const QApplication qt(argc, argv);
     QApplication::setApplicationName("Drovik");
