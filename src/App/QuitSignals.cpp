@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -28,7 +29,64 @@ int madePair()
     return pair[1];
 }
 
+/// The application, for the process that stays behind in the terminal's group.
+pid_t application = 0;
+
+void passOn(int signal)
+{
+    const int saved = errno;
+    ::kill(application, signal);
+    errno = saved;
+}
+
+bool ignoresHangUps()
+{
+    struct sigaction hangUp{};
+    return ::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_IGN;
+}
+
+bool hasTerminal()
+{
+    const int terminal = ::open("/dev/tty", O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (terminal < 0)
+        return false;
+    ::close(terminal);
+    return true;
+}
+
 } // namespace
+
+void QuitSignals::keepOutOfHangUps()
+{
+    if (!ignoresHangUps() || ::getpgrp() != ::getpid() || !hasTerminal())
+        return;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return;
+    if (child == 0) {
+        ::setpgid(0, 0);
+        return;
+    }
+    ::setpgid(child, child);
+    application = child;
+    struct sigaction forward{};
+    forward.sa_handler = passOn;
+    sigemptyset(&forward.sa_mask);
+    forward.sa_flags = SA_RESTART;
+    for (const int signal : std::array{SIGINT, SIGTERM, SIGQUIT}) {
+        struct sigaction previous{};
+        ::sigaction(signal, nullptr, &previous);
+        if (previous.sa_handler != SIG_IGN)
+            ::sigaction(signal, &forward, nullptr);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    if (WIFSIGNALED(status)) {
+        ::signal(WTERMSIG(status), SIG_DFL);
+        ::kill(::getpid(), WTERMSIG(status));
+    }
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE);
+}
 
 QuitSignals::QuitSignals()
     : m_notifier(madePair(), QSocketNotifier::Read)

@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    QuitSignals::keepOutOfHangUps();
     const WebEngineApplication qt(argc, argv);
     QApplication::setApplicationName("Drovik");
     QApplication::setApplicationDisplayName("Drovik");

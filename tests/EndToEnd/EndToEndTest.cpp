@@ -324,6 +324,9 @@ TEST_F(EndToEnd, StartedUnderNohupItOutlivesItsTerminal)
     drovik->fill(titleField, "Typed before the terminal closed");
     drovik->hangUp();
     drovik->fill(titleField, "Typed after the terminal closed");
+    // The web engine's processes outlive the terminal too.
+    exportAll();
+    EXPECT_FALSE(unzipped(files::read(archive).value_or("")).isEmpty());
     drovik->quitWith("ctrl+q");
 
     start();

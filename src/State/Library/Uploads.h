@@ -3,6 +3,7 @@
 #include "Support/Completion.h"
 
 #include <QObject>
+#include <QPointer>
 
 /// Pictures on their way into the library, from the moment the user gives them until the library has them, so that
 /// quitting waits for them as it does for edits.
@@ -10,7 +11,8 @@ class Uploads : public QObject {
     Q_OBJECT
 
 public:
-    /// Counts one upload for as long as it lives.
+    /// Counts one upload for as long as it lives. A coroutine that holds one may be unwound after its owner, and these
+    /// counts with it, have gone.
     class Ticket {
     public:
         explicit Ticket(Uploads& uploads);
@@ -19,7 +21,7 @@ public:
         Ticket& operator=(const Ticket&) = delete;
 
     private:
-        Uploads& m_uploads;
+        QPointer<Uploads> m_uploads;
     };
 
     int count() const { return m_count; }
