@@ -118,12 +118,11 @@ TEST_F(MainWindow, EachWindowOpensWhereItWasClosedAndAlwaysOnTheScreen)
     EXPECT_EQ(settingsWindow()->framePosition(), area.topLeft() + QPoint(40, 50));
     quit();
 
-    // A place on a screen that has gone, and a size larger than the screen: the window fills it, but the minimum holds.
+    // A place on a screen that has gone, and a size larger than the screen: the window fills it, frame and all.
     for (const auto& [key, value] : {std::pair{"x", -9000}, {"y", 40000}, {"width", 30000}, {"height", 20000}})
         settings.setNumber(QString("window.main.") + key, value);
     launch();
-    EXPECT_EQ(window().framePosition(), area.topLeft());
-    EXPECT_EQ(window().size(), area.size().expandedTo(window().minimumSize()));
+    EXPECT_EQ(window().frameGeometry(), area);
 }
 
 TEST_F(MainWindow, AnActionIsDisabledOnlyWhileItRuns)

@@ -254,9 +254,10 @@ struct Watch::State {
 
     void run()
     {
-        // Chromium sets a thread's priority as the thread starts, so a new one is seen within a tenth of a second.
-        constexpr auto pause = 100ms;
-        constexpr int looksPerLoadSample = 10;
+        // A look at some 700 threads costs a few milliseconds of a core. Chromium sets a thread's priority as the
+        // thread starts, and a thread is counted at the highest that it was seen at, so twice a second will do.
+        constexpr auto pause = 500ms;
+        constexpr int looksPerLoadSample = 2;
         std::unique_lock guard(lock);
         for (int look = 0; !stopping; ++look) {
             guard.unlock();

@@ -17,7 +17,7 @@ namespace priorities {
 /// hold, or nothing.
 QString holdDown();
 
-/// Looks, several times a second while it lives, at every thread of the bench's processes, and at the machine's load.
+/// Looks, twice a second while it lives, at every thread of the bench's processes, and at the machine's load.
 class Watch {
 public:
     Watch();
