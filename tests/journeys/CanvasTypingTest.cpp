@@ -279,6 +279,8 @@ TEST_F(CanvasTyping, TheCaretAtTheEndOfALineStaysOnItAndUpAndDownKeepTheirPlace)
         {"en", "모든 달리기와 모든 식사와 매일 밤의 수면을 한 곳에서 간단하게 기록하세요"},
         {"en", "บันทึกทุกการวิ่งทุกมื้ออาหารและทุกคืนของการนอนหลับไว้ในที่เดียวที่เรียบง่าย"},
         {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام"},
+        {"ja", "毎日のランと食事と睡眠をひとつのアプリで簡単に記録して続けましょう"},
+        {"zh-Hans", "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录在同一个应用里"},
     };
     open("");
     for (const auto& [locale, title] : cases) {
@@ -318,6 +320,34 @@ TEST_F(CanvasTyping, TheCaretAtTheEndOfALineStaysOnItAndUpAndDownKeepTheirPlace)
             return std::ranges::count_if(text, [](QChar character) { return !character.isSpace(); });
         };
         EXPECT_EQ(letters(typed.left(at)), letters(lines[0].text + lines[1].text)) << typed.toStdString();
+        ui::press("Esc");
+        EXPECT_TRUE(ui::disappears("inlineEditorFrame"));
+    }
+}
+
+TEST_F(CanvasTyping, DownFromALineEndKeepsItsPlaceInTheLinesThePageHides)
+{
+    // Two shown lines and, below them, those that the page hides. What End, Down, Down and a letter put where.
+    const std::tuple<QString, QString, QString> cases[]{
+        {"zh-Hans", "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录在同一个应用里并且坚持下去每一天",
+         "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录在X同一个应用里并且坚持下去每一天"},
+        // The third line holds a character less, as none may begin a line with "、".
+        {"ja", "毎日の習慣をすべてひとつのアプリで簡単に記録して、続けるほど楽しくなる毎日を",
+         "毎日の習慣をすべてひとつのアプリで簡単に記録しXて、続けるほど楽しくなる毎日を"},
+    };
+    open("");
+    for (const auto& [locale, title, expected] : cases) {
+        app().setActiveLocale(locale);
+        await(editor().loaded());
+        editor().setTitle(title);
+        ASSERT_TRUE(eventuallyDrawn(title)) << title.toStdString();
+        typeInto(CanvasSelection::title());
+        ui::press("Ctrl+Home");
+        ui::press("End");
+        ui::press("Down");
+        ui::press("Down");
+        ui::type("X");
+        EXPECT_EQ(editor().title(), expected);
         ui::press("Esc");
         EXPECT_TRUE(ui::disappears("inlineEditorFrame"));
     }

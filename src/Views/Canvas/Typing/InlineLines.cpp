@@ -13,6 +13,7 @@
 #include <QTextLayout>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -331,8 +332,22 @@ InlineLines::Place InlineLines::placeAt(QPointF point) const
 
 InlineLines::Place InlineLines::placeOn(const QTextLine& line, const QTextBlock& block, double x) const
 {
-    const int position = block.position() + line.xToCursor(x - m_offset - block.layout()->position().x());
-    return placeOf(std::min(position, lineEnd(line, block)), line, block);
+    // The caret place of the line that is drawn nearest. Qt's `xToCursor` misses by a character on a line that a
+    // margin moves across, as those that the page hides are.
+    const QTextLayout* layout = block.layout();
+    const double across = x - m_offset - layout->position().x();
+    const int end = lineEnd(line, block) - block.position();
+    int nearest = line.textStart();
+    double distance = std::numeric_limits<double>::infinity();
+    for (int at = line.textStart(); at <= end; ++at) {
+        if (!layout->isValidCursorPosition(at))
+            continue;
+        if (const double away = std::abs(line.cursorToX(at) - across); away < distance) {
+            nearest = at;
+            distance = away;
+        }
+    }
+    return placeOf(block.position() + nearest, line, block);
 }
 
 QList<std::pair<QTextBlock, QTextLine>> InlineLines::allLines() const
