@@ -156,6 +156,58 @@ TEST_F(CanvasTyping, AsterisksOfKeycapsAndEmptyPairsAreTypedAsText)
     EXPECT_TRUE(ui::appears("Tap *\uFE0F\u20E3 then go 1\uFE0F\u20E3 #\uFE0F\u20E3 52 ab"));
 }
 
+TEST_F(CanvasTyping, KeycapsAreDrawnWholeWhereverTheTitleIsShown)
+{
+    // How wide the ink in an item is: what differs from the ground at the start of each row.
+    const auto inkWidth = [](QQuickItem* item, double inset) {
+        const QImage window = ui::picture();
+        // Not the bounding box, which is that of a text field's text.
+        const QRectF box(QPointF(), item->size());
+        const QRect area = item->mapRectToScene(box).adjusted(inset, inset, -inset, -inset).toRect();
+        int left = area.right();
+        int right = area.left();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb ground = window.pixel(area.left(), y);
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = window.pixel(x, y);
+                const int away = std::abs(qRed(pixel) - qRed(ground)) + std::abs(qGreen(pixel) - qGreen(ground))
+                    + std::abs(qBlue(pixel) - qBlue(ground));
+                if (away > 90) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::max(right - left + 1, 0);
+    };
+    // The typing layer, the inspector's field and the layer row. A keycap drawn apart is its digit beside an empty
+    // key, half as wide again as an emoji.
+    const auto widths = [&](const QString& title) {
+        typeInto(CanvasSelection::title());
+        ui::press("Ctrl+A");
+        ui::type(title);
+        EXPECT_TRUE(eventuallyDrawn(title));
+        ui::press("Ctrl+Home");
+        const QList<QQuickItem*> parts = ui::item("layerRow:" + title)->findChildren<QQuickItem*>();
+        const auto name = std::ranges::find_if(
+            parts, [&](QQuickItem* item) { return item->isVisible() && item->property("text") == title; });
+        EXPECT_NE(name, parts.end());
+        const QList<int> found{inkWidth(ui::item("inlineEditorFrame"), 6), inkWidth(ui::item("words"), 5),
+                               name == parts.end() ? 0 : inkWidth(*name, 0)};
+        ui::press("Esc");
+        EXPECT_TRUE(ui::disappears("inlineEditorFrame"));
+        return found;
+    };
+    open("Old", R"({"titleColor": "#00ff00", "decor": "none", "phoneOffsetY": 500})"_json);
+    const QList<int> emoji = widths("\U0001F389\U0001F389\U0001F389");
+    const QList<int> keycaps = widths("1\uFE0F\u20E3#\uFE0F\u20E3*\uFE0F\u20E3");
+    ui::savePicture("keycaps");
+    for (qsizetype place = 0; place < emoji.size(); ++place) {
+        EXPECT_GT(emoji[place], 0) << place;
+        EXPECT_NEAR(keycaps[place], emoji[place], emoji[place] / 10.0) << place;
+    }
+}
+
 TEST_F(CanvasTyping, LeavingThePageLanguageOrSetEndsTypingAndKeepsTheText)
 {
     const QString otherSet = makeSet();

@@ -1,5 +1,6 @@
 #include "Views/Canvas/Typing/InlineLines.h"
 
+#include "Design/Lettering/EmojiRuns.h"
 #include "Support/Markup.h"
 #include "Views/Canvas/Typing/InlineMarkup.h"
 #include "Views/Canvas/Typing/InlineTextLook.h"
@@ -129,6 +130,7 @@ void InlineLines::rebuild(const QTextDocument& typed, const InlineTextLook& look
     all.insertFragment(QTextDocumentFragment(&typed));
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
         QTextCursor(block).setBlockFormat(typed.firstBlock().blockFormat());
+    emojiRuns::apply(m_document);
 
     // The styler colours the typed document without changing its text; here the colours are the text's own.
     recolour(m_document, 0, [&](const QTextCharFormat& format) {
