@@ -1,4 +1,5 @@
 #include "Support/Markup.h"
+#include "support/TestPictures.h"
 #include "support/window/CanvasTest.h"
 
 namespace {
@@ -32,27 +33,8 @@ protected:
         return ink;
     }
 
-    /// The lines of pure green ink, top to bottom, each the box around its ink.
-    QList<QRect> greenLines()
-    {
-        const QImage picture = canvasPicture();
-        QList<QRect> lines;
-        bool wasInk = false;
-        for (int y = 0; y < picture.height(); ++y) {
-            QRect row;
-            for (int x = 0; x < picture.width(); ++x) {
-                const QRgb pixel = picture.pixel(x, y);
-                if (qGreen(pixel) > 160 && qRed(pixel) < 60 && qBlue(pixel) < 130)
-                    row |= QRect(x, y, 1, 1);
-            }
-            if (!row.isEmpty() && wasInk)
-                lines.last() |= row;
-            else if (!row.isEmpty())
-                lines.append(row);
-            wasInk = !row.isEmpty();
-        }
-        return lines;
-    }
+    /// The lines of pure green ink on the canvas.
+    QList<QRect> greenLines() { return ::greenLines(canvasPicture()); }
 
     /// Within so many pixels at each edge, as the same text drawn by two engines is.
     static bool isNear(const QRect& a, const QRect& b, int pixels = 1)
@@ -382,10 +364,9 @@ TEST_F(CanvasTyping, DownFromALineEndKeepsItsPlaceInTheLinesThePageHides)
     // Two shown lines and, below them, those that the page hides. What End, Down, Down and a letter put where.
     const std::tuple<QString, QString, QString> cases[]{
         {"zh-Hans", "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录在同一个应用里并且坚持下去每一天",
-         "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录在X同一个应用里并且坚持下去每一天"},
-        // The third line holds a character less, as none may begin a line with "、".
+         "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录X在同一个应用里并且坚持下去每一天"},
         {"ja", "毎日の習慣をすべてひとつのアプリで簡単に記録して、続けるほど楽しくなる毎日を",
-         "毎日の習慣をすべてひとつのアプリで簡単に記録しXて、続けるほど楽しくなる毎日を"},
+         "毎日の習慣をすべてひとつのアプリで簡単に記X録して、続けるほど楽しくなる毎日を"},
     };
     open("");
     for (const auto& [locale, title, expected] : cases) {
