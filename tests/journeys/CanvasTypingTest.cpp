@@ -469,9 +469,10 @@ TEST_F(CanvasTyping, ALongTitleIsTypedInThePagesLinesWithWhatItHidesFaded)
     typeInto(CanvasSelection::title());
     ui::press("Ctrl+Home");
     QList<QRect> typed;
-    // At this size the two engines' letters differ by up to two pixels at their tops.
-    const bool isAsDrawn
-        = eventually([&] { return (typed = greenLines()).size() == 2 && isNear(typed[0], drawn[0], 2); });
+    // At this size the two engines' letters differ by up to two pixels at their tops. The faded lines are not of
+    // the full green.
+    const bool isAsDrawn = eventually(
+        [&] { return (typed = ::greenLines(canvasPicture(), 200)).size() == 2 && isNear(typed[0], drawn[0], 2); });
     ui::savePicture("long-title-typed");
     ASSERT_TRUE(isAsDrawn) << described(typed) << " drawn " << described(drawn);
     EXPECT_NEAR(typed[1].top(), drawn[1].top(), 2);
@@ -482,10 +483,56 @@ TEST_F(CanvasTyping, ALongTitleIsTypedInThePagesLinesWithWhatItHidesFaded)
     for (int y = typed[1].bottom() + 2; y < picture.height(); ++y) {
         for (int x = typed[1].left(); x <= typed[1].right(); ++x) {
             const QRgb pixel = picture.pixel(x, y);
-            faded += qGreen(pixel) > qRed(pixel) + 50 && qGreen(pixel) <= 160 ? 1 : 0;
+            faded += qGreen(pixel) > qRed(pixel) + 50 && qGreen(pixel) < 200 ? 1 : 0;
         }
     }
     EXPECT_GT(faded, 500);
+}
+
+TEST_F(CanvasTyping, WhatThePageHidesCanBeReadOverAWhiteScreen)
+{
+    // The phone lifted under the title, with a white screen: where the lines that the page hides hang.
+    open("Отслеживайте каждую пробежку, каждый приём пищи и каждую ночь сна в одном простом месте",
+         R"({"titleColor": "#00ff00", "decor": "none", "phoneOffsetY": -300})"_json);
+    await(editor().setScreen(testPicture(Qt::white, {1179, 2556})));
+    const QList<QRect> shown = drawnLines(2);
+    typeInto(CanvasSelection::title());
+    ui::press("Ctrl+Home");
+    // The editor's own lines, where the page's are hidden, and more of them.
+    ASSERT_TRUE(eventually([&] { return greenLines().size() > 2; }));
+    ui::savePicture("hidden-lines-over-white");
+
+    // Below the shown lines, the contrast between the faded letters and what lies around them.
+    const QImage picture = canvasPicture();
+    const auto luminance = [](QRgb pixel) {
+        const auto linear = [](int value) {
+            const double share = value / 255.0;
+            return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+    };
+    const auto isLetter = [](QRgb pixel) { return qGreen(pixel) > std::max(qRed(pixel), qBlue(pixel)) + 40; };
+    QRect hidden;
+    for (int y = shown[1].bottom() + 8; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            hidden |= isLetter(picture.pixel(x, y)) ? QRect(x, y, 1, 1) : QRect();
+    }
+    QList<double> letters;
+    QList<double> ground;
+    for (int y = hidden.top(); y <= hidden.bottom(); ++y) {
+        for (int x = hidden.left(); x <= hidden.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            (isLetter(pixel) ? letters : ground).append(luminance(pixel));
+        }
+    }
+    ASSERT_GT(letters.size(), 500);
+    std::ranges::sort(letters);
+    std::ranges::sort(ground);
+    // The middle of the ground around them, against the letters' strokes.
+    const double around = ground[ground.size() / 2];
+    const double strokes = around > 0.5 ? letters[letters.size() / 10] : letters[letters.size() * 9 / 10];
+    const double contrast = (std::max(around, strokes) + 0.05) / (std::min(around, strokes) + 0.05);
+    EXPECT_GE(contrast, 3) << around << " " << strokes;
 }
 
 TEST_F(CanvasTyping, TheBoxOfACutTitleHoldsItsEllipsis)

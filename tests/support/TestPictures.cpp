@@ -411,7 +411,7 @@ QByteArray cmykJpeg(const QImage& picture, const QByteArray& profile, bool ycck)
     return jpeg;
 }
 
-QList<QRect> greenLines(const QImage& picture)
+QList<QRect> greenLines(const QImage& picture, int least)
 {
     QList<QRect> lines;
     bool wasInk = false;
@@ -419,7 +419,7 @@ QList<QRect> greenLines(const QImage& picture)
         QRect row;
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb pixel = picture.pixel(x, y);
-            if (qGreen(pixel) > 160 && qRed(pixel) < 60 && qBlue(pixel) < 130)
+            if (qGreen(pixel) >= least && qRed(pixel) < 60 && qBlue(pixel) < 130)
                 row |= QRect(x, y, 1, 1);
         }
         if (!row.isEmpty() && wasInk)

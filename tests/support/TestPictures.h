@@ -50,5 +50,5 @@ QByteArray cmykProfile();
 QByteArray cmykJpeg(const QImage& image, const QByteArray& profile, bool ycck = false);
 
 /// The lines of pure green ink in a picture, top to bottom, each the box around its ink. Tests draw text in pure
-/// green to find it.
-QList<QRect> greenLines(const QImage& picture);
+/// green to find it. A pixel counts with at least `least` of green.
+QList<QRect> greenLines(const QImage& picture, int least = 161);

@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -22,7 +23,9 @@ namespace {
 /// a wider column and moved back by the part of the extra width that their alignment gave them.
 constexpr double widening = 1.5;
 
-constexpr double hiddenOpacity = 0.35;
+constexpr double hiddenOpacity = 0.7;
+/// Of the plate behind the hidden lines.
+constexpr double plateOpacity = 0.75;
 
 /// Gives every run of characters from `from` on the foreground that `colorOf` picks for its format. The runs are
 /// collected first, because a change of format may join or split them.
@@ -212,8 +215,40 @@ void InlineLines::draw(QPainter& painter, const QColor& color, const QColor& sel
 
     painter.save();
     painter.translate(m_offset, 0);
+    drawPlate(painter, color);
     m_document.documentLayout()->draw(&painter, context);
     painter.restore();
+}
+
+void InlineLines::drawPlate(QPainter& painter, const QColor& color) const
+{
+    if (!m_hiddenFrom)
+        return;
+    // One plate around them all.
+    QRectF plate;
+    for (const auto& [block, line] : allLines()) {
+        if (block.position() < *m_hiddenFrom || line.textLength() == 0)
+            continue;
+        const QPointF at = block.layout()->position();
+        const double start = line.cursorToX(line.textStart());
+        const double end = line.cursorToX(line.textStart() + line.textLength());
+        plate |= QRectF(at.x() + std::min(start, end), at.y() + line.y(), std::abs(end - start), line.height());
+    }
+    if (plate.isEmpty())
+        return;
+    // The text's opposite, so that the faded lines read as well over a white card of the phone as over the page.
+    const auto linear
+        = [](double share) { return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4); };
+    const double luminance
+        = 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    // Where black and white stand out from a colour equally.
+    constexpr double middle = 0.179;
+    QColor fill = luminance > middle ? QColor(Qt::black) : QColor(Qt::white);
+    fill.setAlphaF(plateOpacity);
+    const double em = m_document.defaultFont().pixelSize();
+    QPainterPath rounded;
+    rounded.addRoundedRect(plate.adjusted(-em / 5, 0, em / 5, 0), em / 4, em / 4);
+    painter.fillPath(rounded, fill);
 }
 
 int InlineLines::lineCount() const
