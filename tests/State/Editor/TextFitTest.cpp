@@ -40,6 +40,9 @@ TEST_F(CutTitleNotice, GivesOnlyTheAdviceThatCanHelpThatTitle)
         {"de", "毎日の習慣をすべてひとつのアプリで簡単に記録", 0,
          "Shorten it, lower its Size, or break it into %1 lines with Return: the page shows every line that you break "
          "a title into, up to 4."},
+        {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد", 0,
+         "Shorten it, lower its Size, or break it into %1 lines with Return: the page shows every line that you break "
+         "a title into, up to 4."},
         // The engine breaks a line between emoji, but a person would not.
         {"en", QString("🎉").repeated(24), 0, "Shorten it or lower its Size."},
         {"de", "Gesundheitsübersichtsverwaltungsprogramm", 0,
