@@ -48,9 +48,68 @@ function firstBelow(characters, bottom) {
   return first;
 }
 
+/** The width of a text on one line as the element would draw it, in pixels of the view. */
+export function widthOf(element, text) {
+  const probe = document.createElement("span");
+  probe.textContent = text;
+  probe.style.cssText = "position:absolute;visibility:hidden;white-space:nowrap;left:0;top:0";
+  element.append(probe);
+  const { width } = probe.getBoundingClientRect();
+  probe.remove();
+  return width;
+}
+
+const wordSegmenter = new Intl.Segmenter("en", { granularity: "word" });
+
+/** The index of the first character of the line that ends before `end`. */
+function lineStartBefore(characters, end, lineHeight) {
+  const range = document.createRange();
+  let lastMiddle = null;
+  let start = end;
+  for (let index = end - 1; index >= 0; index -= 1) {
+    const middle = middleOf(characters[index], range);
+    if (middle === null) continue;
+    if (lastMiddle !== null && middle < lastMiddle - lineHeight / 2) break;
+    lastMiddle = lastMiddle === null ? middle : Math.min(lastMiddle, middle);
+    start = index;
+  }
+  return start;
+}
+
+/**
+ * Where the "…" would cut a word of the last shown line short, the line is broken before that word, so that the "…"
+ * follows the word before it, as the line breaks keep words whole. Gives whether it broke the line.
+ */
+function breakBeforeCutWord(element, characters, first, style, scale) {
+  const lineHeight = (parseFloat(style.lineHeight) || parseFloat(style.fontSize)) * scale;
+  const start = lineStartBefore(characters, first, lineHeight);
+  const text = characters.slice(start, first).map(([node, from, to]) => node.data.slice(from, to));
+  const column = (element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)) * scale;
+  const room = column - widthOf(element, "\u2026");
+  const fits = (count) => widthOf(element, text.slice(0, count).join("").trimEnd()) <= room + 0.5;
+  if (fits(text.length)) return false;
+
+  // The starts of the line's words, in characters of the line, from the last.
+  const starts = [];
+  let offset = 0;
+  let index = 0;
+  for (const { index: at, isWordLike } of wordSegmenter.segment(text.join(""))) {
+    while (offset < at) offset += text[index++].length;
+    if (isWordLike && index > 0) starts.unshift(index);
+  }
+  const end = starts.find(fits);
+  if (end === undefined) return false;
+  const [node, from] = characters[start + end];
+  const cut = document.createElement("br");
+  cut.setAttribute(HIDDEN, "");
+  node.parentNode.insertBefore(cut, from > 0 ? node.splitText(from) : node);
+  return true;
+}
+
 /**
  * Hides whatever an element's line clamp leaves below its last shown line, and shows again what an earlier call hid.
- * Hidden text keeps its place, so nothing moves: the lines, the "…" and every measurement stay as they were.
+ * Hidden text keeps its place, so nothing moves: the lines, the "…" and every measurement stay as they were, but for
+ * a word that the "…" would cut short, which goes to the hidden lines.
  */
 export function hideClampedLines(element) {
   reveal(element);
@@ -60,9 +119,13 @@ export function hideClampedLines(element) {
   const scale = element.offsetHeight > 0 ? box.height / element.offsetHeight : 1;
   const bottom = box.bottom - parseFloat(style.paddingBottom) * scale;
 
-  const characters = charactersOf(element);
-  const first = firstBelow(characters, bottom);
+  let characters = charactersOf(element);
+  let first = firstBelow(characters, bottom);
   if (first === characters.length) return;
+  if (breakBeforeCutWord(element, characters, first, style, scale)) {
+    characters = charactersOf(element);
+    first = firstBelow(characters, bottom);
+  }
 
   // Each text is wrapped where it stands, so that showing it again leaves the highlights as they were.
   const [node, start] = characters[first];

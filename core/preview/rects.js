@@ -1,6 +1,6 @@
 // Tells the editor where the phone, the title and the layers are, in points of the preview.
 
-import { drawnLines, hiddenPartOf, hideClampedTitleLines } from "../layout/lines.js";
+import { drawnLines, hiddenPartOf, hideClampedTitleLines, widthOf } from "../layout/lines.js";
 import { phoneBox } from "../layout/phone.js";
 import { element } from "./dom.js";
 import { post } from "./host.js";
@@ -17,17 +17,6 @@ function phoneRect({ platform, style, compScale }) {
   const points = (length) => Math.round(length * compScale);
   const box = { left: points(left), top: points(top), width: points(width), height: points(height) };
   return centred(box, style.phoneRotateZ);
-}
-
-/** The width of a text on one line as the element would draw it, in points of the preview. */
-function widthOf(element, text) {
-  const probe = document.createElement("span");
-  probe.textContent = text;
-  probe.style.cssText = "position:absolute;visibility:hidden;white-space:nowrap;left:0;top:0";
-  element.append(probe);
-  const { width } = probe.getBoundingClientRect();
-  probe.remove();
-  return width;
 }
 
 /** The text of the last line before `node`, and where it ends on the right, or null. */

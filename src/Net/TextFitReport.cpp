@@ -25,6 +25,7 @@ Report::Title Report::Title::fromJson(const QJsonValue& value)
     fields.read(u"fontSize", title.fontSize);
     fields.read(u"columnWidth", title.columnWidth);
     fields.read(u"box", title.box);
+    fields.read(u"text", title.text);
     return title;
 }
 

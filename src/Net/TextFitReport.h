@@ -27,6 +27,8 @@ struct Report {
         double columnWidth = 0;
         /// Around the text as drawn, not around its column.
         std::optional<Box> box;
+        /// The title as it is laid out, without mark-up, what is hidden included.
+        std::optional<QString> text;
 
         static Title fromJson(const QJsonValue& value);
     };

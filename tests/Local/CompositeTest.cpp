@@ -38,6 +38,43 @@ TEST_F(Composite, ShowsTheStoredScreenOnAnOpaquePageOfTheStoresSize)
     }
 }
 
+TEST_F(Composite, ACutTitleEndsAtAWholeWordBeforeItsEllipsis)
+{
+    // A title that its box cuts, and the lines that the page should show of it, broken by hand.
+    const std::tuple<QString, QString, QString> cases[]{
+        {"th", "บันทึกทุกการวิ่งทุกมื้ออาหารและทุกคืนของการนอนหลับไว้ในที่เดียวที่เรียบง่าย", "บันทึกทุกการวิ่งทุก\nมื้ออาหารและทุก…"},
+        {"en", "Track every single run and meal in one simple place for all of your days",
+         "Track every\nsingle run and…"},
+    };
+    // Aligned left, as the engine centres a line before it adds the "…".
+    ASSERT_TRUE(
+        post("/api/styles?set=s", R"({"drawn": {"titleColor": "#00ff00", "titleAlign": "left", "decor": "none"}})"_json)
+            .isSuccess());
+    // Where each row of the title's pure green ink begins and ends.
+    const auto inkRows = [&](const QString& locale, const QString& title) {
+        const QJsonObject texts{{"drawn", QJsonObject{{locale, QJsonObject{{"title", title}}}}}};
+        EXPECT_TRUE(post("/api/texts?set=s", texts).isSuccess());
+        const QImage page = image("/composite?set=s&page=drawn&os=ios&theme=dark&locale=" + locale);
+        QList<std::pair<int, int>> rows;
+        for (int y = 0; y < page.height() / 3; ++y) {
+            const QRect row = greenLines(page.copy(0, y, page.width(), 1)).value(0);
+            rows.append({row.left(), row.right()});
+        }
+        return rows;
+    };
+    for (const auto& [locale, title, shown] : cases) {
+        const QList<std::pair<int, int>> cut = inkRows(locale, title);
+        const QList<std::pair<int, int>> expected = inkRows(locale, shown);
+        const auto differs = [](std::pair<int, int> a, std::pair<int, int> b) {
+            return std::abs(a.first - b.first) > 2 || std::abs(a.second - b.second) > 2;
+        };
+        int different = 0;
+        for (qsizetype row = 0; row < cut.size(); ++row)
+            different += differs(cut[row], expected[row]) ? 1 : 0;
+        EXPECT_EQ(different, 0) << title.toStdString();
+    }
+}
+
 TEST_F(Composite, RendersOnlyTheThumbnailUntilThePngIsAskedFor)
 {
     const Response thumbnail = get(uploaded + "&thumb=1");

@@ -136,9 +136,8 @@ TEST_F(CanvasEditing, SaysWhileThePageOnShowCutsItsTitleOrBreaksAWord)
     ASSERT_TRUE(ui::appears("titleNotice"));
     // In the inspector's words, and without advice that cannot help a title of more lines than a page shows.
     const QString notice = QString("The title is cut off with “…”: at size %1 it needs %2 lines, and the page shows 2. "
-                                   "Shorten it or lower its Size. “Trainingsfortschrittsübersicht” is too long for a "
-                                   "line of the title, so it breaks in the middle. Shorten it or lower the title’s "
-                                   "Size.")
+                                   "“Trainingsfortschrittsübersicht” is too long for a line of the title, so it breaks "
+                                   "in the middle. Shorten the title or lower its Size.")
                                .arg(std::lround(report.title->fontSize))
                                .arg(report.title->lines);
     EXPECT_EQ(ui::text("titleNotice"), notice);
@@ -162,7 +161,7 @@ TEST_F(CanvasEditing, SaysWhileThePageOnShowCutsItsTitleOrBreaksAWord)
 
     // A title that a Return would show whole is told so.
     editor().setTitle("Alle deine Gewohnheiten im Blick");
-    EXPECT_TRUE(eventually([&] { return ui::text("titleNotice").endsWith("lines with Return."); }))
+    EXPECT_TRUE(eventually([&] { return ui::text("titleNotice").endsWith("that you break a title into, up to 4."); }))
         << ui::text("titleNotice").toStdString();
     window().resize(1440, 940);
     editor().setTitle("Behalte all deine Gewohnheiten, Trainingseinheiten und Fortschritte an einem einzigen Ort");

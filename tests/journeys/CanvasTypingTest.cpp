@@ -1,4 +1,5 @@
 #include "Support/Markup.h"
+#include "support/TestPictures.h"
 #include "support/window/CanvasTest.h"
 
 namespace {
@@ -32,27 +33,8 @@ protected:
         return ink;
     }
 
-    /// The lines of pure green ink, top to bottom, each the box around its ink.
-    QList<QRect> greenLines()
-    {
-        const QImage picture = canvasPicture();
-        QList<QRect> lines;
-        bool wasInk = false;
-        for (int y = 0; y < picture.height(); ++y) {
-            QRect row;
-            for (int x = 0; x < picture.width(); ++x) {
-                const QRgb pixel = picture.pixel(x, y);
-                if (qGreen(pixel) > 160 && qRed(pixel) < 60 && qBlue(pixel) < 130)
-                    row |= QRect(x, y, 1, 1);
-            }
-            if (!row.isEmpty() && wasInk)
-                lines.last() |= row;
-            else if (!row.isEmpty())
-                lines.append(row);
-            wasInk = !row.isEmpty();
-        }
-        return lines;
-    }
+    /// The lines of pure green ink on the canvas.
+    QList<QRect> greenLines() { return ::greenLines(canvasPicture()); }
 
     /// Within so many pixels at each edge, as the same text drawn by two engines is.
     static bool isNear(const QRect& a, const QRect& b, int pixels = 1)
@@ -154,6 +136,58 @@ TEST_F(CanvasTyping, AsterisksOfKeycapsAndEmptyPairsAreTypedAsText)
     ui::press("Ctrl+Return");
     EXPECT_EQ(storedTitle("home", "en"), typed);
     EXPECT_TRUE(ui::appears("Tap *\uFE0F\u20E3 then go 1\uFE0F\u20E3 #\uFE0F\u20E3 52 ab"));
+}
+
+TEST_F(CanvasTyping, KeycapsAreDrawnWholeWhereverTheTitleIsShown)
+{
+    // How wide the ink in an item is: what differs from the ground at the start of each row.
+    const auto inkWidth = [](QQuickItem* item, double inset) {
+        const QImage window = ui::picture();
+        // Not the bounding box, which is that of a text field's text.
+        const QRectF box(QPointF(), item->size());
+        const QRect area = item->mapRectToScene(box).adjusted(inset, inset, -inset, -inset).toRect();
+        int left = area.right();
+        int right = area.left();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb ground = window.pixel(area.left(), y);
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = window.pixel(x, y);
+                const int away = std::abs(qRed(pixel) - qRed(ground)) + std::abs(qGreen(pixel) - qGreen(ground))
+                    + std::abs(qBlue(pixel) - qBlue(ground));
+                if (away > 90) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::max(right - left + 1, 0);
+    };
+    // The typing layer, the inspector's field and the layer row. A keycap drawn apart is its digit beside an empty
+    // key, half as wide again as an emoji.
+    const auto widths = [&](const QString& title) {
+        typeInto(CanvasSelection::title());
+        ui::press("Ctrl+A");
+        ui::type(title);
+        EXPECT_TRUE(eventuallyDrawn(title));
+        ui::press("Ctrl+Home");
+        const QList<QQuickItem*> parts = ui::item("layerRow:" + title)->findChildren<QQuickItem*>();
+        const auto name = std::ranges::find_if(
+            parts, [&](QQuickItem* item) { return item->isVisible() && item->property("text") == title; });
+        EXPECT_NE(name, parts.end());
+        const QList<int> found{inkWidth(ui::item("inlineEditorFrame"), 6), inkWidth(ui::item("words"), 5),
+                               name == parts.end() ? 0 : inkWidth(*name, 0)};
+        ui::press("Esc");
+        EXPECT_TRUE(ui::disappears("inlineEditorFrame"));
+        return found;
+    };
+    open("Old", R"({"titleColor": "#00ff00", "decor": "none", "phoneOffsetY": 500})"_json);
+    const QList<int> emoji = widths("\U0001F389\U0001F389\U0001F389");
+    const QList<int> keycaps = widths("1\uFE0F\u20E3#\uFE0F\u20E3*\uFE0F\u20E3");
+    ui::savePicture("keycaps");
+    for (qsizetype place = 0; place < emoji.size(); ++place) {
+        EXPECT_GT(emoji[place], 0) << place;
+        EXPECT_NEAR(keycaps[place], emoji[place], emoji[place] / 10.0) << place;
+    }
 }
 
 TEST_F(CanvasTyping, LeavingThePageLanguageOrSetEndsTypingAndKeepsTheText)
@@ -279,6 +313,8 @@ TEST_F(CanvasTyping, TheCaretAtTheEndOfALineStaysOnItAndUpAndDownKeepTheirPlace)
         {"en", "모든 달리기와 모든 식사와 매일 밤의 수면을 한 곳에서 간단하게 기록하세요"},
         {"en", "บันทึกทุกการวิ่งทุกมื้ออาหารและทุกคืนของการนอนหลับไว้ในที่เดียวที่เรียบง่าย"},
         {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام"},
+        {"ja", "毎日のランと食事と睡眠をひとつのアプリで簡単に記録して続けましょう"},
+        {"zh-Hans", "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录在同一个应用里"},
     };
     open("");
     for (const auto& [locale, title] : cases) {
@@ -318,6 +354,33 @@ TEST_F(CanvasTyping, TheCaretAtTheEndOfALineStaysOnItAndUpAndDownKeepTheirPlace)
             return std::ranges::count_if(text, [](QChar character) { return !character.isSpace(); });
         };
         EXPECT_EQ(letters(typed.left(at)), letters(lines[0].text + lines[1].text)) << typed.toStdString();
+        ui::press("Esc");
+        EXPECT_TRUE(ui::disappears("inlineEditorFrame"));
+    }
+}
+
+TEST_F(CanvasTyping, DownFromALineEndKeepsItsPlaceInTheLinesThePageHides)
+{
+    // Two shown lines and, below them, those that the page hides. What End, Down, Down and a letter put where.
+    const std::tuple<QString, QString, QString> cases[]{
+        {"zh-Hans", "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录在同一个应用里并且坚持下去每一天",
+         "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录X在同一个应用里并且坚持下去每一天"},
+        {"ja", "毎日の習慣をすべてひとつのアプリで簡単に記録して、続けるほど楽しくなる毎日を",
+         "毎日の習慣をすべてひとつのアプリで簡単に記X録して、続けるほど楽しくなる毎日を"},
+    };
+    open("");
+    for (const auto& [locale, title, expected] : cases) {
+        app().setActiveLocale(locale);
+        await(editor().loaded());
+        editor().setTitle(title);
+        ASSERT_TRUE(eventuallyDrawn(title)) << title.toStdString();
+        typeInto(CanvasSelection::title());
+        ui::press("Ctrl+Home");
+        ui::press("End");
+        ui::press("Down");
+        ui::press("Down");
+        ui::type("X");
+        EXPECT_EQ(editor().title(), expected);
         ui::press("Esc");
         EXPECT_TRUE(ui::disappears("inlineEditorFrame"));
     }
@@ -406,9 +469,10 @@ TEST_F(CanvasTyping, ALongTitleIsTypedInThePagesLinesWithWhatItHidesFaded)
     typeInto(CanvasSelection::title());
     ui::press("Ctrl+Home");
     QList<QRect> typed;
-    // At this size the two engines' letters differ by up to two pixels at their tops.
-    const bool isAsDrawn
-        = eventually([&] { return (typed = greenLines()).size() == 2 && isNear(typed[0], drawn[0], 2); });
+    // At this size the two engines' letters differ by up to two pixels at their tops. The faded lines are not of
+    // the full green.
+    const bool isAsDrawn = eventually(
+        [&] { return (typed = ::greenLines(canvasPicture(), 200)).size() == 2 && isNear(typed[0], drawn[0], 2); });
     ui::savePicture("long-title-typed");
     ASSERT_TRUE(isAsDrawn) << described(typed) << " drawn " << described(drawn);
     EXPECT_NEAR(typed[1].top(), drawn[1].top(), 2);
@@ -419,10 +483,56 @@ TEST_F(CanvasTyping, ALongTitleIsTypedInThePagesLinesWithWhatItHidesFaded)
     for (int y = typed[1].bottom() + 2; y < picture.height(); ++y) {
         for (int x = typed[1].left(); x <= typed[1].right(); ++x) {
             const QRgb pixel = picture.pixel(x, y);
-            faded += qGreen(pixel) > qRed(pixel) + 50 && qGreen(pixel) <= 160 ? 1 : 0;
+            faded += qGreen(pixel) > qRed(pixel) + 50 && qGreen(pixel) < 200 ? 1 : 0;
         }
     }
     EXPECT_GT(faded, 500);
+}
+
+TEST_F(CanvasTyping, WhatThePageHidesCanBeReadOverAWhiteScreen)
+{
+    // The phone lifted under the title, with a white screen: where the lines that the page hides hang.
+    open("Отслеживайте каждую пробежку, каждый приём пищи и каждую ночь сна в одном простом месте",
+         R"({"titleColor": "#00ff00", "decor": "none", "phoneOffsetY": -300})"_json);
+    await(editor().setScreen(testPicture(Qt::white, {1179, 2556})));
+    const QList<QRect> shown = drawnLines(2);
+    typeInto(CanvasSelection::title());
+    ui::press("Ctrl+Home");
+    // The editor's own lines, where the page's are hidden, and more of them.
+    ASSERT_TRUE(eventually([&] { return greenLines().size() > 2; }));
+    ui::savePicture("hidden-lines-over-white");
+
+    // Below the shown lines, the contrast between the faded letters and what lies around them.
+    const QImage picture = canvasPicture();
+    const auto luminance = [](QRgb pixel) {
+        const auto linear = [](int value) {
+            const double share = value / 255.0;
+            return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+    };
+    const auto isLetter = [](QRgb pixel) { return qGreen(pixel) > std::max(qRed(pixel), qBlue(pixel)) + 40; };
+    QRect hidden;
+    for (int y = shown[1].bottom() + 8; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            hidden |= isLetter(picture.pixel(x, y)) ? QRect(x, y, 1, 1) : QRect();
+    }
+    QList<double> letters;
+    QList<double> ground;
+    for (int y = hidden.top(); y <= hidden.bottom(); ++y) {
+        for (int x = hidden.left(); x <= hidden.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            (isLetter(pixel) ? letters : ground).append(luminance(pixel));
+        }
+    }
+    ASSERT_GT(letters.size(), 500);
+    std::ranges::sort(letters);
+    std::ranges::sort(ground);
+    // The middle of the ground around them, against the letters' strokes.
+    const double around = ground[ground.size() / 2];
+    const double strokes = around > 0.5 ? letters[letters.size() / 10] : letters[letters.size() * 9 / 10];
+    const double contrast = (std::max(around, strokes) + 0.05) / (std::min(around, strokes) + 0.05);
+    EXPECT_GE(contrast, 3) << around << " " << strokes;
 }
 
 TEST_F(CanvasTyping, TheBoxOfACutTitleHoldsItsEllipsis)

@@ -410,3 +410,23 @@ QByteArray cmykJpeg(const QImage& picture, const QByteArray& profile, bool ycck)
     std::free(buffer);
     return jpeg;
 }
+
+QList<QRect> greenLines(const QImage& picture, int least)
+{
+    QList<QRect> lines;
+    bool wasInk = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        QRect row;
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qGreen(pixel) >= least && qRed(pixel) < 60 && qBlue(pixel) < 130)
+                row |= QRect(x, y, 1, 1);
+        }
+        if (!row.isEmpty() && wasInk)
+            lines.last() |= row;
+        else if (!row.isEmpty())
+            lines.append(row);
+        wasInk = !row.isEmpty();
+    }
+    return lines;
+}

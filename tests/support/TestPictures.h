@@ -48,3 +48,7 @@ QByteArray cmykProfile();
 /// The picture in CMYK (or YCCK) as image editors write it: inverted behind Adobe's marker, with the profile, if
 /// any, in its segments.
 QByteArray cmykJpeg(const QImage& image, const QByteArray& profile, bool ycck = false);
+
+/// The lines of pure green ink in a picture, top to bottom, each the box around its ink. Tests draw text in pure
+/// green to find it. A pixel counts with at least `least` of green.
+QList<QRect> greenLines(const QImage& picture, int least = 161);

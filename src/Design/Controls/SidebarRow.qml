@@ -46,12 +46,12 @@ PlainButton {
             }
         }
 
-        Label {
+        // Names are the user's own, emoji and all.
+        LetteredText {
             Layout.fillWidth: true
             text: row.text
             font: row.font
             color: row.foreground
-            Accessible.ignored: true
         }
     }
 

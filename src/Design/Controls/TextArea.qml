@@ -36,6 +36,8 @@ T.TextArea {
         hovered: area.hovered
     }
 
+    EmojiLettering { document: area.textDocument }
+
     FontMetrics {
         id: metrics
 

@@ -41,7 +41,8 @@ TEST_F(MeasuringTest, ASoundPageHasBoxesAndNoIssues)
     QJsonObject title = report["title"].toObject();
     EXPECT_EQ(title.take("box")[0], 10);
     EXPECT_EQ(QJsonValue(title),
-              R"({"lines": 2, "maxLines": 2, "truncated": false, "fontSize": 60, "columnWidth": 580})"_json);
+              R"({"lines": 2, "maxLines": 2, "truncated": false, "fontSize": 60, "columnWidth": 580,
+                  "text": "One\nTwo"})"_json);
 }
 
 TEST_F(MeasuringTest, NamesEveryFaultOfTheTitleAndThenOfTheTexts)
@@ -84,4 +85,29 @@ TEST_F(MeasuringTest, FindsTheWordsOfScriptsWithoutBlanks)
     EXPECT_EQ(narrow.filter("title word"),
               QStringList("The title word \"ひとつ\" is Npx wide but the title column is 100px, so it breaks in the "
                           "middle. Use a shorter word or a smaller titleSize."));
+
+    // The engine breaks a line between emoji, as between words.
+    const QString emoji = QString("🎉").repeated(14);
+    const QJsonObject party = measure(title.arg(300).arg(emoji));
+    EXPECT_EQ(issuesOf(party).filter("title word"), QStringList());
+    EXPECT_TRUE(party["title"]["truncated"].toBool());
+}
+
+TEST_F(MeasuringTest, QuotesTheWholeTitleWithWhatThePageHidesPastItsClamp)
+{
+    // The page hides the lines past the clamp letter by letter.
+    const QJsonObject report = measure(R"(<div style="width:300px"><div data-kesmo-title style="font-size:60px">)"
+                                       R"(Gesundheits<span data-clamped style="visibility:hidden">übersicht</span>)"
+                                       "</div></div>");
+    EXPECT_EQ(issuesOf(report).filter("title word"),
+              QStringList("The title word \"Gesundheitsübersicht\" is Npx wide but the title column is 280px, so it "
+                          "breaks in the middle. Use a shorter word or a smaller titleSize."));
+    EXPECT_EQ(report["title"]["text"], "Gesundheitsübersicht");
+
+    // A word that the page hides whole breaks nowhere to be seen.
+    const QJsonObject hidden
+        = measure(R"(<div style="width:300px"><div data-kesmo-title style="font-size:60px">)"
+                  R"(Gesund <span data-clamped style="visibility:hidden">Gesundheitsübersicht</span>)"
+                  "</div></div>");
+    EXPECT_EQ(issuesOf(hidden).filter("title word"), QStringList());
 }

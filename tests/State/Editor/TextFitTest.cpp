@@ -1,6 +1,7 @@
 #include "State/Editor/TextFit.h"
 #include "State/Editor/BalancedLines.h"
 #include "State/Editor/LayerRepairs.h"
+#include "State/Editor/TitleNotice.h"
 #include "State/Generation/Pages/GeneratedPages.h"
 #include "support/TestPictures.h"
 #include "support/state/EditorTest.h"
@@ -26,6 +27,50 @@ protected:
 
     TextFit::Result fit() { return await(TextFit::autoFit(client(), editor, PageTarget::active(app()).value())); }
 };
+
+using CutTitleNotice = EditorTest;
+
+TEST_F(CutTitleNotice, GivesOnlyTheAdviceThatCanHelpThatTitle)
+{
+    // A locale, a title, a title width (0 for the usual one), and what follows the sentence on the lines it needs.
+    const std::tuple<QString, QString, int, QString> cases[]{
+        {"en", "Track every run and every meal in one place", 0,
+         "Shorten it, lower its Size, or break it into %1 lines with Return: the page shows every line that you break "
+         "a title into, up to 4."},
+        {"de", "毎日の習慣をすべてひとつのアプリで簡単に記録", 0,
+         "Shorten it, lower its Size, or break it into %1 lines with Return: the page shows every line that you break "
+         "a title into, up to 4."},
+        {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد", 0,
+         "Shorten it, lower its Size, or break it into %1 lines with Return: the page shows every line that you break "
+         "a title into, up to 4."},
+        // The engine breaks a line between emoji, but a person would not.
+        {"en", QString("🎉").repeated(24), 0, "Shorten it or lower its Size."},
+        {"de", "Gesundheitsübersichtsverwaltungsprogramm", 0,
+         "“Gesundheitsübersichtsverwaltungsprogramm” is too long for a line of the title, so it breaks in the middle. "
+         "Shorten "
+         "the title or lower its Size."},
+        {"ar", "فأسقيناكموها", 120,
+         "“فأسقيناكموها” is too long for a line of the title, so it breaks in the middle. Shorten the title or lower "
+         "its Size."},
+    };
+    for (const auto& [locale, title, width, advice] : cases) {
+        storeTexts(QJsonObject{{"home", QJsonObject{{locale, QJsonObject{{"title", title}}}}}});
+        storeStyles(QJsonObject{{"home", QJsonObject{{"titleWidth", width}}}});
+        const TextFit::Report report = await(client().textFit(set, "home", app().os(), app().theme(), locale));
+        if (!report.title || !report.title->truncated) {
+            ADD_FAILURE() << title.toStdString();
+            continue;
+        }
+        EXPECT_GT(report.title->lines, 2) << title.toStdString();
+        const QString needs = QString("The title is cut off with “…”: at size %1 it needs %2 lines, and the page shows "
+                                      "2. ")
+                                  .arg(std::lround(report.title->fontSize))
+                                  .arg(report.title->lines);
+        EXPECT_EQ(TextFit::titleNotice(report),
+                  needs + QString(advice).replace("%1", QString::number(report.title->lines)))
+            << title.toStdString();
+    }
+}
 
 KesmoLayer textLayer(const QString& id)
 {

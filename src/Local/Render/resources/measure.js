@@ -51,20 +51,49 @@ function widthOf(word, style) {
 // Scripts written without blanks, in which the engine's dictionaries find the words.
 const UNSPACED = /[\p{sc=Han}\p{sc=Hiragana}\p{sc=Katakana}\p{sc=Thai}\p{sc=Lao}\p{sc=Khmer}\p{sc=Myanmar}]/u;
 const segmenter = new Intl.Segmenter("en", { granularity: "word" });
+const graphemes = new Intl.Segmenter("en", { granularity: "grapheme" });
+const EMOJI = /\p{Extended_Pictographic}/u;
+
+/** A run between blanks in pieces that the engine may break between: a line may end before and after an emoji. */
+function piecesOf(run) {
+  const pieces = [];
+  let isAfterEmoji = true;
+  for (const { segment } of graphemes.segment(run)) {
+    const isEmoji = EMOJI.test(segment);
+    if (isEmoji || isAfterEmoji) pieces.push(segment);
+    else pieces[pieces.length - 1] += segment;
+    isAfterEmoji = isEmoji;
+  }
+  return pieces;
+}
 
 /** The words of a text: runs between blanks, and in a script without blanks the words within them. */
 function wordsOf(text) {
-  const runs = text.split(/\s+/).filter(Boolean);
+  const runs = [].concat(...text.split(/\s+/).filter(Boolean).map(piecesOf));
   const words = (run) =>
     [...segmenter.segment(run)].filter(({ isWordLike }) => isWordLike).map(({ segment }) => segment);
   return [].concat(...runs.map((run) => (UNSPACED.test(run) ? words(run) : [run])));
+}
+
+/** The text of an element as it is laid out, with what the page hides past a title's clamp (`data-clamped`). */
+function wholeTextOf(el) {
+  const hidden = [...el.querySelectorAll("[data-clamped]")];
+  for (const part of hidden) part.style.visibility = "visible";
+  const text = el.innerText;
+  for (const part of hidden) part.style.visibility = "hidden";
+  return text;
+}
+
+/** The words that the page shows, at least in part, each whole. */
+function shownWordsOf(el) {
+  return wordsOf(wholeTextOf(el)).slice(0, wordsOf(el.innerText).length);
 }
 
 /** The widest of the words that do not fit the column, or null. */
 function tooWideWord(el, column) {
   const style = getComputedStyle(el);
   let widest = null;
-  for (const word of wordsOf(el.innerText)) {
+  for (const word of shownWordsOf(el)) {
     const width = widthOf(word, style);
     if (width > (widest?.width ?? column + 1)) widest = { word, width };
   }
@@ -103,7 +132,8 @@ function measureTitle(el, ink, phone) {
       `The title is ${px(size)}px — too small to read on a store page (keep it at ${SMALLEST_TITLE}px or more).`,
     );
   }
-  return { lines, maxLines: shown, truncated, fontSize: size, columnWidth: px(column), box: rounded(ink) };
+  const text = wholeTextOf(el);
+  return { lines, maxLines: shown, truncated, fontSize: size, columnWidth: px(column), box: rounded(ink), text };
 }
 
 function measureLayer(el, titleInk) {

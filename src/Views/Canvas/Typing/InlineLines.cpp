@@ -1,11 +1,13 @@
 #include "Views/Canvas/Typing/InlineLines.h"
 
+#include "Design/Lettering/EmojiRuns.h"
 #include "Support/Markup.h"
 #include "Views/Canvas/Typing/InlineMarkup.h"
 #include "Views/Canvas/Typing/InlineTextLook.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,6 +15,7 @@
 #include <QTextLayout>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -20,7 +23,9 @@ namespace {
 /// a wider column and moved back by the part of the extra width that their alignment gave them.
 constexpr double widening = 1.5;
 
-constexpr double hiddenOpacity = 0.35;
+constexpr double hiddenOpacity = 0.7;
+/// Of the plate behind the hidden lines.
+constexpr double plateOpacity = 0.75;
 
 /// Gives every run of characters from `from` on the foreground that `colorOf` picks for its format. The runs are
 /// collected first, because a change of format may join or split them.
@@ -128,6 +133,7 @@ void InlineLines::rebuild(const QTextDocument& typed, const InlineTextLook& look
     all.insertFragment(QTextDocumentFragment(&typed));
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
         QTextCursor(block).setBlockFormat(typed.firstBlock().blockFormat());
+    emojiRuns::apply(m_document);
 
     // The styler colours the typed document without changing its text; here the colours are the text's own.
     recolour(m_document, 0, [&](const QTextCharFormat& format) {
@@ -209,8 +215,40 @@ void InlineLines::draw(QPainter& painter, const QColor& color, const QColor& sel
 
     painter.save();
     painter.translate(m_offset, 0);
+    drawPlate(painter, color);
     m_document.documentLayout()->draw(&painter, context);
     painter.restore();
+}
+
+void InlineLines::drawPlate(QPainter& painter, const QColor& color) const
+{
+    if (!m_hiddenFrom)
+        return;
+    // One plate around them all.
+    QRectF plate;
+    for (const auto& [block, line] : allLines()) {
+        if (block.position() < *m_hiddenFrom || line.textLength() == 0)
+            continue;
+        const QPointF at = block.layout()->position();
+        const double start = line.cursorToX(line.textStart());
+        const double end = line.cursorToX(line.textStart() + line.textLength());
+        plate |= QRectF(at.x() + std::min(start, end), at.y() + line.y(), std::abs(end - start), line.height());
+    }
+    if (plate.isEmpty())
+        return;
+    // The text's opposite, so that the faded lines read as well over a white card of the phone as over the page.
+    const auto linear
+        = [](double share) { return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4); };
+    const double luminance
+        = 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    // Where black and white stand out from a colour equally.
+    constexpr double middle = 0.179;
+    QColor fill = luminance > middle ? QColor(Qt::black) : QColor(Qt::white);
+    fill.setAlphaF(plateOpacity);
+    const double em = m_document.defaultFont().pixelSize();
+    QPainterPath rounded;
+    rounded.addRoundedRect(plate.adjusted(-em / 5, 0, em / 5, 0), em / 4, em / 4);
+    painter.fillPath(rounded, fill);
 }
 
 int InlineLines::lineCount() const
@@ -331,8 +369,22 @@ InlineLines::Place InlineLines::placeAt(QPointF point) const
 
 InlineLines::Place InlineLines::placeOn(const QTextLine& line, const QTextBlock& block, double x) const
 {
-    const int position = block.position() + line.xToCursor(x - m_offset - block.layout()->position().x());
-    return placeOf(std::min(position, lineEnd(line, block)), line, block);
+    // The caret place of the line that is drawn nearest. Qt's `xToCursor` misses by a character on a line that a
+    // margin moves across, as those that the page hides are.
+    const QTextLayout* layout = block.layout();
+    const double across = x - m_offset - layout->position().x();
+    const int end = lineEnd(line, block) - block.position();
+    int nearest = line.textStart();
+    double distance = std::numeric_limits<double>::infinity();
+    for (int at = line.textStart(); at <= end; ++at) {
+        if (!layout->isValidCursorPosition(at))
+            continue;
+        if (const double away = std::abs(line.cursorToX(at) - across); away < distance) {
+            nearest = at;
+            distance = away;
+        }
+    }
+    return placeOf(block.position() + nearest, line, block);
 }
 
 QList<std::pair<QTextBlock, QTextLine>> InlineLines::allLines() const

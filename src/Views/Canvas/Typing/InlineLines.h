@@ -9,7 +9,7 @@ struct InlineTextLook;
 class QPainter;
 
 /// The text being typed as it is shown: a copy of the typed document, broken where the page breaks it, with what the
-/// page hides past its last line faded. The `TextEdit` that takes the keys lays the text out by Qt's own rules,
+/// page hides past its last line faded on a plate. The `TextEdit` that takes the keys lays the text out by Qt's own rules,
 /// which break scripts without blanks, long words and highlighted ones elsewhere, so only its positions are used.
 class InlineLines {
 public:
@@ -57,6 +57,8 @@ public:
 
 private:
     void addComposition(const QTextDocument& typed);
+    /// Behind the lines that the page hides, which lie over whatever it shows below the title.
+    void drawPlate(QPainter& painter, const QColor& color) const;
     int shownPosition(Place place) const;
     /// The place of a shown position, drawn on the line that the position is on.
     Place placeOf(int shownPosition, const QTextLine& line, const QTextBlock& block) const;

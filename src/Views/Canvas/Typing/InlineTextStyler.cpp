@@ -1,5 +1,6 @@
 #include "Views/Canvas/Typing/InlineTextStyler.h"
 
+#include "Design/Lettering/EmojiRuns.h"
 #include "Views/Canvas/Typing/InlineMarkup.h"
 #include "Views/Canvas/Typing/TextFonts.h"
 
@@ -56,13 +57,21 @@ void InlineTextStyler::restyleParagraphs()
         document()->clearUndoRedoStacks();
 }
 
-void InlineTextStyler::highlightBlock(const QString&)
+void InlineTextStyler::highlightBlock(const QString& text)
 {
+    // Lettered as the shown copy is, whose lines take their heights from the same faces.
+    for (const QTextLayout::FormatRange& run : emojiRuns::of(text))
+        setFormat(run.start, run.length, run.format);
     const QTextBlock block = currentBlock();
     for (auto part = block.begin(); !part.atEnd(); ++part) {
         const QTextFragment run = part.fragment();
-        if (inlineMarkup::isHighlighted(run.charFormat()))
-            setFormat(run.position() - block.position(), run.length(), m_look.accent);
+        if (!inlineMarkup::isHighlighted(run.charFormat()))
+            continue;
+        for (int at = run.position() - block.position(); at < run.position() - block.position() + run.length(); ++at) {
+            QTextCharFormat accented = format(at);
+            accented.setForeground(m_look.accent);
+            setFormat(at, 1, accented);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Views/Canvas/Typing/TextFonts.h"
 
+#include "Design/Lettering/EmojiRuns.h"
 #include "Net/APIClient.h"
 #include "Support/Async.h"
 
@@ -73,7 +74,7 @@ QFont TextFonts::font(const QString& id, double weight, int pixelSize) const
     if (!faces.isEmpty()) {
         const int nearest = std::ranges::min(faces.keys(), {}, [&](int held) { return std::abs(held - wanted); });
         // Named, as in the preview, or a system font's plain emoji would come first.
-        font.setFamilies({faces.value(nearest), "Noto Color Emoji"});
+        font.setFamilies({faces.value(nearest), emojiRuns::family});
         font.setWeight(static_cast<QFont::Weight>(nearest));
     }
     return font;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QTextLayout>
+
+/// Emoji that begin with a character of plain text, such as the digit of a keycap or a heart with the emoji selector,
+/// and that must be drawn by the emoji face as a whole. Qt would give that first character to the text's own face and
+/// the rest to the emoji face, which then draws an empty key beside a digit.
+namespace emojiRuns {
+
+/// The colour emoji face.
+inline const QString family = QStringLiteral("Noto Color Emoji");
+
+/// Where such emoji stand in `text`, each with the format that draws it whole.
+QList<QTextLayout::FormatRange> of(const QString& text);
+
+/// Gives each of them in `document` that format.
+void apply(QTextDocument& document);
+
+} // namespace emojiRuns

@@ -1,0 +1,88 @@
+#include "Design/Lettering/LetteredText.h"
+
+#include "Design/Lettering/EmojiRuns.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+const QString ellipsis = QStringLiteral("…");
+
+struct Laid {
+    std::unique_ptr<QTextLayout> layout;
+    double width = 0;
+};
+
+Laid laidOut(const QString& text, const QFont& font)
+{
+    Laid laid{std::make_unique<QTextLayout>(text, font)};
+    laid.layout->setFormats(emojiRuns::of(text));
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    // Placed by `paint`, whichever the direction.
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    laid.layout->setTextOption(option);
+    laid.layout->beginLayout();
+    QTextLine line = laid.layout->createLine();
+    laid.layout->endLayout();
+    laid.width = line.isValid() ? line.naturalTextWidth() : 0;
+    return laid;
+}
+
+/// Where a character that people see as one begins or ends.
+QList<qsizetype> boundaries(const QString& text)
+{
+    QList<qsizetype> found;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
+        found.append(at);
+    return found;
+}
+
+} // namespace
+
+LetteredText::LetteredText(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    connect(this, &LetteredText::lookChanged, this, &LetteredText::relayOut);
+    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
+}
+
+void LetteredText::relayOut()
+{
+    m_naturalWidth = laidOut(m_text, m_font).width;
+    setImplicitSize(std::ceil(m_naturalWidth), std::ceil(QFontMetricsF(m_font).height()));
+    update();
+}
+
+bool LetteredText::truncated() const
+{
+    return m_naturalWidth > width() + 0.5;
+}
+
+void LetteredText::paint(QPainter* painter)
+{
+    Laid laid = laidOut(m_text, m_font);
+    if (laid.width > width() + 0.5) {
+        // The longest beginning, in whole characters, that leaves room for the "…".
+        const QList<qsizetype> ends = boundaries(m_text);
+        qsizetype fits = 0;
+        qsizetype tooLong = ends.size() - 1;
+        while (tooLong - fits > 1) {
+            const qsizetype middle = (fits + tooLong) / 2;
+            const QString shortened = m_text.left(ends[middle]).trimmed() + ellipsis;
+            (laidOut(shortened, m_font).width <= width() ? fits : tooLong) = middle;
+        }
+        laid = laidOut(m_text.left(ends[fits]).trimmed() + ellipsis, m_font);
+    }
+    const bool isRightToLeft = m_text.isRightToLeft();
+    const double x = isRightToLeft ? width() - laid.width : 0;
+    const double y = (height() - QFontMetricsF(m_font).height()) / 2;
+    painter->setPen(m_color);
+    painter->setClipRect(boundingRect());
+    laid.layout->draw(painter, {x, y});
+}
