@@ -26,6 +26,10 @@ qint64 cacheLimit(const Settings& settings)
     return qint64(std::clamp(*megabytes, least, most) * megabyte);
 }
 
+/// The last send of a process that ends by `exit`, which runs no destructor of `main`: Qt ends it so when the
+/// connection to the display breaks.
+std::function<void()> lastSend;
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,7 +75,14 @@ int main(int argc, char** argv)
     // A logout, `kill` or a closed terminal quits as Quit does, asking nothing.
     QObject::connect(&quitSignals, &QuitSignals::received, &application.quitting(), &QuitState::quitWithoutAsking);
 
+    lastSend = [&] { application.sendUnsentWithoutEventLoop(); };
+    std::atexit([] {
+        if (const std::function<void()> send = std::exchange(lastSend, {}))
+            send();
+    });
+
     const int status = QApplication::exec();
+    lastSend = {};
     QCoro::waitFor(application.shutDown());
     return status;
 }
