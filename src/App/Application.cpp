@@ -1,9 +1,14 @@
 #include "App/Application.h"
 
+#include "Local/Carrier.h"
+#include "Local/Request.h"
 #include "Support/Async.h"
+#include "Support/Json.h"
+#include "Support/JsonDecoding.h"
 
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
+#include <QThread>
 
 Q_IMPORT_QML_PLUGIN(Drovik_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Drovik_ViewsPlugin)
@@ -60,4 +65,35 @@ QCoro::Task<> Application::shutDown()
     m_generation.closeJob();
     m_chats.stopAll();
     co_await attempt(withTimeout(m_editor.flushSaves(), 10s, "Saving took too long."));
+}
+
+void Application::sendUnsentWithoutEventLoop()
+{
+    const auto request = [](const QString& path, const QString& set, const QJsonValue& document) {
+        return Request{.method = "POST",
+                       .path = path,
+                       .query = {{"set", set}},
+                       .body = json::serialize(document),
+                       .contentType = "application/json"};
+    };
+    QList<Request> requests;
+    const QMap<QString, TextsDocument> texts = m_editor.unsentTexts();
+    for (auto unsent = texts.cbegin(); unsent != texts.cend(); ++unsent)
+        requests.append(request("/api/texts", unsent.key(), json::encode(unsent.value())));
+    const QMap<QString, StylesDocument> styles = m_editor.unsentStyles();
+    for (auto unsent = styles.cbegin(); unsent != styles.cend(); ++unsent)
+        requests.append(request("/api/styles", unsent.key(), json::encode(unsent.value())));
+    if (requests.isEmpty())
+        return;
+
+    // The main thread waits here, so nothing else touches what the requests reach. A thread of Qt's own has timers.
+    const std::chrono::milliseconds patience = 5s;
+    Carrier& carrier = m_services.carrier;
+    QThread* const sender = QThread::create([requests, &carrier, patience] {
+        for (const Request& request : requests)
+            std::ignore = QCoro::waitFor(attempt(withTimeout(carrier.send(request), patience, "")));
+    });
+    sender->start();
+    // Left to the end of the process if the library does not answer.
+    sender->wait(QDeadlineTimer(patience));
 }

@@ -44,6 +44,9 @@ public:
     QQuickWindow* openWindow();
     /// For quitting: stops the AI tools and sends the edits that still wait for their save, for at most a few seconds.
     QCoro::Task<> shutDown();
+    /// For a process that ends without its event loop, as when the display goes away: sends the edits that still wait
+    /// from a thread of its own, and returns once they are stored or a few seconds have passed.
+    void sendUnsentWithoutEventLoop();
 
 private:
     APIClient m_client;

@@ -58,7 +58,7 @@ bool hasTerminal()
 
 void QuitSignals::keepOutOfHangUps()
 {
-    if (!ignoresHangUps() || ::getpgrp() != ::getpid() || !hasTerminal())
+    if (!ignoresHangUps() || !hasTerminal())
         return;
     const pid_t child = ::fork();
     if (child < 0)

@@ -15,9 +15,9 @@ class QuitSignals : public QObject {
 
 public:
     /// Under `nohup` a closed terminal must end neither the application nor the web engine's processes, which set
-    /// their signals back to the defaults. The terminal hangs up its foreground process group, which this process
-    /// leads: so the application goes on in a child with a group of its own, and this process stays behind in the
-    /// terminal's group, passes on what the user sends from there (Ctrl+C) and ends as the child ends. Call it first,
+    /// their signals back to the defaults. The terminal and the shell hang up this process's whole group: so the
+    /// application goes on in a child with a group of its own, and this process stays behind in that group, passes
+    /// on what the user sends from there (Ctrl+C) and ends as the child ends. Call it first,
     /// before any thread or child process is made. Does nothing unless a hang-up is ignored and there is a terminal.
     static void keepOutOfHangUps();
 

@@ -13,6 +13,14 @@
 #include <QIcon>
 #include <QQuickWindow>
 
+namespace {
+
+/// The last send of a process that ends by `exit`, which runs no destructor of `main`: Qt ends it so when the
+/// connection to the display breaks.
+std::function<void()> lastSend;
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QuitSignals::keepOutOfHangUps();
@@ -56,7 +64,14 @@ int main(int argc, char** argv)
     // A logout, `kill` or a closed terminal quits as Quit does, asking nothing.
     QObject::connect(&quitSignals, &QuitSignals::received, &application.quitting(), &QuitState::quitWithoutAsking);
 
+    lastSend = [&] { application.sendUnsentWithoutEventLoop(); };
+    std::atexit([] {
+        if (const std::function<void()> send = std::exchange(lastSend, {}))
+            send();
+    });
+
     const int status = QApplication::exec();
+    lastSend = {};
     QCoro::waitFor(application.shutDown());
     return status;
 }

@@ -273,6 +273,23 @@ TEST_F(EndToEnd, ALaunchWhileTheFirstIsStuckQuittingSaysSoAtOnceAndCanEndIt)
     }
 }
 
+TEST_F(EndToEnd, WhenTheDisplayGoesAwayTheLastEditIsStored)
+{
+    start();
+    makePageAndOpenItsTitle();
+    // Long before its save is due.
+    drovik->fill(titleField, "Typed as the display went");
+    desktop.endServer();
+    // Qt's own way out when the display has gone.
+    drovik->expectExit(1);
+
+    const Desktop another(folder.filePath("home"));
+    RunningProgram again(another);
+    openTitlePanelOf(again);
+    EXPECT_EQ(again.text(titleField), "Typed as the display went");
+    again.quitWith("ctrl+q");
+}
+
 TEST_F(EndToEnd, NeitherAClosedTerminalNorASecondSignalCutsTheLastSendShort)
 {
     using enum RunningProgram::Launch;

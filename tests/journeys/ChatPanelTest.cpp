@@ -1,3 +1,4 @@
+#include "Net/Style/StyleField.h"
 #include "State/Editor/EditorModel.h"
 #include "support/TestPictures.h"
 #include "support/state/StandInTool.h"
@@ -126,6 +127,34 @@ TEST_F(ChatPanel, QuittingBeforeTheChangeIsMadeAsksAndTheRequestWaitsInTheChat)
         EXPECT_EQ(ui::text("chatDraft"), request);
         quit();
     }
+}
+
+TEST_F(ChatPanel, AQuitThatStoppedATurnButIsThenCalledOffLetsTheChatGoOn)
+{
+    tool.script(R"([{"waitsFor": "ever", "startsChild": true}])"_json);
+    launch();
+    ASSERT_TRUE(ui::appears("Design with Claude Code"));
+    wire().fail("POST /api/styles", "The disk is full");
+    editor().setStyle(StyleField::gradFrom, "#123456");
+    say("Make it calm");
+    ASSERT_TRUE(eventually([&] { return tool.running() == 2; }));
+    ui::press("Ctrl+Q");
+    ASSERT_TRUE(ui::appears("Drovik is still changing a page"));
+    ui::click("Stop and Quit");
+    // The edit is refused, and the user stays.
+    ASSERT_TRUE(ui::appears("Your latest changes aren’t saved"));
+    EXPECT_TRUE(eventually([&] { return tool.running() == 0; }));
+    ui::click("Cancel");
+    EXPECT_TRUE(ui::disappears("Your latest changes aren’t saved"));
+
+    wire().mend("POST /api/styles");
+    say("Make it calm after all");
+    EXPECT_TRUE(eventually([&] { return tool.running() == 2; }));
+    // Only the turn that runs keeps a quit from going ahead.
+    EXPECT_TRUE(eventually([&] { return editor().hasUnsentChanges() == false; }));
+    ui::press("Ctrl+Q");
+    EXPECT_TRUE(ui::appears("The AI is still working on “Make it calm after all”. If you quit now, the change isn’t "
+                            "made. Your request stays in the chat."));
 }
 
 TEST_F(ChatPanel, EachSetKeepsItsConversationAndALongOneFollowsItsEnd)

@@ -52,3 +52,14 @@ void ChatThreads::stopAll()
         chat->stop();
     }
 }
+
+void ChatThreads::resume()
+{
+    for (const auto& [setId, chat] : m_threads) {
+        chat->m_isQuitting = false;
+        if (!chat->isRunning() && chat->m_unanswered) {
+            chat->m_unanswered.reset();
+            m_app.settings().remove(unansweredKey(setId));
+        }
+    }
+}

@@ -19,6 +19,9 @@ public:
     /// For quitting: ends every tool's process, and lets no turn that is under way start another. A request that is
     /// left undone is kept for the next run.
     void stopAll();
+    /// The user did not quit after all: turns may run again, and the requests that were stopped are the user's to
+    /// send again in this run.
+    void resume();
 
 private:
     AppModel& m_app;

@@ -74,6 +74,15 @@ public:
         return m_unsent.contains(set) ? std::optional(m_unsent.value(set).document) : std::nullopt;
     }
 
+    /// Every set's document that is not stored yet.
+    QMap<QString, Document> allUnsent() const
+    {
+        QMap<QString, Document> documents;
+        for (auto unsent = m_unsent.cbegin(); unsent != m_unsent.cend(); ++unsent)
+            documents.insert(unsent.key(), unsent->document);
+        return documents;
+    }
+
     /// Whether any document waits to be sent, is on its way, or was not stored.
     bool hasUnsent() const { return !m_unsent.isEmpty(); }
 

@@ -38,6 +38,9 @@ public:
     QCoro::Task<> flushSaves();
     /// Whether an edit of texts or styles is not stored yet: it waits for its save, is on its way, or was refused.
     bool hasUnsentChanges() const { return m_textSaver.hasUnsent() || m_styleSaver.hasUnsent(); }
+    /// What is not stored yet, by set: for a last send where the event loop can no longer run.
+    QMap<QString, TextsDocument> unsentTexts() const { return m_textSaver.allUnsent(); }
+    QMap<QString, StylesDocument> unsentStyles() const { return m_styleSaver.allUnsent(); }
 
     // Every other writer of a set's texts and styles (fitting, generation, the chat's follow-ups) goes through these,
     // so that neither it nor an edit undoes the other. `change` works on the newest version: the editor's own while it

@@ -97,8 +97,10 @@ void QuitState::quitWithoutAsking()
 
 void QuitState::setAsks(bool asks)
 {
-    if (!asks && this->asks())
+    if (!asks && this->asks()) {
         go(Step::editing);
+        services().chats.resume();
+    }
 }
 
 QString QuitState::title() const

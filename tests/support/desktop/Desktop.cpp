@@ -57,6 +57,12 @@ void Desktop::send(const QStringList& commands) const
         throw failureOf(xdotool);
 }
 
+void Desktop::endServer()
+{
+    m_server.kill();
+    m_server.waitForFinished();
+}
+
 QList<qint64> Desktop::otherProcesses() const
 {
     QList<qint64> processes = descendantsOf(QCoreApplication::applicationPid());

@@ -15,6 +15,9 @@ public:
     /// Moves the pointer and presses keys, with commands of xdotool.
     void send(const QStringList& commands) const;
 
+    /// Ends the X server at once, as a display that goes away.
+    void endServer();
+
     /// What the test has started, directly or not, that still runs and is no part of the desktop.
     QList<qint64> otherProcesses() const;
 

@@ -201,6 +201,13 @@ void RunningProgram::expectEnd()
     EXPECT_EQ(m_process.exitCode(), 0);
 }
 
+void RunningProgram::expectExit(int status)
+{
+    if (!eventually([&] { return hasEnded(); }, patience))
+        throw Error("The program did not end");
+    EXPECT_EQ(m_program != 0 ? m_status.value_or(-1) : m_process.exitCode(), status);
+}
+
 void RunningProgram::expectKilled()
 {
     if (!eventually([&] { return hasEnded(); }, patience))

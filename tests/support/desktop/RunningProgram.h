@@ -58,6 +58,8 @@ public:
     void expectEnd();
     /// Waits until a signal has ended the program.
     void expectKilled();
+    /// Waits until the program has ended, with this status.
+    void expectExit(int status);
     /// Closes the terminal that it was started from, as a user closes its window: the shell is hung up, and ends.
     /// Waits until the shell has ended. Only for a program started from a terminal.
     void hangUp();
