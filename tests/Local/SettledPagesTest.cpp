@@ -129,7 +129,8 @@ TEST_F(SettledPages, FramesInsideThePageAreDrawn)
                     + body + R"('></iframe>
         <iframe id=blob></iframe>
         <iframe id=written></iframe>
-        <div style="height: 600px"></div>
+        <iframe src="data:text/html,<body style='margin: 0; background: %230f0'>"></iframe>
+        <div style="height: 540px"></div>
         <iframe loading=lazy srcdoc=')"
                     + body + R"('></iframe>
         <script>
@@ -139,7 +140,7 @@ TEST_F(SettledPages, FramesInsideThePageAreDrawn)
                     + body + R"(');
           written.contentDocument.close();
         </script>)",
-                {{20, 20}, {20, 80}, {20, 140}, {20, 800}});
+                {{20, 20}, {20, 80}, {20, 140}, {20, 200}, {20, 800}});
 }
 
 TEST_F(SettledPages, APageThatRewritesItselfKeepsOurChannel)

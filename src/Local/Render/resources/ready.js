@@ -122,8 +122,15 @@ const settleAll = () => roots().map(settle).includes(true);
 for (const doc of documents()) {
   for (const type of ["animationstart", "transitionrun"]) doc.addEventListener(type, () => settle(doc), true);
 }
+// Only a script starts an animation once the page has loaded: a page without one need not be watched.
+const hasScripts = () =>
+  documents().some(
+    (doc) =>
+      doc.scripts.length > 0 ||
+      [...doc.querySelectorAll("*")].some((el) => [...el.attributes].some((attribute) => attribute.name.startsWith("on"))),
+  );
+const quiet = {{quiet}} > 0 && hasScripts() ? {{quiet}} : 0;
 let lastStart = performance.now();
-const quiet = {{quiet}};
 while (true) {
   if (settleAll()) lastStart = performance.now();
   if (performance.now() - lastStart >= quiet || timeLeft() === 0) break;
