@@ -175,7 +175,7 @@ TEST_F(CanvasTyping, LeavingThePageLanguageOrSetEndsTypingAndKeepsTheText)
         ui::type("x");
         EXPECT_EQ(editor().editingText().has_value(), !typedOn.isEmpty());
         await(editor().loaded());
-        EXPECT_FALSE(editor().editingText());
+        EXPECT_TRUE(eventually([&] { return !editor().editingText(); }));
         EXPECT_EQ(editor().title(), "") << round;
         EXPECT_TRUE(eventually([&] { return storedTitle("home", "en") == typed + typedOn; }));
 
@@ -217,6 +217,41 @@ TEST_F(CanvasTyping, KeysTypedWhileAnotherSetOpensAreStoredWhereTheyWereTyped)
         if (refuses)
             EXPECT_TRUE(ui::appears("The disk is full"));
         wire().mend(route);
+
+        await(editor().flushSaves());
+        const auto typed = [&] {
+            if (object.layerId())
+                return KesmoLayer::list(await(client().styles(set)).value("home")).value(0).text.value_or("");
+            return await(client().texts(set)).value("home").value("en").title.value_or("");
+        };
+        EXPECT_TRUE(eventually([&] { return typed() == "Typed before and after"; })) << typed().toStdString();
+        EXPECT_TRUE(await(client().texts(otherSet)).isEmpty());
+        EXPECT_EQ(await(client().styles(otherSet)).value("home").layers, std::nullopt);
+
+        app().setActiveSet(set);
+        await(app().loadPages());
+        app().setActivePage("home");
+        await(editor().loaded());
+    }
+}
+
+TEST_F(CanvasTyping, KeysTypedOnAfterAFastLibraryOpenedAnotherSetAreStoredWhereTheyWereTyped)
+{
+    const QString otherSet = makeSet();
+    await(client().updateSet(otherSet, {.name = "Summer"}));
+    open("Old", R"({"layers": [{"id": "a", "kind": "text", "text": "Layer", "x": 300, "y": 1250, "w": 300}]})"_json);
+    for (const CanvasSelection& object : {CanvasSelection::title(), CanvasSelection::layer("a")}) {
+        SCOPED_TRACE(object.layerId() ? "a layer" : "the title");
+        typeInto(object);
+        ui::type("Typed before");
+        ui::click("set:Summer");
+        ui::type(" and");
+        // The library answers before the next key, as a fast one does.
+        ASSERT_TRUE(eventually([&] { return app().arePagesLoaded() && !editor().isLoading(); }));
+        EXPECT_EQ(app().activeSet(), otherSet);
+        ui::type(" after");
+        // Once the keys stop, the other set is on show.
+        ASSERT_TRUE(eventually([&] { return !editor().editingText(); }));
 
         await(editor().flushSaves());
         const auto typed = [&] {

@@ -153,6 +153,8 @@ public:
     void setImportingImage(bool isImporting) { assign(m_state.isImportingImage, isImporting); }
 
 signals:
+    /// `storeTypedText` was called.
+    void typedElsewhere();
     /// A load of the set has ended, whether or not it changed anything.
     void setLoaded();
     void stylesChanged();

@@ -64,6 +64,7 @@ QCoro::Task<> EditorModel::setTitle(QString title, QString page, QString locale)
 
 QCoro::Task<> EditorModel::storeTypedText(PageTarget page, CanvasSelection object, std::shared_ptr<const QString> typed)
 {
+    emit typedElsewhere();
     const StyleScope scope = m_state.styleScope;
     if (const std::optional<QString> id = object.layerId()) {
         co_await whileAlive(this, updateLayerOf(page, scope, *id, [=](KesmoLayer& layer) { layer.text = *typed; }));
