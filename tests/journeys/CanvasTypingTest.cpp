@@ -194,64 +194,43 @@ TEST_F(CanvasTyping, KeysTypedWhileAnotherSetOpensAreStoredWhereTheyWereTyped)
     open("Old", R"({"layers": [{"id": "a", "kind": "text", "text": "Layer", "x": 300, "y": 1250, "w": 300}]})"_json);
     struct Round {
         CanvasSelection object;
-        bool refuses;
+        bool isSlow;
+        bool refuses = false;
     };
-    for (const auto& [object, refuses] :
-         {Round{CanvasSelection::title(), false}, Round{CanvasSelection::layer("a"), false},
-          Round{CanvasSelection::title(), true}}) {
-        SCOPED_TRACE(object.layerId() ? "a layer" : refuses ? "a library that refuses writes" : "a slow library");
+    for (const auto& [object, isSlow, refuses] :
+         {Round{CanvasSelection::title(), true}, Round{CanvasSelection::layer("a"), true},
+          Round{CanvasSelection::title(), true, true}, Round{CanvasSelection::title(), false},
+          Round{CanvasSelection::layer("a"), false}}) {
+        SCOPED_TRACE(std::string(object.layerId() ? "a layer, " : "the title, ")
+                     + (refuses      ? "a library that refuses writes"
+                            : isSlow ? "a slow library"
+                                     : "a fast library"));
         const QString route = object.layerId() ? "POST /api/styles" : "POST /api/texts";
         if (refuses)
             wire().fail(route, "The disk is full");
         typeInto(object);
         ui::type("Typed before");
-        // The other set's pages take a while, as in a slow library.
-        const InterceptingCarrier::HeldReply pages = wire().hold("GET /api/pages");
-        ui::click("set:Summer");
-        ui::type(" and after");
-        ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
-        EXPECT_TRUE(editor().editingText()) << "the last page stays on show until the other set opens";
-        pages.release();
+        if (isSlow) {
+            // The other set's pages take a while.
+            const InterceptingCarrier::HeldReply pages = wire().hold("GET /api/pages");
+            ui::click("set:Summer");
+            ui::type(" and after");
+            ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
+            EXPECT_TRUE(editor().editingText()) << "the last page stays on show until the other set opens";
+            pages.release();
+        } else {
+            ui::click("set:Summer");
+            ui::type(" and");
+            // The other set opens before the next key, and the typing goes on.
+            ASSERT_TRUE(eventually([&] { return app().arePagesLoaded() && !editor().isLoading(); }));
+            ui::type(" after");
+        }
+        // Once the keys pause, the other set is on show.
         ASSERT_TRUE(eventually([&] { return !editor().editingText(); }));
         EXPECT_EQ(app().activeSet(), otherSet);
         if (refuses)
             EXPECT_TRUE(ui::appears("The disk is full"));
         wire().mend(route);
-
-        await(editor().flushSaves());
-        const auto typed = [&] {
-            if (object.layerId())
-                return KesmoLayer::list(await(client().styles(set)).value("home")).value(0).text.value_or("");
-            return await(client().texts(set)).value("home").value("en").title.value_or("");
-        };
-        EXPECT_TRUE(eventually([&] { return typed() == "Typed before and after"; })) << typed().toStdString();
-        EXPECT_TRUE(await(client().texts(otherSet)).isEmpty());
-        EXPECT_EQ(await(client().styles(otherSet)).value("home").layers, std::nullopt);
-
-        app().setActiveSet(set);
-        await(app().loadPages());
-        app().setActivePage("home");
-        await(editor().loaded());
-    }
-}
-
-TEST_F(CanvasTyping, KeysTypedOnAfterAFastLibraryOpenedAnotherSetAreStoredWhereTheyWereTyped)
-{
-    const QString otherSet = makeSet();
-    await(client().updateSet(otherSet, {.name = "Summer"}));
-    open("Old", R"({"layers": [{"id": "a", "kind": "text", "text": "Layer", "x": 300, "y": 1250, "w": 300}]})"_json);
-    for (const CanvasSelection& object : {CanvasSelection::title(), CanvasSelection::layer("a")}) {
-        SCOPED_TRACE(object.layerId() ? "a layer" : "the title");
-        typeInto(object);
-        ui::type("Typed before");
-        ui::click("set:Summer");
-        ui::type(" and");
-        // The library answers before the next key, as a fast one does.
-        ASSERT_TRUE(eventually([&] { return app().arePagesLoaded() && !editor().isLoading(); }));
-        EXPECT_EQ(app().activeSet(), otherSet);
-        ui::type(" after");
-        // Once the keys stop, the other set is on show.
-        ASSERT_TRUE(eventually([&] { return !editor().editingText(); }));
 
         await(editor().flushSaves());
         const auto typed = [&] {
