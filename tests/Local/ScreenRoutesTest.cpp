@@ -1,6 +1,8 @@
 #include "Local/PageTest.h"
 #include "Support/Files.h"
 
+#include <QDir>
+
 namespace {
 
 class ScreenRoutes : public PageTest {
@@ -80,6 +82,27 @@ TEST_F(ScreenRoutes, ListsEachFileUnderThePageThatItBelongsTo)
     EXPECT_EQ(jsonOf(get("/api/screens?set=t")), R"({"screens": [
         {"page": "a-b", "os": "ios", "locale": null, "appearance": null},
         {"page": "a", "os": "android", "locale": "pt-BR", "appearance": "dark"}]})"_json);
+}
+
+TEST_F(ScreenRoutes, ARemovedPageTakesItsScreensAlong)
+{
+    storeSet("t", {{"a", "A", "upload"}, {"b", "B", "upload"}, {"c", "C", "upload"}, {"c-d", "D", "upload"}});
+    // Every screen of "a" has finished its upload when the page goes.
+    for (const char* place : {"os=ios", "os=android&locale=de", "os=ios&appearance=dark"})
+        upload(QString("/api/screen?set=t&page=a&") + place, "picture");
+    for (const char* page : {"b", "c", "c-d"})
+        upload(QString("/api/screen?set=t&os=ios&page=") + page, "picture");
+
+    ASSERT_EQ(post("/api/pages?set=t", R"({"pages": [{"id": "b", "source": "upload"},
+                                                     {"id": "c-d", "source": "upload"}]})"_json)
+                  .status,
+              200);
+    QStringList left;
+    for (const char* folder : {"", "/light", "/dark"})
+        left += QDir(options.library.screens() + folder).entryList(QDir::Files);
+    left.sort();
+    // The name of "c"'s screen could as well be one of "c-d", so it stays.
+    EXPECT_EQ(left, (QStringList{"t-b-ios.png", "t-c-d-ios.png", "t-c-ios.png"}));
 }
 
 TEST_F(ScreenRoutes, NamesThatLeaveTheFolderTouchNoFile)

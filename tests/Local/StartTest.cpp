@@ -86,7 +86,9 @@ TEST_F(Start, ServesRequestsAfterAFailedUpgrade)
 TEST_F(Start, ReportsADamagedDatabaseAndLeavesItAlone)
 {
     addFile("library/tarnel.sqlite");
-    EXPECT_EQ(get("/api/config").body, "Database error: file is not a database");
+    EXPECT_THAT(
+        get("/api/config").body.toStdString(),
+        testing::StartsWith("The library’s database is damaged (file is not a database). Drovik left it as it is"));
     EXPECT_EQ(files::read(options.library.databaseFile()), "tarnel.sqlite");
 }
 

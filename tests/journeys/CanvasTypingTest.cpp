@@ -209,7 +209,7 @@ TEST_F(CanvasTyping, LeavingThePageLanguageOrSetEndsTypingAndKeepsTheText)
         ui::type("x");
         EXPECT_EQ(editor().editingText().has_value(), !typedOn.isEmpty());
         await(editor().loaded());
-        EXPECT_FALSE(editor().editingText());
+        EXPECT_TRUE(eventually([&] { return !editor().editingText(); }));
         EXPECT_EQ(editor().title(), "") << round;
         EXPECT_TRUE(eventually([&] { return storedTitle("home", "en") == typed + typedOn; }));
 
@@ -228,24 +228,38 @@ TEST_F(CanvasTyping, KeysTypedWhileAnotherSetOpensAreStoredWhereTheyWereTyped)
     open("Old", R"({"layers": [{"id": "a", "kind": "text", "text": "Layer", "x": 300, "y": 1250, "w": 300}]})"_json);
     struct Round {
         CanvasSelection object;
-        bool refuses;
+        bool isSlow;
+        bool refuses = false;
     };
-    for (const auto& [object, refuses] :
-         {Round{CanvasSelection::title(), false}, Round{CanvasSelection::layer("a"), false},
-          Round{CanvasSelection::title(), true}}) {
-        SCOPED_TRACE(object.layerId() ? "a layer" : refuses ? "a library that refuses writes" : "a slow library");
+    for (const auto& [object, isSlow, refuses] :
+         {Round{CanvasSelection::title(), true}, Round{CanvasSelection::layer("a"), true},
+          Round{CanvasSelection::title(), true, true}, Round{CanvasSelection::title(), false},
+          Round{CanvasSelection::layer("a"), false}}) {
+        SCOPED_TRACE(std::string(object.layerId() ? "a layer, " : "the title, ")
+                     + (refuses      ? "a library that refuses writes"
+                            : isSlow ? "a slow library"
+                                     : "a fast library"));
         const QString route = object.layerId() ? "POST /api/styles" : "POST /api/texts";
         if (refuses)
             wire().fail(route, "The disk is full");
         typeInto(object);
         ui::type("Typed before");
-        // The other set's pages take a while, as in a slow library.
-        const InterceptingCarrier::HeldReply pages = wire().hold("GET /api/pages");
-        ui::click("set:Summer");
-        ui::type(" and after");
-        ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
-        EXPECT_TRUE(editor().editingText()) << "the last page stays on show until the other set opens";
-        pages.release();
+        if (isSlow) {
+            // The other set's pages take a while.
+            const InterceptingCarrier::HeldReply pages = wire().hold("GET /api/pages");
+            ui::click("set:Summer");
+            ui::type(" and after");
+            ASSERT_TRUE(eventually([&] { return pages.isWaiting(); }));
+            EXPECT_TRUE(editor().editingText()) << "the last page stays on show until the other set opens";
+            pages.release();
+        } else {
+            ui::click("set:Summer");
+            ui::type(" and");
+            // The other set opens before the next key, and the typing goes on.
+            ASSERT_TRUE(eventually([&] { return app().arePagesLoaded() && !editor().isLoading(); }));
+            ui::type(" after");
+        }
+        // Once the keys pause, the other set is on show.
         ASSERT_TRUE(eventually([&] { return !editor().editingText(); }));
         EXPECT_EQ(app().activeSet(), otherSet);
         if (refuses)

@@ -299,13 +299,16 @@ TEST_F(GenerateSheet, QuittingWhileItMakesPagesAsksAndTheSetSaysLaterThatItWasSt
     EXPECT_TRUE(eventually([&] { return tool.running() == 0; }));
     quit();
 
-    settings.setFlag("debug.generate", false);
+    // The generation sheet opens at the start, as "debug.generate" has it, and the sentence is still said.
     app().setWorkspace(Workspace::editor);
     launch();
     const QString said = "The last generation of this set was stopped before it finished. Some pages may be empty or "
                          "half made.";
+    EXPECT_TRUE(eventually([&] { return editor().status().text == said; }));
+    ui::press("Esc");
     EXPECT_TRUE(ui::appears(said));
     quit();
+    settings.setFlag("debug.generate", false);
     launch();
     EXPECT_FALSE(ui::isShown(said));
 }

@@ -1,7 +1,9 @@
 #include "Local/Routes/PageRoutes.h"
 
+#include "Local/Context.h"
 #include "Local/PageReaders.h"
 #include "Local/Script/Catalog.h"
+#include "Local/Storage/ScreenFiles.h"
 #include "Support/JsonDecoding.h"
 
 #include <algorithm>
@@ -56,6 +58,23 @@ QList<PageRow> newPageList(const QList<QJsonObject>& entries, const SetRow& set,
     return pages + storedBuiltins;
 }
 
+/// The screens of the pages that the list no longer has go with them, also one whose upload has only just finished.
+/// A page whose id begins another's, with a hyphen after it, leaves its files alone: their names cannot tell which of
+/// the two they belong to.
+void removeScreensOfRemovedPages(Context& context, const QString& set, const QList<PageRow>& before,
+                                 const QList<PageRow>& after)
+{
+    QStringList removed;
+    for (const PageRow& page : before) {
+        const bool isPrefix
+            = std::ranges::any_of(after, [&](const PageRow& kept) { return kept.id.startsWith(page.id + u'-'); });
+        if (!page.isBuiltin() && !hasPage(after, page.id) && !isPrefix)
+            removed.append(page.id);
+    }
+    for (const ScreenKey& screen : storedScreens(context.library, set, removed))
+        removeScreen(context.library, context.cache, screen);
+}
+
 } // namespace
 
 Response listPages(Context& context, const Request& request)
@@ -71,9 +90,12 @@ Response savePages(Context& context, const Request& request)
     if (!entries || entries->isEmpty())
         throw refusal("A set needs at least one page");
 
-    QList<PageRow> storedBuiltins = context.database.pages(set);
+    const QList<PageRow> before = context.database.pages(set);
+    QList<PageRow> storedBuiltins = before;
     storedBuiltins.removeIf([](const PageRow& page) { return !page.isBuiltin(); });
     const SetRow row = context.database.set(set).value_or(SetRow());
-    context.database.savePages(set, newPageList(*entries, row, storedBuiltins, Catalog(context.core.catalog())));
+    const QList<PageRow> after = newPageList(*entries, row, storedBuiltins, Catalog(context.core.catalog()));
+    context.database.savePages(set, after);
+    removeScreensOfRemovedPages(context, set, before, after);
     return Response::ok({{"pages", json::encode(pagesOf(context, set))}});
 }

@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QThread>
 
-#include <sys/stat.h>
-
 using namespace std::chrono_literals;
 
 namespace {
@@ -19,6 +17,9 @@ using Value = SqliteConnection::Value;
 
 const QByteArray selectSets = "SELECT id, name, app_id, locales FROM sets";
 const QByteArray insertIntoSets = "INSERT INTO sets (id, name, app_id, locales) VALUES (?, ?, ?, ?)";
+/// As often as SQLite would write the log into the file by itself.
+constexpr int checkpointPages = 1000;
+
 const QByteArray selectApps = "SELECT app_id, info, saved_at FROM apps";
 
 QByteArray tableOf(LocalDatabase::Document kind)
@@ -88,24 +89,41 @@ SqliteConnection openForCopy(const QString& path, Access access)
 
 LocalDatabase::LocalDatabase(const QString& path)
     : m_path(path)
+    , m_setAsideLog(logPairing::setAsideForeignLog(path))
     , m_connection(path, Access::readWrite)
-    , m_file(identityOf(path))
 {
     // While another process switches a new file to the write-ahead log, SQLite reports it locked without waiting.
     // Every step here can be taken again.
     const QDeadlineTimer patience(10s);
     for (;;) {
         try {
+            ensureSound();
             m_connection.exec("PRAGMA journal_mode = WAL");
+            noteOwnWrite();
+            m_connection.onCommit([this](int pages) {
+                if (pages >= checkpointPages)
+                    checkpoint();
+            });
             m_connection.exec("PRAGMA foreign_keys = ON");
             m_connection.exec(files::resourceText(":/Local/Storage/resources/schema.sql").toUtf8());
-            m_log = identityOf(path + "-wal");
+            m_log = logPairing::markOf(path + "-wal");
             return;
         } catch (const DBError& error) {
             if (!error.isBusy() || patience.hasExpired())
                 throw;
         }
         QThread::msleep(10);
+    }
+}
+
+LocalDatabase::~LocalDatabase()
+{
+    // Closing writes the log into the file and then removes it. Should that be cut short, the log is still this one's.
+    if (m_file) {
+        try {
+            logPairing::noteCheckpoint(m_path);
+        } catch (const std::exception&) {
+        }
     }
 }
 
@@ -116,18 +134,62 @@ void LocalDatabase::copyDatabase(const QString& from, const QString& to)
     source.copyInto(target);
 }
 
-std::optional<LocalDatabase::FileIdentity> LocalDatabase::identityOf(const QString& path)
+void LocalDatabase::ensureSound()
 {
-    struct stat info = {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return std::nullopt;
-    return FileIdentity{quint64(info.st_dev), quint64(info.st_ino)};
+    QString problem;
+    try {
+        const QList<Row> rows = m_connection.run("PRAGMA quick_check");
+        if (rows.size() == 1 && rows[0].value(0).text() == "ok")
+            return;
+        problem = rows.value(0).value(0).text().value_or("unknown");
+    } catch (const DBError& error) {
+        if (error.isBusy())
+            throw;
+        problem = error.reason();
+    }
+    // Closed without writing, so that what can be saved of it is still there.
+    m_connection.close();
+    throw DBError::damaged(m_path, problem);
+}
+
+void LocalDatabase::noteOwnWrite()
+{
+    m_file = logPairing::markOf(m_path);
+    if (m_file)
+        logPairing::noteOwner(m_path, *m_file);
+}
+
+void LocalDatabase::checkpoint()
+{
+    // Called by SQLite in the middle of a commit, which an exception must not cross.
+    try {
+        logPairing::noteCheckpoint(m_path);
+    } catch (const std::exception&) {
+        // Without the note, the log must stay whole: it is written into the file another time.
+        return;
+    }
+    m_connection.checkpoint();
+    try {
+        noteOwnWrite();
+    } catch (const std::exception&) {
+        // The note still says that the file is being written from its log, which is true.
+    }
 }
 
 void LocalDatabase::ensureFileIsOpen()
 {
-    if (m_file && identityOf(m_path) == m_file)
+    const std::optional<logPairing::FileMark> now = logPairing::markOf(m_path);
+    if (m_file && now == m_file)
         return;
+    if (!m_file)
+        throw DBError::replaced();
+    if (now && now->isSameFile(*m_file)) {
+        // Another program wrote the file in place, as a copy over it does. This process's log would damage what it
+        // wrote, so it is left unwritten, and the next start sets it aside.
+        m_connection.close();
+        m_file.reset();
+        throw DBError::replaced();
+    }
     // The file that took its place would read this one's write-ahead log as its own, and be damaged by it. So the log
     // goes into the file that was open, wherever that is now, and what is left of it goes too; a log that came with
     // the new file stays.
@@ -136,8 +198,10 @@ void LocalDatabase::ensureFileIsOpen()
     } catch (const DBError&) {
     }
     m_connection.close();
-    if (m_log && identityOf(m_path + "-wal") == m_log)
+    const std::optional<logPairing::FileMark> log = logPairing::markOf(m_path + "-wal");
+    if (m_log && log && log->isSameFile(*m_log))
         QFile::remove(m_path + "-wal");
+    logPairing::forget(m_path);
     m_file.reset();
     throw DBError::replaced();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Local/Storage/LogPairing.h"
 #include "Local/Storage/Rows.h"
 #include "Local/Storage/SqliteConnection.h"
 
@@ -14,7 +15,15 @@ public:
     enum class Document { texts, styles, order };
 
     /// Opens the file, creating it and its tables where they are missing.
+    /// A write-ahead log that was written against another file is set aside first, and a file that fails its
+    /// integrity check is left as it is and not opened.
     explicit LocalDatabase(const QString& path);
+    ~LocalDatabase();
+    LocalDatabase(const LocalDatabase&) = delete;
+    LocalDatabase& operator=(const LocalDatabase&) = delete;
+
+    /// Where a log that came with another file went, if one did as this opened.
+    const std::optional<QString>& setAsideLog() const { return m_setAsideLog; }
 
     static void copyDatabase(const QString& from, const QString& to);
 
@@ -58,23 +67,24 @@ public:
     void deleteApp(const QString& id);
 
 private:
-    /// Where a file lies on its device, which a rename over it changes.
-    struct FileIdentity {
-        quint64 device = 0;
-        quint64 inode = 0;
-        bool operator==(const FileIdentity&) const = default;
-    };
-    static std::optional<FileIdentity> identityOf(const QString& path);
-    /// Throws once the file at the path is not the one open, as when a backup was put in its place.
+    /// Throws once the file at the path is not the one open, or another program wrote it, as when a backup was put
+    /// in its place or copied over it.
     void ensureFileIsOpen();
+    void ensureSound();
+    /// Writes the log into the file, every so many pages.
+    void checkpoint();
+    /// This process wrote the file, and the log belongs to it as it now is.
+    void noteOwnWrite();
 
     QList<SqliteConnection::Row> run(const QByteArray& statement, const SqliteConnection::Row& parameters = {});
     void ensureSetRow(const QString& id);
 
     std::recursive_mutex m_lock;
     QString m_path;
+    std::optional<QString> m_setAsideLog;
     SqliteConnection m_connection;
-    std::optional<FileIdentity> m_file;
+    /// The file as this process last wrote it.
+    std::optional<logPairing::FileMark> m_file;
     /// Of the write-ahead log, which SQLite finds by the file's path.
-    std::optional<FileIdentity> m_log;
+    std::optional<logPairing::FileMark> m_log;
 };

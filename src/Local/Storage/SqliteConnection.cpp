@@ -90,6 +90,7 @@ void SqliteConnection::close() noexcept
         return;
     int persist = 1;
     sqlite3_file_control(m_handle.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    sqlite3_db_config(m_handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     m_handle.reset();
 }
 
@@ -137,6 +138,24 @@ void SqliteConnection::rollBack() noexcept
     if (!m_handle)
         return;
     sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteConnection::onCommit(std::function<void(int pages)> hook)
+{
+    m_commitHook = std::make_unique<std::function<void(int)>>(std::move(hook));
+    sqlite3_wal_hook(
+        m_handle.get(),
+        [](void* hook, sqlite3*, const char*, int pages) {
+            (*static_cast<std::function<void(int)>*>(hook))(pages);
+            return SQLITE_OK;
+        },
+        m_commitHook.get());
+}
+
+void SqliteConnection::checkpoint()
+{
+    if (m_handle)
+        sqlite3_wal_checkpoint_v2(m_handle.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void SqliteConnection::copyInto(SqliteConnection& target)

@@ -66,6 +66,11 @@ public:
     void setStyle(StyleField field, const std::optional<JSONValue>& value);
     /// Writes whatever the scope and saves at once. Takes no checkpoint.
     void setStyleFields(const StyleChanges& fields, StyleTarget target);
+    /// Writes a field of a page that may no longer be on show, where `setStyle` wrote it while it was at that scope.
+    QCoro::Task<> setStyleOf(PageTarget page, StyleScope scope, StyleField field, std::optional<JSONValue> value);
+    /// Changes a layer of a page that may no longer be on show, as `updateLayer` did while it was at that scope. Both
+    /// show a failure.
+    QCoro::Task<> updateLayerOf(PageTarget page, StyleScope scope, QString id, std::function<void(KesmoLayer&)> change);
     void copyBackgroundToAllPages(const QString& sourcePage);
 
     // Undo covers styles and layers, not texts.
@@ -151,6 +156,8 @@ public:
     void setImportingImage(bool isImporting) { assign(m_state.isImportingImage, isImporting); }
 
 signals:
+    /// `storeTypedText` was called.
+    void typedElsewhere();
     /// A load of the set has ended, whether or not it changed anything.
     void setLoaded();
     void stylesChanged();

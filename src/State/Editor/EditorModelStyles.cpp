@@ -65,6 +65,50 @@ void EditorModel::setStyle(StyleField field, const std::optional<JSONValue>& val
     notify();
 }
 
+QCoro::Task<> EditorModel::setStyleOf(PageTarget page, StyleScope scope, StyleField field,
+                                      std::optional<JSONValue> value)
+{
+    try {
+        co_await whileAlive(this, changeStyles(page.set, [=](StylesDocument& styles) {
+                                const QString own = localeStyleKey(page.page, page.locale);
+                                const bool editsOwnLayers = field == StyleField::layers && styles.value(own).layers;
+                                KesmoStyle& style
+                                    = styles[editsOwnLayers || scope == StyleScope::locale ? own : page.page];
+                                if (style[field] == value)
+                                    return false;
+                                style.set(field, value);
+                                return true;
+                            }));
+    } catch (const std::exception& error) {
+        showError(error);
+    }
+}
+
+QCoro::Task<> EditorModel::updateLayerOf(PageTarget page, StyleScope scope, QString id,
+                                         std::function<void(KesmoLayer&)> change)
+{
+    try {
+        co_await whileAlive(this, changeStyles(page.set, [=](StylesDocument& styles) {
+                                const QString shown = layersStyleKey(styles, page.page, page.locale);
+                                QList<KesmoLayer> layers = KesmoLayer::list(styles.value(shown));
+                                KesmoLayer* const layer = findLayer(layers, id);
+                                if (!layer)
+                                    return false;
+                                const KesmoLayer before = *layer;
+                                change(*layer);
+                                if (*layer == before)
+                                    return false;
+                                // Where `setStyle` would have written it while the page was on show.
+                                const bool isLanguages = shown != page.page || scope == StyleScope::locale;
+                                styles[isLanguages ? localeStyleKey(page.page, page.locale) : page.page].set(
+                                    StyleField::layers, KesmoLayer::json(layers));
+                                return true;
+                            }));
+    } catch (const std::exception& error) {
+        showError(error);
+    }
+}
+
 void EditorModel::setStyleFields(const StyleChanges& fields, StyleTarget target)
 {
     if (!canEditPage() || fields.isEmpty())

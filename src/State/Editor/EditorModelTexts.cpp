@@ -64,29 +64,18 @@ QCoro::Task<> EditorModel::setTitle(QString title, QString page, QString locale)
 
 QCoro::Task<> EditorModel::storeTypedText(PageTarget page, CanvasSelection object, std::shared_ptr<const QString> typed)
 {
+    emit typedElsewhere();
     const StyleScope scope = m_state.styleScope;
+    if (const std::optional<QString> id = object.layerId()) {
+        co_await whileAlive(this, updateLayerOf(page, scope, *id, [=](KesmoLayer& layer) { layer.text = *typed; }));
+        co_return;
+    }
     try {
-        if (const std::optional<QString> id = object.layerId()) {
-            co_await whileAlive(this, changeStyles(page.set, [=](StylesDocument& styles) {
-                                    const QString shown = layersStyleKey(styles, page.page, page.locale);
-                                    QList<KesmoLayer> layers = KesmoLayer::list(styles.value(shown));
-                                    KesmoLayer* const layer = findLayer(layers, *id);
-                                    if (!layer || layer->text == *typed)
-                                        return false;
-                                    layer->text = *typed;
-                                    // Where `setStyle` would have written it while the page was on show.
-                                    const bool isLanguages = shown != page.page || scope == StyleScope::locale;
-                                    styles[isLanguages ? localeStyleKey(page.page, page.locale) : page.page].set(
-                                        StyleField::layers, KesmoLayer::json(layers));
-                                    return true;
-                                }));
-        } else {
-            co_await whileAlive(this, changeTexts(page.set, [=](TextsDocument& texts) {
-                                    KesmoText& text = texts[page.page][page.locale];
-                                    const KesmoText withTyped = withTitle(text, typed->trimmed());
-                                    return std::exchange(text, withTyped) != withTyped;
-                                }));
-        }
+        co_await whileAlive(this, changeTexts(page.set, [=](TextsDocument& texts) {
+                                KesmoText& text = texts[page.page][page.locale];
+                                const KesmoText withTyped = withTitle(text, typed->trimmed());
+                                return std::exchange(text, withTyped) != withTyped;
+                            }));
     } catch (const std::exception& error) {
         showError(error);
     }

@@ -129,7 +129,9 @@ void GenerationModel::noteUnfinished(const ScreenshotGenerator& job)
 void GenerationModel::reportUnfinished()
 {
     const QString set = m_app.activeSet();
-    if (!m_app.settings().flag(unfinishedKey(set)) || (hasJobForActiveSet() && !hasEnded(m_generator->phase())))
+    // Only a job that makes pages notes itself unfinished: one that is still being set up leaves the last one's note.
+    if (!m_app.settings().flag(unfinishedKey(set))
+        || (hasJobForActiveSet() && m_generator->phase() == JobPhase::rendering))
         return;
     m_app.settings().remove(unfinishedKey(set));
     m_editor.setStatus(

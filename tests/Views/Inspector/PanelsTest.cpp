@@ -176,10 +176,13 @@ TEST_F(Panels, ADragIsOneUndoStepAndOnlyConfirmedNumbersCount)
     for (const char* text : {"200%", "many", ""})
         typed(text)(row);
     EXPECT_EQ(ui::text({"number", row}), "200%");
+    // Left unconfirmed, a number is stored where it was typed: here for every language.
     ui::fill({"number", row}, "70");
     app().setActiveLocale("de");
     ui::press("Return");
+    EXPECT_TRUE(eventually([&] { return editor().resolved().phoneScale == 0.7; }));
     EXPECT_TRUE(editor().undoStack().isEmpty());
+    editor().setStyle(StyleField::phoneScale, 2);
 
     ui::click({"number", row});
     ui::press("Down");
@@ -372,6 +375,70 @@ TEST_F(Panels, ANumberBeingTypedStaysWhileOthersWriteTheStyles)
             wire().slow({}, "POST /api/styles");
             EXPECT_EQ(storedStyles()["home"]["titleSize"], kept);
             editor().setStyle(StyleField::titleSize, 73);
+        }
+    }
+}
+
+TEST_F(Panels, ANumberLeftUnconfirmedIsStoredWhereItWasTypedWhateverIsClickedNext)
+{
+    const QString other = makeSet({"intro"}, {"en"});
+    await(client().updateSet(other, {.name = "Summer"}));
+    openInspector(R"({"home": {"titleSize": 66, "layers": [{"id": "a", "kind": "text", "text": "Hi", "x": 300,
+                      "y": 400, "w": 300}]}})"_json);
+    const std::function<void()> backHome = [&] {
+        if (app().activeSet() != set)
+            ui::click("set:Launch");
+        ASSERT_TRUE(eventually([&] { return app().arePagesLoaded() && !editor().isLoading(); }));
+        ui::click("page:home");
+        app().setActiveLocale("en");
+        ASSERT_TRUE(eventually([&] { return !editor().isLoading(); }));
+    };
+    struct Round {
+        const char* name;
+        std::function<void()> leave;
+        StyleScope scope = StyleScope::all;
+        CanvasSelection object = CanvasSelection::title();
+    };
+    const Round rounds[]{
+        {"another page", [] { ui::click("page:list"); }},
+        {"another set", [] { ui::click("set:Summer"); }},
+        {"another language", [&] { app().setActiveLocale("de"); }, StyleScope::locale},
+        {"a layer on another page", [] { ui::click("page:list"); }, StyleScope::all, CanvasSelection::layer("a")},
+    };
+    int typed = 70;
+    for (const bool slowed : {false, true}) {
+        for (const auto& [name, leave, scope, object] : rounds) {
+            SCOPED_TRACE(std::string(name) + (slowed ? ", a slow library" : ", a fast library"));
+            if (slowed) {
+                wire().slow(std::chrono::milliseconds(300), "POST /api/styles");
+                wire().slow(std::chrono::milliseconds(300), "GET /api/pages");
+            }
+            editor().setStyleScope(scope);
+            editor().setSelection(object);
+            const bool isLayer = object.layerId().has_value();
+            QQuickItem* const row = ui::item(inSection("Type", "Size"));
+            const QString number = QString::number(++typed);
+            ui::fill({"number", row}, number);
+            ASSERT_EQ(ui::text({"number", row}), number);
+            leave();
+            ASSERT_TRUE(eventually([&] { return app().arePagesLoaded() && !editor().isLoading(); }));
+            wire().slow({});
+
+            // It takes its turn with the other writers of the set, which may still be loading it.
+            QJsonValue stored;
+            EXPECT_TRUE(eventually([&] {
+                stored = storedStyles();
+                const QJsonValue home = stored[scope == StyleScope::locale ? "home@en" : "home"];
+                return (isLayer ? home["layers"][0]["size"] : home["titleSize"]) == typed;
+            })) << QJsonDocument(stored.toObject()).toJson().toStdString();
+            EXPECT_EQ(stored["list"], QJsonValue::Undefined);
+            EXPECT_EQ(stored["home@de"], QJsonValue::Undefined);
+            EXPECT_EQ(jsonOf(get("/api/styles?set=" + other)), QJsonObject());
+
+            backHome();
+            editor().setSelection(object);
+            EXPECT_TRUE(
+                eventually([&] { return ui::text({"number", ui::item(inSection("Type", "Size"))}) == number; }));
         }
     }
 }

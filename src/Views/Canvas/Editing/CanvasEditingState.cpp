@@ -3,6 +3,13 @@
 #include "State/Editor/EditorModel.h"
 #include "State/Library/AppModel.h"
 
+namespace {
+
+/// As long as a break between two keys of one run of typing may be.
+constexpr std::chrono::milliseconds typingPause{1000};
+
+} // namespace
+
 void CanvasEditingState::start()
 {
     follow(editor(), &EditorModel::rectsChanged, &EditorModel::editingTextChanged, &EditorModel::stylesChanged);
@@ -10,9 +17,19 @@ void CanvasEditingState::start()
     connect(&app(), &AppModel::activePageChanged, this, &CanvasEditingState::leavePage);
     connect(&app(), &AppModel::activeSetChanged, this, &CanvasEditingState::leavePage);
     connect(&editor(), &EditorModel::editingTextChanged, this, &CanvasEditingState::noteTypingSet);
-    connect(&editor(), &EditorModel::setLoaded, this, [this] {
+    m_typingPause.setSingleShot(true);
+    m_typingPause.setInterval(typingPause);
+    connect(&m_typingPause, &QTimer::timeout, this, [this] {
         if (typesIntoAnotherSet())
             closePage();
+    });
+    connect(&editor(), &EditorModel::setLoaded, this, [this] {
+        if (typesIntoAnotherSet())
+            m_typingPause.start();
+    });
+    connect(&editor(), &EditorModel::typedElsewhere, this, [this] {
+        if (m_typingPause.isActive())
+            m_typingPause.start();
     });
     // Otherwise the next key would write this language's title over the other's.
     connect(&app(), &AppModel::activeLocaleChanged, this, [this] { editor().setEditingText(std::nullopt); });
@@ -21,7 +38,8 @@ void CanvasEditingState::start()
 
 void CanvasEditingState::followSelection()
 {
-    if (editor().editingText() != editor().selection())
+    // The other set's documents replace the selection as they open, and the typing goes on all the same.
+    if (editor().editingText() != editor().selection() && !typesIntoAnotherSet())
         editor().setEditingText(std::nullopt);
     // What was just added, or chosen in the layers list, answers the keys at once.
     if (editor().selection() && !isTyping())

@@ -5,6 +5,8 @@
 #include "Views/Canvas/Editing/CanvasKeys.h"
 #include "Views/Common/ViewState.h"
 
+#include <QTimer>
+
 /// Turns the pointer and the keys on the canvas into selections and edits. Positions are in preview points.
 class CanvasEditingState : public ViewState {
     Q_OBJECT
@@ -105,4 +107,7 @@ private:
     EditBurst m_nudges;
     /// Of the page that is typed into.
     std::optional<QString> m_typingSet;
+    /// Another set, chosen in the middle of the typing, has opened: its page shows once the keys pause, so that what
+    /// is typed on meanwhile goes where the rest went, however soon the library answered.
+    QTimer m_typingPause;
 };

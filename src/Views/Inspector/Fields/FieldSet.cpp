@@ -15,8 +15,17 @@ void FieldSet::start()
 
 void FieldSet::retarget()
 {
+    for (InspectorField* const field : std::as_const(m_fields)) {
+        if (field)
+            field->storeTyped();
+    }
     emit changed();
     emit retargeted();
+}
+
+std::optional<PageTarget> FieldSet::activePage() const
+{
+    return PageTarget::active(app());
 }
 
 QSizeF FieldSet::canvas() const

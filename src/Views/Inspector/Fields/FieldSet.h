@@ -1,5 +1,6 @@
 #pragma once
 
+#include "State/Editor/PageTarget.h"
 #include "Views/Common/ViewState.h"
 #include "Views/Inspector/Fields/InspectorField.h"
 
@@ -15,6 +16,9 @@ class FieldSet : public ViewState {
 
 public:
     QSizeF canvas() const;
+
+    /// The page whose properties these are, as long as it is on show.
+    std::optional<PageTarget> activePage() const;
 
     /// Always the same object for one key; null for an unknown one.
     Q_INVOKABLE InspectorField* field(const QString& key);

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "State/Editor/EditorState.h"
+#include "State/Editor/PageTarget.h"
+
 #include <QJsonValue>
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
 
 class EditorModel;
 
@@ -20,6 +26,7 @@ class InspectorField : public QObject {
 
 public:
     InspectorField(EditorModel& editor, QObject* parent);
+    ~InspectorField() override;
 
     QVariant value() const { return read().toVariant(); }
     virtual bool isOverridden() const = 0;
@@ -31,19 +38,45 @@ public:
     Q_INVOKABLE void choose(const QVariant& value);
     Q_INVOKABLE void reset();
 
+    /// Notes a number being typed, or nothing for a text that is none, and where the field writes now. Should the
+    /// field come to stand for something else, or go, before it is confirmed, the number is stored where it was typed.
+    Q_INVOKABLE void holdTyped(const QVariant& value);
+    /// The typing was confirmed or taken back.
+    Q_INVOKABLE void dropTyped();
+    /// Stores what `holdTyped` holds, where it was typed.
+    void storeTyped();
+
 signals:
     void changed();
     /// The field now stands for another page, language, scope or layer: a number half typed belongs to the last one.
     void retargeted();
 
 protected:
+    /// Where the field writes: the page on show, and the scope and layer of the moment.
+    struct Target {
+        PageTarget page;
+        StyleScope scope = StyleScope::all;
+        QString layer;
+        bool operator==(const Target&) const = default;
+    };
+
     EditorModel& editor() const { return m_editor; }
 
     virtual bool exists() const { return true; }
     virtual QJsonValue read() const = 0;
     virtual void write(const QJsonValue& value) = 0;
     virtual void clear() = 0;
+    /// Nothing while no page is on show.
+    virtual std::optional<Target> target() const = 0;
+    /// Writes there, also once the field has moved on, and once it has gone.
+    virtual std::function<void(const QJsonValue&)> writerTo(const Target& target) const = 0;
 
 private:
     EditorModel& m_editor;
+    struct Typed {
+        Target target;
+        std::function<void(const QJsonValue&)> write;
+        std::optional<QJsonValue> value;
+    };
+    std::optional<Typed> m_typed;
 };

@@ -25,6 +25,13 @@ const QJsonObject whenAbsent{
     {"letterSpacing", -0.02},
 };
 
+KesmoLayer withProperty(const KesmoLayer& layer, const QString& key, const QJsonValue& value)
+{
+    QJsonObject stored = layer.json();
+    stored.insert(key, value);
+    return KesmoLayer::from(stored).value_or(layer);
+}
+
 class LayerProperty : public InspectorField {
 public:
     LayerProperty(const QString& key, EditorModel& editor, LayerFields& owner)
@@ -46,14 +53,24 @@ private:
 
     void write(const QJsonValue& value) override
     {
-        editor().updateLayer(m_owner.layerId(), [&](KesmoLayer& layer) {
-            QJsonObject stored = layer.json();
-            stored.insert(m_key, value);
-            layer = KesmoLayer::from(stored).value_or(layer);
-        });
+        editor().updateLayer(m_owner.layerId(), [&](KesmoLayer& layer) { layer = withProperty(layer, m_key, value); });
     }
 
     void clear() override { write(asAdded(layer().value()).json().value(m_key)); }
+
+    std::optional<Target> target() const override
+    {
+        const std::optional<PageTarget> page = m_owner.activePage();
+        return page ? std::optional(Target{*page, editor().styleScope(), m_owner.layerId()}) : std::nullopt;
+    }
+
+    std::function<void(const QJsonValue&)> writerTo(const Target& target) const override
+    {
+        return [&editor = editor(), target, key = m_key](const QJsonValue& value) {
+            editor.updateLayerOf(target.page, target.scope, target.layer,
+                                 [key, value](KesmoLayer& layer) { layer = withProperty(layer, key, value); });
+        };
+    }
 
     std::optional<KesmoLayer> layer() const { return editor().layer(m_owner.layerId()); }
 

@@ -27,6 +27,19 @@ private:
     void write(const QJsonValue& value) override { editor().setStyle(m_field, value); }
     void clear() override { editor().setStyle(m_field, std::nullopt); }
 
+    std::optional<Target> target() const override
+    {
+        const std::optional<PageTarget> page = PageTarget::active(m_app);
+        return page ? std::optional(Target{*page, editor().styleScope()}) : std::nullopt;
+    }
+
+    std::function<void(const QJsonValue&)> writerTo(const Target& target) const override
+    {
+        return [&editor = editor(), target, field = m_field](const QJsonValue& value) {
+            editor.setStyleOf(target.page, target.scope, field, value);
+        };
+    }
+
     bool isShared() const { return editor().styleScope() == StyleScope::all; }
     QString page() const { return m_app.activePage().value_or(""); }
     KesmoStyle shared() const { return editor().pageStyle(page()); }

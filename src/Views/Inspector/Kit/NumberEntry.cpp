@@ -2,7 +2,6 @@
 
 #include "Support/Text.h"
 
-#include <algorithm>
 #include <cmath>
 
 QString NumberEntry::text() const
@@ -16,8 +15,14 @@ void NumberEntry::enter(const QString& typed)
     // The canvas can set values beyond the range, and merely tabbing through the field must not pull them in.
     if (typed == text())
         return;
-    if (const auto number = text::toNumber(QString(typed).remove(m_unit).replace(u',', u'.').trimmed()))
-        offer(*number / scale());
+    if (const QVariant value = valueOf(typed); value.isValid())
+        emit entered(value.toDouble());
+}
+
+QVariant NumberEntry::valueOf(const QString& typed) const
+{
+    const auto number = text::toNumber(QString(typed).remove(m_unit).replace(u',', u'.').trimmed());
+    return number ? QVariant(clamped(*number / scale())) : QVariant();
 }
 
 void NumberEntry::stepBy(int steps)
@@ -27,5 +32,5 @@ void NumberEntry::stepBy(int steps)
 
 void NumberEntry::offer(double value)
 {
-    emit entered(std::clamp(value, m_from, m_to));
+    emit entered(clamped(value));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+#include <algorithm>
 
 /// How a number of the inspector is written, and what typing or stepping makes of it.
 class NumberEntry : public QObject {
@@ -20,6 +23,8 @@ public:
 
     /// Takes a point or a comma, with or without the unit. Anything else, and the text as shown, is ignored.
     Q_INVOKABLE void enter(const QString& typed);
+    /// What `enter` makes of a number typed, within the range; null for anything else.
+    Q_INVOKABLE QVariant valueOf(const QString& typed) const;
     Q_INVOKABLE void stepBy(int steps);
 
 signals:
@@ -30,6 +35,7 @@ signals:
 private:
     double scale() const { return m_unit == u"%" ? 100 : 1; }
     void offer(double value);
+    double clamped(double value) const { return std::clamp(value, m_from, m_to); }
 
     double m_value = 0;
     double m_from = 0;

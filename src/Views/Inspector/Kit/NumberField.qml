@@ -19,6 +19,7 @@ FieldRow {
     }
 
     function showValue() {
+        row.field.dropTyped();
         box.text = Qt.binding(() => entry.text);
     }
 
@@ -29,7 +30,7 @@ FieldRow {
         onEntered: number => row.field.adjust(number)
     }
 
-    // What was typed but not confirmed must not reach another page or language.
+    // What was typed but not confirmed must not reach another page or language: the field stores it where it was typed.
     Connections {
         target: row.field
 
@@ -67,7 +68,10 @@ FieldRow {
         text: entry.text
         onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll)
         // Typing lets go of the value, which another writer may change meanwhile, until Return, Tab or Esc.
-        onTextEdited: text = text
+        onTextEdited: {
+            text = text;
+            row.field.holdTyped(entry.valueOf(text));
+        }
         // The keyboard leaves, so that Undo takes back the edit and not just the typing.
         onAccepted: row.forceActiveFocus()
         onEditingFinished: {
