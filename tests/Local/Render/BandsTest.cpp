@@ -15,15 +15,16 @@ public:
     HeldThreads()
     {
         for (int thread = 0; thread < m_count; ++thread)
-            QThreadPool::globalInstance()->start([this] { m_released.acquire(); });
+            QThreadPool::globalInstance()->start([released = m_released] { released->acquire(); });
     }
     ~HeldThreads() { release(); }
 
-    void release() { m_released.release(std::exchange(m_count, 0)); }
+    void release() { m_released->release(std::exchange(m_count, 0)); }
 
 private:
     int m_count = QThreadPool::globalInstance()->maxThreadCount();
-    QSemaphore m_released;
+    /// Shared with the threads, which may still be leaving it when this has gone.
+    std::shared_ptr<QSemaphore> m_released = std::make_shared<QSemaphore>();
 };
 
 } // namespace
