@@ -67,7 +67,8 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double
         slot->stages().capture = loaded.capture;
         slot->stages().flatten = clock.lap();
 
-        co_await page->made.wait();
+        // The slot goes with its pool, also while the band waits for something else.
+        co_await whileAlive(&*slot, page->made.wait());
         // The band's rows of the picture, which the view draws into in place.
         QImage& picture = page->picture;
         const auto [first, count] = rows;

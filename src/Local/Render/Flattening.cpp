@@ -180,7 +180,8 @@ QCoro::Task<> Steps::replay(Slot& slot, std::shared_ptr<const Steps> steps)
             std::rethrow_exception(steps->m_failure);
         if (steps->m_hasEnded)
             co_return;
-        co_await Completion<>(steps->m_next).wait();
+        // The slot may go while the other view takes its next step.
+        co_await whileAlive(&slot, Completion<>(steps->m_next).wait());
     }
 }
 

@@ -239,9 +239,9 @@ QCoro::Task<QImage> Slot::capture(QRectF area, QImage into, int firstRow)
         throw RenderError::snapshot();
     const double ratio = m_view->devicePixelRatioF();
     const QSize needed(viewFor(area.size()).width(), viewLength(drawn.height() / ratio + markerSide));
-    // Each new size means new buffers, so the view seldom shrinks: only to draw a band, whose rows must be all that
-    // it shows, or the engine would draw the rest as well.
-    m_view->resize(into.isNull() ? m_view->size().expandedTo(needed) : needed);
+    // The view is as large as what it captures, whatever it captured before: the engine draws scaled pictures
+    // slightly otherwise in a view that it has drawn at other sizes, and a band's rows must be all that it shows.
+    m_view->resize(needed);
 
     const QColor marker = nextMarker();
     const QJsonObject shot{{"left", std::round(area.left() * m_scale)},

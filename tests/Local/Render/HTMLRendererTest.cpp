@@ -1,10 +1,12 @@
 #include "Local/Render/HTMLRenderer.h"
 #include "Local/Compose/InlinePictures.h"
+#include "Local/Render/Bitmaps.h"
 #include "Local/Script/CoreJS.h"
 #include "Support/Files.h"
 #include "support/TestPictures.h"
 #include "support/Testing.h"
 
+#include <QPainter>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -222,6 +224,34 @@ QString photographAtTwoSizes(const char* format)
     return composedPage(style, std::nullopt, {{"photo.jpg", photo}});
 }
 
+/// Stickers of PNGs drawn larger than they are, with their white edges and shadows, beside and over a tilted phone.
+QString stickersOnATiltedPage()
+{
+    QJsonArray layers;
+    QJsonObject pictures;
+    for (int number = 0; number < 3; ++number) {
+        QImage sticker(300 + 50 * number, 300 + 120 * number, QImage::Format_ARGB32_Premultiplied);
+        sticker.fill(Qt::transparent);
+        QPainter painter(&sticker);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor::fromHsv(number * 110, 200, 240));
+        painter.drawEllipse(sticker.rect().adjusted(8, 8, -8, -8));
+        painter.end();
+        const QString asset = QString("sticker%1.png").arg(number);
+        pictures[asset] = dataUri(bitmaps::png(sticker).value(), "image/png");
+        layers.append(QJsonObject{{"id", asset},
+                                  {"kind", "image"},
+                                  {"asset", asset},
+                                  {"sticker", true},
+                                  {"x", 110 + 200 * number},
+                                  {"y", 450 + 300 * number},
+                                  {"w", 180 + 60 * number},
+                                  {"rotate", 12}});
+    }
+    const QJsonObject style{{"phoneRotateX", 8}, {"phoneRotateY", -18}, {"phoneRotateZ", 4}, {"layers", layers}};
+    return composedPage(style, testPhotograph({1179, 2556}, "PNG"), pictures);
+}
+
 class HTMLRendererBands : public testing::Test {
 protected:
     /// The page's PNG, drawn by `bands` web views at once.
@@ -248,9 +278,10 @@ protected:
 
 } // namespace
 
-TEST_F(HTMLRendererBands, APageDrawnInBandsByIdleViewsIsThePageDrawnWhole)
+TEST_F(HTMLRendererBands, APageDrawnInBandsByIdleViewsIsThePageDrawnWholeEveryTime)
 {
     const std::pair<const char*, QString> pages[] = {
+        {"stickers on a tilted page", stickersOnATiltedPage()},
         {"effects all down the page", effectsPage()},
         {"a title below the cuts", composedPage({{"textPos", "bottom"}}, testPhotograph({1179, 2556}, "PNG"))},
         {"the placeholder of a missing screenshot", composedPage({}, std::nullopt)},
@@ -261,9 +292,12 @@ TEST_F(HTMLRendererBands, APageDrawnInBandsByIdleViewsIsThePageDrawnWhole)
         SCOPED_TRACE(name);
         const QImage whole = drawn(page, 1);
         ASSERT_EQ(whole.size(), QSize(1242, 2688));
-        EXPECT_TRUE(whole == drawn(page, 1)) << "drawn again";
-        for (const int bands : {2, 3})
-            EXPECT_TRUE(whole == drawn(page, bands)) << bands << " bands";
+        // The views' engines draw it again after other pages, with other pictures decoded, at other sizes, each
+        // view sometimes the first of its web process and sometimes not.
+        for (int round = 0; round < 10; ++round) {
+            for (const int bands : {1, 2, 3})
+                EXPECT_TRUE(whole == drawn(page, bands)) << bands << " bands, round " << round;
+        }
     }
 }
 

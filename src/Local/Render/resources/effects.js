@@ -12,6 +12,16 @@ const held = new Map();
 const lengths = (text) => text.split(" ").map(parseFloat);
 const listed = (box) => [box.left, box.top, box.right - box.left, box.bottom - box.top];
 
+/**
+ * Settles once the pictures among `elements` are decoded whole. The engine draws a scaled picture slightly otherwise
+ * when it must decode it as it draws, which it must again once it has let go of an earlier decoding, after a while or
+ * for want of memory: the same page would not always come out as the same pixels.
+ */
+function decoded(elements) {
+  const pictures = elements.filter((el) => el instanceof HTMLImageElement);
+  return Promise.all(pictures.map((picture) => picture.decode().catch(() => {})));
+}
+
 function ancestorsOf(el) {
   return el.parentElement ? [el.parentElement, ...ancestorsOf(el.parentElement)] : [];
 }
@@ -135,7 +145,7 @@ window.__fx = {
     }
   },
 
-  isolate(i) {
+  async isolate(i) {
     const el = els[i];
     const { transform, transformOrigin } = getComputedStyle(el);
     ancestorsOf(el).forEach(suspendEffects);
@@ -145,7 +155,11 @@ window.__fx = {
     override(el, { transform: "none", filter: "none", opacity: "1", visibility: "visible" });
 
     const box = el.getBoundingClientRect();
-    return { box: listed(box), ink: listed(inkOf(el)), corners: cornersOf(el, box, transform, transformOrigin) };
+    const corners = cornersOf(el, box, transform, transformOrigin);
+    const isolated = { box: listed(box), ink: listed(inkOf(el)), corners };
+    // Its capture follows at once; the engine may have let go of what it decoded of its pictures before.
+    await decoded([el, ...el.querySelectorAll("img")]);
+    return isolated;
   },
 
   /** Ends the isolation for now, while the element's picture is made. */
