@@ -117,7 +117,14 @@ public:
         });
         // A few probes can all be right while a picture is still missing: the engine leaves out of its frames a large
         // one that it has not decoded yet. So the whole is checked too, as the product waits for all of its pictures.
+        // Bounded as every other wait: a page that Drovik now draws otherwise than the bare view would hold the
+        // bench here for good.
+        constexpr auto longest = 60s;
+        QElapsedTimer looking;
+        looking.start();
         do {
+            if (std::chrono::milliseconds(looking.elapsed()) >= longest)
+                throw Error("The bare view's picture never came to look as its finished one did.");
             const QImage image = shot();
             m_picture = co_await inBackground([image] { return bitmaps::fitted(image, image.size(), true); });
         } while (!finished.isNull() && !looksAlike(m_picture, finished));

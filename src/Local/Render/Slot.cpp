@@ -151,7 +151,7 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, PageAuthor 
     // All of a written page is in view while it settles, as it would be in a browser window of its size.
     const bool isWritten = author == PageAuthor::aiTool;
     if (isWritten)
-        m_view->resize(m_view->size().expandedTo(viewFor(size)));
+        m_view->resize(viewFor(size));
     const QSizeF inView = isWritten ? size : QSizeF(1, 1);
     co_await runHost(resource("frame.js",
                               {{"page", jsString(m_page->pageAddress().toString())},
