@@ -7,7 +7,7 @@
 /// The web profile of one page of the renderer, and of the host around it. Pages may have been written by an AI tool,
 /// so they can load nothing but the documents published here and what they carry inline: no file, no network and no
 /// route of the backend. It is off the record, and each page has an origin of its own, so that it finds nothing that
-/// another page stored, and what it stores, blobs included, goes with the profile.
+/// another page stored; its slot removes what a page stored once it has been drawn, and the rest goes with the profile.
 class RenderProfile : public QWebEngineProfile {
 public:
     RenderProfile();

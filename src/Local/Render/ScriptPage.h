@@ -39,6 +39,8 @@ public:
 
     /// Calls `changed` as soon as the host document shown now changes, or the page leaves its document.
     void watchHost(std::function<void()> changed);
+    /// Hears nothing more from the watch of the host shown now, which our own scripts are to change.
+    void unwatchHost() { m_hostChanged = nullptr; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& address, NavigationType type, bool isMainFrame) override;

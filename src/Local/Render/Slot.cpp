@@ -11,6 +11,7 @@
 #include "Support/Json.h"
 #include "Support/Text.h"
 
+#include <QUuid>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
@@ -28,6 +29,12 @@ constexpr std::chrono::milliseconds settlingTime(1500);
 /// How long after the last animation that a written page started it may start another that is to be drawn settled:
 /// pages start them from a timer or an animation frame once they have loaded.
 constexpr std::chrono::milliseconds lateStarts(250);
+/// The longest that what a written page stored is waited for to go.
+constexpr std::chrono::milliseconds forgettingTime(3000);
+/// The bytes of a page's origin that the engine may go on keeping once its storage has been removed. The engine keeps
+/// the values of a deleted database in an off-the-record profile for as long as that lives, in the application:
+/// a page that leaves more, or whose storage could not be removed in time, takes its profile and process with it.
+constexpr double keptBytes = 1 << 20;
 
 /// Rounds up to a length that is whole pixels on screens of every usual ratio: any other would blur the view.
 int viewLength(double length)
@@ -146,10 +153,12 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, PageAuthor 
         co_await loadHost();
     m_profile->publish(m_page->pageAddress(), html);
     ++m_pagesLoaded;
+    // Our own pages store nothing.
+    const bool isWritten = author == PageAuthor::aiTool;
+    m_pageMayStore = isWritten;
     // Judged by what it takes from here on, and only while it is shown.
     m_watch = m_memory.watch(m_page->renderProcessPid());
     // All of a written page is in view while it settles, as it would be in a browser window of its size.
-    const bool isWritten = author == PageAuthor::aiTool;
     if (isWritten)
         m_view->resize(viewFor(size));
     const QSizeF inView = isWritten ? size : QSizeF(1, 1);
@@ -171,6 +180,9 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, PageAuthor 
 QCoro::Task<bool> Slot::loadHost()
 {
     stopWatching();
+    // A profile that goes takes all that its pages stored with it.
+    if (std::exchange(m_pageMayStore, false) && m_page && !m_needsOwnProcess && !co_await forgetStorage())
+        m_needsOwnProcess = true;
     const bool isNewProcess = !m_page || std::exchange(m_needsOwnProcess, false);
     if (isNewProcess) {
         m_pagesLoaded = 0;
@@ -193,8 +205,8 @@ QCoro::Task<bool> Slot::loadHost()
         m_page = std::move(page);
         m_profile = std::move(profile);
     } else {
-        // The page's own origin kept it from storing anything, and a new host drops it with all that its scripts
-        // still do; a process that runs already draws the next page in half the time of a new one.
+        // What the page stored has gone, and a new host drops it with all that its scripts still do; a process that
+        // runs already draws the next page in half the time of a new one.
         m_profile->withdraw(m_hostAddress);
         m_profile->withdraw(m_page->pageAddress());
         m_page->readdress(RenderProfile::newPageAddress());
@@ -208,6 +220,29 @@ QCoro::Task<bool> Slot::loadHost()
     m_page->history()->clear();
     m_page->watchHost([this] { breakDown(RenderError::load("it changed or left the frame that shows it")); });
     co_return isNewProcess;
+}
+
+QCoro::Task<bool> Slot::forgetStorage()
+{
+    // The frame leaves the page on purpose.
+    m_page->unwatchHost();
+    const QString token = QUuid::createUuid().toString(QUuid::Id128);
+    QUrl address = m_page->pageAddress();
+    address.setPath('/' + token);
+    m_profile->publish(address, resource("forget.html", {{"token", jsString(token)}}).toUtf8());
+    QJsonValue kept;
+    try {
+        kept = co_await runHost(resource("forget.js",
+                                         {{"address", jsString(address.toString())},
+                                          {"token", jsString(token)},
+                                          {"most", QString::number(forgettingTime.count())}}));
+    } catch (const RenderError&) {
+        // A slot that broke goes, with its profile.
+        if (m_failure)
+            throw;
+    }
+    m_profile->withdraw(address);
+    co_return kept.isDouble() && kept.toDouble() <= keptBytes;
 }
 
 int Slot::scaleFor(double scale)

@@ -22,8 +22,9 @@ enum class PageAuthor { us, aiTool };
 /// The page lies in a frame of its own size inside a host document, which serves that page only and is loaded while
 /// the slot waits for it. So the view need only be as large as what is captured, and has room beside it for the
 /// marker that tells a fresh picture from a stale one. The slot has a web profile and a web process of its own, where
-/// what a page stores is its own origin's alone: a new host drops the page that the last one showed, and a page that
-/// grew the application leaves with its profile and process, which hold what it made.
+/// what a page stores is its own origin's alone, and is removed once the page has been drawn: a new host drops the
+/// page that the last one showed, and a page that grew the application, or left more there than the engine gives
+/// back, leaves with its profile and process, which hold what it made.
 class Slot : public QObject {
 public:
     /// A load, script or capture that takes longer than `limit` fails, and breaks the slot; so does a page whose
@@ -50,7 +51,8 @@ public:
     /// pixel. The view scrolls to them, so that they are the very pixels that a capture of all of it would give.
     QCoro::Task<QImage> capture(QRectF area, QImage into = {}, int firstRow = 0);
 
-    /// Drops the page, with its memory and whatever its scripts still do, and readies the next page's host.
+    /// Drops the page, with its memory, what it stored and whatever its scripts still do, and readies the next page's
+    /// host.
     QCoro::Task<> clear();
 
     /// Whole pixels per CSS pixel, so that whole coordinates never fall between pixels.
@@ -69,6 +71,8 @@ public:
     /// Has the next `clear` give the slot a new web process, which then shows one page of nothing.
     void renewProcess() { m_needsOwnProcess = true; }
     qint64 processId() const;
+    /// The web page that shows the pages, in the slot's profile, for a test to look into.
+    ScriptPage& page() const { return *m_page; }
 
 private:
     template <typename T>
@@ -82,6 +86,10 @@ private:
     /// process are new when the last page grew the application, which may still hold what it made, or when asked to
     /// be; says whether they are.
     QCoro::Task<bool> loadHost();
+    /// Removes what the page shown last stored at its origin, from a document of ours that takes its place there once
+    /// its scripts have gone: its local and session storage, its databases and its caches. Says whether all of it
+    /// went in time, and the engine keeps next to nothing of it.
+    QCoro::Task<bool> forgetStorage();
     /// Runs the body of an asynchronous function whose `host` is the window around the page.
     QCoro::Task<QJsonValue> runHost(QString body);
     void stopWatching();
@@ -100,6 +108,8 @@ private:
     int m_pagesLoaded = 0;
     /// Whether the host shown now has never held a page.
     bool m_hasFreshHost = false;
+    /// Whether the page shown now may have stored something at its origin.
+    bool m_pageMayStore = false;
     int m_scale = 1;
     QRgb m_marker = 0;
     RenderStages m_stages;
