@@ -182,11 +182,18 @@ TEST_F(CanvasTyping, KeycapsAreDrawnWholeWhereverTheTitleIsShown)
     };
     open("Old", R"({"titleColor": "#00ff00", "decor": "none", "phoneOffsetY": 500})"_json);
     const QList<int> emoji = widths("\U0001F389\U0001F389\U0001F389");
-    const QList<int> keycaps = widths("1\uFE0F\u20E3#\uFE0F\u20E3*\uFE0F\u20E3");
-    ui::savePicture("keycaps");
-    for (qsizetype place = 0; place < emoji.size(); ++place) {
-        EXPECT_GT(emoji[place], 0) << place;
-        EXPECT_NEAR(keycaps[place], emoji[place], emoji[place] / 10.0) << place;
+    // Between words of a script, which Qt gives the keycaps too, and which the emoji face has no tables for in Hindi.
+    // Every emoji is as wide as a keycap, so the same words around three of each are drawn as wide. Hindi comes first,
+    // as the face that a script finds first could stay for the others.
+    for (const QString& word : QStringList{"\u0928\u092E", "\u0E2A\u0E27", "\u0645\u0631", "Go"}) {
+        const QList<int> around = widths(word + " \U0001F389\U0001F389\U0001F389 " + word);
+        const QList<int> keycaps = widths(word + " 1\uFE0F\u20E3#\uFE0F\u20E3*\uFE0F\u20E3 " + word);
+        ui::savePicture("keycaps");
+        for (qsizetype place = 0; place < emoji.size(); ++place) {
+            EXPECT_GT(emoji[place], 0) << place;
+            // Three keycaps drawn apart are wider by a quarter of an emoji at least.
+            EXPECT_NEAR(keycaps[place], around[place], emoji[place] / 3.0 / 8.0) << word.toStdString() << " " << place;
+        }
     }
 }
 

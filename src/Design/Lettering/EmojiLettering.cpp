@@ -2,18 +2,24 @@
 
 #include "Design/Lettering/EmojiRuns.h"
 
+#include <QGuiApplication>
 #include <QSyntaxHighlighter>
+#include <QTextDocument>
 
 namespace {
 
 class EmojiHighlighter : public QSyntaxHighlighter {
 public:
-    using QSyntaxHighlighter::QSyntaxHighlighter;
+    explicit EmojiHighlighter(QTextDocument* document)
+        : QSyntaxHighlighter(document)
+    {
+        connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { emojiRuns::renew(*this->document()); });
+    }
 
 private:
     void highlightBlock(const QString& text) override
     {
-        for (const QTextLayout::FormatRange& run : emojiRuns::of(text))
+        for (const QTextLayout::FormatRange& run : emojiRuns::of(text, document()->defaultFont()))
             setFormat(run.start, run.length, run.format);
     }
 };

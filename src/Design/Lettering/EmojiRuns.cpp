@@ -30,31 +30,57 @@ QTextCharFormat emojiFormat()
     return format;
 }
 
+/// A face that merges with no other is used for every script, as found for the first script that Qt asks it for.
+/// The emoji face has no tables for Devanagari, so when that comes first Qt takes a Devanagari face instead, keycaps
+/// and all: asked first for the characters that all scripts share, it keeps the emoji face for every script.
+void ready(const QFont& font)
+{
+    QFontMetricsF(font).inFontUcs4(keycap);
+}
+
 } // namespace
 
-QList<QTextLayout::FormatRange> of(const QString& text)
+QList<QTextLayout::FormatRange> of(const QString& text, const QFont& font)
 {
     QList<QTextLayout::FormatRange> runs;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype start = 0, end = graphemes.toNextBoundary(); end > start;
-         start = end, end = graphemes.toNextBoundary()) {
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = graphemes.toNextBoundary();
+        // Qt's own rules for Devanagari and Thai, which it applies to the characters of every script within their text,
+        // part a keycap from its digit.
+        while (end > 0 && end < text.size() && (text[end] == emojiSelector || text[end] == keycap))
+            end = graphemes.toNextBoundary();
+        if (end <= start)
+            end = text.size();
         const auto length = static_cast<int>(end - start);
         if (isPlainAtFirst(QStringView(text).sliced(start, length)))
             runs.append({static_cast<int>(start), length, emojiFormat()});
+        start = end;
     }
+    if (!runs.isEmpty())
+        ready(emojiFormat().font().resolve(font));
     return runs;
 }
 
 void apply(QTextDocument& document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (const QTextLayout::FormatRange& run : of(block.text())) {
+        for (const QTextLayout::FormatRange& run : of(block.text(), document.defaultFont())) {
             QTextCursor emoji(&document);
             emoji.setPosition(block.position() + run.start);
             emoji.setPosition(block.position() + run.start + run.length, QTextCursor::KeepAnchor);
             emoji.mergeCharFormat(run.format);
         }
     }
+    // A format kept from before a change of the font database still holds the faces that it found then.
+    document.setDefaultFont(document.defaultFont());
+}
+
+void renew(QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        of(block.text(), document.defaultFont());
+    document.setDefaultFont(document.defaultFont());
 }
 
 } // namespace emojiRuns

@@ -10,10 +10,14 @@ namespace emojiRuns {
 /// The colour emoji face.
 inline const QString family = QStringLiteral("Noto Color Emoji");
 
-/// Where such emoji stand in `text`, each with the format that draws it whole.
-QList<QTextLayout::FormatRange> of(const QString& text);
+/// Where such emoji stand in `text`, laid out in `font`, each with the format that draws it whole. Readies that
+/// format's face for text of every script.
+QList<QTextLayout::FormatRange> of(const QString& text, const QFont& font);
 
 /// Gives each of them in `document` that format.
 void apply(QTextDocument& document);
+
+/// Readies the faces of the emoji in `document` again, after the font database has changed, which forgets them.
+void renew(QTextDocument& document);
 
 } // namespace emojiRuns

@@ -18,7 +18,7 @@ struct Laid {
 Laid laidOut(const QString& text, const QFont& font)
 {
     Laid laid{std::make_unique<QTextLayout>(text, font)};
-    laid.layout->setFormats(emojiRuns::of(text));
+    laid.layout->setFormats(emojiRuns::of(text, font));
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);

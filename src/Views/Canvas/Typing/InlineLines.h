@@ -10,8 +10,7 @@ class QPainter;
 
 /// The text being typed as it is shown: a copy of the typed document, broken where the page breaks it, with what the
 /// page hides past its last line faded on a plate. The `TextEdit` that takes the keys lays the text out by Qt's own
-/// rules, which break scripts without blanks, long words and highlighted ones elsewhere, so only its positions are
-/// used.
+/// rules, which break scripts without blanks, long words and highlighted ones elsewhere: only its positions are used.
 class InlineLines {
 public:
     /// A place of the caret: a position of the typed text, and, where that is both the end of one line and the start

@@ -60,7 +60,7 @@ void InlineTextStyler::restyleParagraphs()
 void InlineTextStyler::highlightBlock(const QString& text)
 {
     // Lettered as the shown copy is, whose lines take their heights from the same faces.
-    for (const QTextLayout::FormatRange& run : emojiRuns::of(text))
+    for (const QTextLayout::FormatRange& run : emojiRuns::of(text, document()->defaultFont()))
         setFormat(run.start, run.length, run.format);
     const QTextBlock block = currentBlock();
     for (auto part = block.begin(); !part.atEnd(); ++part) {
