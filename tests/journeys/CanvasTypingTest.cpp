@@ -18,6 +18,16 @@ protected:
         return await(client().texts(set)).value(page).value(locale).title.value_or("");
     }
 
+    /// Types into the title, given in a language, once the page draws it.
+    void typeIntoTitle(const QString& locale, const QString& title)
+    {
+        app().setActiveLocale(locale);
+        await(editor().loaded());
+        editor().setTitle(title);
+        ASSERT_TRUE(eventuallyDrawn(title)) << title.toStdString();
+        typeInto(CanvasSelection::title());
+    }
+
     /// The box around everything on the canvas that is drawn in pure green.
     QRect greenInk()
     {
@@ -339,11 +349,7 @@ TEST_F(CanvasTyping, TheCaretAtTheEndOfALineStaysOnItAndUpAndDownKeepTheirPlace)
     };
     open("");
     for (const auto& [locale, title] : cases) {
-        app().setActiveLocale(locale);
-        await(editor().loaded());
-        editor().setTitle(title);
-        ASSERT_TRUE(eventuallyDrawn(title)) << title.toStdString();
-        typeInto(CanvasSelection::title());
+        ASSERT_NO_FATAL_FAILURE(typeIntoTitle(locale, title));
         const QList<CanvasRects::TitleLine> lines = editor().rects().titleLines;
 
         ui::press("Ctrl+Home");
@@ -380,6 +386,52 @@ TEST_F(CanvasTyping, TheCaretAtTheEndOfALineStaysOnItAndUpAndDownKeepTheirPlace)
     }
 }
 
+TEST_F(CanvasTyping, TheCaretStepsOverAKeycapAsOneInEveryScript)
+{
+    // Qt's own rules for Devanagari and Thai, which it applies to a keycap between their words, part the keycap's digit
+    // from its key; in Latin text they do not.
+    const QString keycap = "1\uFE0F\u20E3";
+    const std::pair<QString, QString> cases[]{
+        {"en", "Go " + keycap + " go"},
+        {"hi", "\u0928\u092E " + keycap + " \u0928\u092E"},
+        {"th", "\u0E2A\u0E27 " + keycap + " \u0E2A\u0E27"},
+    };
+    open("");
+    for (const auto& [locale, title] : cases) {
+        ASSERT_NO_FATAL_FAILURE(typeIntoTitle(locale, title));
+        const qsizetype at = title.indexOf(keycap);
+        // Right to the keycap, over it, a letter; back over that letter and the keycap, another.
+        ui::press("Ctrl+Home");
+        for (int step = 0; step < 4; ++step)
+            ui::press("Right");
+        ui::type("X");
+        ui::press("Left");
+        ui::press("Left");
+        ui::type("Y");
+        const QString walked = QString(title).insert(at + keycap.size(), u'X').insert(at, u'Y');
+        EXPECT_EQ(editor().title(), walked);
+        // And a click anywhere across the keycap lands before or after it.
+        ui::press("Ctrl+Home");
+        QQuickItem* const caret = ui::item("inlineCaret");
+        const auto caretAt = [&] { return caret->mapToScene(caret->boundingRect().center()); };
+        for (int step = 0; step < 4; ++step)
+            ui::press("Right");
+        const QPointF before = caretAt();
+        ui::press("Right");
+        const QPointF after = caretAt();
+        QQuickItem* const frame = ui::item("inlineEditorFrame");
+        // The field that takes the keys is not drawn.
+        const QObject* const edit = frame->parentItem()->findChild<QQuickItem*>("inlineEditor");
+        for (const double across : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+            ui::clickAt(frame, frame->mapFromScene(before + (after - before) * across));
+            const int position = edit->property("cursorPosition").toInt();
+            EXPECT_TRUE(position == at + 1 || position == at + 1 + keycap.size()) << position << " " << across;
+        }
+        ui::press("Esc");
+        EXPECT_TRUE(ui::disappears("inlineEditorFrame"));
+    }
+}
+
 TEST_F(CanvasTyping, DownFromALineEndKeepsItsPlaceInTheLinesThePageHides)
 {
     // Two shown lines and, below them, those that the page hides. What End, Down, Down and a letter put where.
@@ -391,11 +443,7 @@ TEST_F(CanvasTyping, DownFromALineEndKeepsItsPlaceInTheLinesThePageHides)
     };
     open("");
     for (const auto& [locale, title, expected] : cases) {
-        app().setActiveLocale(locale);
-        await(editor().loaded());
-        editor().setTitle(title);
-        ASSERT_TRUE(eventuallyDrawn(title)) << title.toStdString();
-        typeInto(CanvasSelection::title());
+        ASSERT_NO_FATAL_FAILURE(typeIntoTitle(locale, title));
         ui::press("Ctrl+Home");
         ui::press("End");
         ui::press("Down");

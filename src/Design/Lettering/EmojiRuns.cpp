@@ -40,15 +40,18 @@ void ready(const QFont& font)
 
 } // namespace
 
+bool parts(QStringView text, qsizetype at)
+{
+    return at > 0 && at < text.size() && (text[at] == emojiSelector || text[at] == keycap);
+}
+
 QList<QTextLayout::FormatRange> of(const QString& text, const QFont& font)
 {
     QList<QTextLayout::FormatRange> runs;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = graphemes.toNextBoundary();
-        // Qt's own rules for Devanagari and Thai, which it applies to the characters of every script within their text,
-        // part a keycap from its digit.
-        while (end > 0 && end < text.size() && (text[end] == emojiSelector || text[end] == keycap))
+        while (parts(text, end))
             end = graphemes.toNextBoundary();
         if (end <= start)
             end = text.size();

@@ -14,6 +14,10 @@ inline const QString family = QStringLiteral("Noto Color Emoji");
 /// format's face for text of every script.
 QList<QTextLayout::FormatRange> of(const QString& text, const QFont& font);
 
+/// Whether a caret or a cut at `at` in `text` would part an emoji from its selector or keycap, as Qt's own rules for
+/// Devanagari and Thai let it do, which it applies to the characters of every script within their text.
+bool parts(QStringView text, qsizetype at);
+
 /// Gives each of them in `document` that format.
 void apply(QTextDocument& document);
 

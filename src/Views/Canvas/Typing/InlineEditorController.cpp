@@ -1,5 +1,6 @@
 #include "Views/Canvas/Typing/InlineEditorController.h"
 
+#include "Design/Lettering/EmojiRuns.h"
 #include "State/Editor/EditorModel.h"
 #include "State/Library/AppModel.h"
 #include "Views/Canvas/Editing/CanvasGeometry.h"
@@ -9,6 +10,8 @@
 
 #include <QFocusEvent>
 #include <QQuickTextDocument>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace {
 
@@ -171,6 +174,19 @@ int InlineEditorController::positionByLines(int position, int lines)
 int InlineEditorController::lineEdge(int position, bool isEnd)
 {
     return moveTo(m_lines.lineEdge(place(position), isEnd));
+}
+
+int InlineEditorController::positionBeside(int position, bool isRight)
+{
+    if (!m_styler)
+        return position;
+    QTextCursor cursor(m_styler->document());
+    cursor.setPosition(position);
+    // In the order that the characters are drawn in, as the `TextEdit` steps.
+    cursor.setVisualNavigation(true);
+    const QTextCursor::MoveOperation step = isRight ? QTextCursor::Right : QTextCursor::Left;
+    while (cursor.movePosition(step) && emojiRuns::parts(cursor.block().text(), cursor.positionInBlock())) { }
+    return moveTo({cursor.position()});
 }
 
 void InlineEditorController::toggleHighlight(int start, int end)

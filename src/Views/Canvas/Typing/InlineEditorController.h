@@ -63,6 +63,8 @@ public:
     /// Up and down keep to the place across where they began.
     Q_INVOKABLE int positionByLines(int position, int lines);
     Q_INVOKABLE int lineEdge(int position, bool isEnd);
+    /// One character left or right, as Qt steps, but over an emoji as a whole in every script.
+    Q_INVOKABLE int positionBeside(int position, bool isRight);
 
     Q_INVOKABLE void begin(QObject* textEdit);
     Q_INVOKABLE void toggleHighlight(int start, int end);

@@ -377,7 +377,7 @@ InlineLines::Place InlineLines::placeOn(const QTextLine& line, const QTextBlock&
     int nearest = line.textStart();
     double distance = std::numeric_limits<double>::infinity();
     for (int at = line.textStart(); at <= end; ++at) {
-        if (!layout->isValidCursorPosition(at))
+        if (!layout->isValidCursorPosition(at) || emojiRuns::parts(block.text(), at))
             continue;
         if (const double away = std::abs(line.cursorToX(at) - across); away < distance) {
             nearest = at;

@@ -98,6 +98,14 @@ Item {
                     cursorPosition = position;
             }
 
+            function stepAside(event, isRight) {
+                // Arrow keys of some keyboards come with the keypad's modifier.
+                const modifiers = event.modifiers & ~Qt.KeypadModifier;
+                event.accepted = modifiers === Qt.ShiftModifier || (modifiers === Qt.NoModifier && selectedText === "");
+                if (event.accepted)
+                    moveTo(event, controller.positionBeside(cursorPosition, isRight));
+            }
+
             function showChange() {
                 painter.repaint();
                 caret.opacity = 1;
@@ -127,6 +135,9 @@ Item {
             Keys.onEnterPressed: event => finishOnCommand(event)
             Keys.onUpPressed: event => moveTo(event, controller.positionByLines(cursorPosition, -1))
             Keys.onDownPressed: event => moveTo(event, controller.positionByLines(cursorPosition, 1))
+            // Qt's own steps stop inside a keycap in some scripts. A selection is left to collapse as Qt does it.
+            Keys.onLeftPressed: event => stepAside(event, false)
+            Keys.onRightPressed: event => stepAside(event, true)
             Keys.onPressed: event => {
                 const isEdge = event.key === Qt.Key_Home || event.key === Qt.Key_End;
                 event.accepted = isEdge && !(event.modifiers & Qt.ControlModifier);
