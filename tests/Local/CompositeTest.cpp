@@ -40,18 +40,19 @@ TEST_F(Composite, ShowsTheStoredScreenOnAnOpaquePageOfTheStoresSize)
 
 TEST_F(Composite, ACutTitleEndsAtAWholeWordBeforeItsEllipsis)
 {
-    // A title that its box cuts, and the lines that the page should show of it, broken by hand.
+    // A title that its box cuts, and the lines that the page should show of it, broken by hand. Aligned to where its
+    // lines begin, as the engine places a line before it adds the "…".
     const std::tuple<QString, QString, QString> cases[]{
         {"th", "บันทึกทุกการวิ่งทุกมื้ออาหารและทุกคืนของการนอนหลับไว้ในที่เดียวที่เรียบง่าย", "บันทึกทุกการวิ่งทุก\nมื้ออาหารและทุก…"},
         {"en", "Track every single run and meal in one simple place for all of your days",
          "Track every\nsingle run and…"},
+        {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام", "تتبع كل جري وكل\nوجبة وكل ليلة…"},
     };
-    // Aligned left, as the engine centres a line before it adds the "…".
-    ASSERT_TRUE(
-        post("/api/styles?set=s", R"({"drawn": {"titleColor": "#00ff00", "titleAlign": "left", "decor": "none"}})"_json)
-            .isSuccess());
     // Where each row of the title's pure green ink begins and ends.
     const auto inkRows = [&](const QString& locale, const QString& title) {
+        const QJsonObject style{
+            {"titleColor", "#00ff00"}, {"titleAlign", locale == "ar" ? "right" : "left"}, {"decor", "none"}};
+        EXPECT_TRUE(post("/api/styles?set=s", QJsonObject{{"drawn", style}}).isSuccess());
         const QJsonObject texts{{"drawn", QJsonObject{{locale, QJsonObject{{"title", title}}}}}};
         EXPECT_TRUE(post("/api/texts?set=s", texts).isSuccess());
         const QImage page = image("/composite?set=s&page=drawn&os=ios&theme=dark&locale=" + locale);
