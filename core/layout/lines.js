@@ -60,7 +60,6 @@ export function widthOf(element, text) {
 }
 
 const wordSegmenter = new Intl.Segmenter("en", { granularity: "word" });
-const characterSegmenter = new Intl.Segmenter("en", { granularity: "grapheme" });
 
 /** The starts of a line's segments that are `wanted`, in characters of the line, from the last; none at its start. */
 function startsOf(segmenter, text, wanted) {
@@ -92,8 +91,8 @@ function lineStartBefore(characters, end, lineHeight) {
 /**
  * Where the "…" would cut a word of the last shown line short, the line is broken before that word, so that the "…"
  * follows the word before it, as the line breaks keep words whole. Right to left, a line with no word to break before,
- * such as one of emoji, is broken before its last characters: the engine shortens such a line for the "…" only left
- * to right, and else leaves the "…" past the column's edge. Gives whether it broke the line.
+ * such as one of emoji, is broken before its last emoji: the engine shortens such a line for the "…" only left to
+ * right, and else leaves the "…" past the column's edge. Gives whether it broke the line.
  */
 function breakBeforeCutWord(element, characters, first, style, scale) {
   const lineHeight = (parseFloat(style.lineHeight) || parseFloat(style.fontSize)) * scale;
@@ -108,7 +107,7 @@ function breakBeforeCutWord(element, characters, first, style, scale) {
 
   const end =
     startsOf(wordSegmenter, text, (segment) => segment.isWordLike).find(fits) ||
-    (style.direction === "rtl" ? startsOf(characterSegmenter, text, () => true).find(fits) : undefined);
+    (style.direction === "rtl" ? startsOf(wordSegmenter, text, () => true).find(fits) : undefined);
   if (end === undefined) return false;
   const [node, from] = characters[start + end];
   const cut = document.createElement("br");
