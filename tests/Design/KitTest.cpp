@@ -241,7 +241,14 @@ TEST_F(Kit, ALanguagesOwnNameIsDrawnInAFaceOfItsScriptWithoutAWordFromQt)
         PopoverRow { text: "Deutsch" }
         PopoverRow { text: "Русский" }
         PopoverRow { text: "العربية" }
+        PopoverRow { objectName: "language:hi"; text: "हिन्दी"; tip: "Add हिन्दी to this set" }
     })");
+    EXPECT_FALSE(window->grabWindow().isNull());
+    EXPECT_EQ(ShapingWarnings::seen, QStringList());
+
+    // A row's tip names the language too, in the bubble's own size.
+    ui::hover("language:hi");
+    ASSERT_TRUE(eventually([] { return ui::findAll("Add हिन्दी to this set").size() == 2; }));
     EXPECT_FALSE(window->grabWindow().isNull());
     EXPECT_EQ(ShapingWarnings::seen, QStringList());
 
