@@ -53,3 +53,18 @@ TEST(Bands, ABandWhoseViewGoesWhileItWaitsForItsPictureEndsThere)
     ASSERT_TRUE(eventually([&] { return drawing.isReady(); }));
     EXPECT_THROW(await(std::move(drawing)), OwnerGone);
 }
+
+TEST(Bands, ABusyMachineCutsAPageIntoFewerBands)
+{
+    struct Case {
+        int processors;
+        double busy;
+        int bands;
+    };
+    const Case cases[] = {
+        {15, 0, 3}, {15, 2.5, 3}, {15, 4, 2}, {15, 8, 1}, {15, 23, 1}, {32, 0, 3}, {4, 0, 1}, {1, 0, 1}, {8, 3.5, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bands::mostFor(c.processors, c.busy), c.bands)
+            << c.processors << " processors, " << c.busy << " busy";
+}
