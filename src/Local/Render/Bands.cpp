@@ -90,11 +90,12 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double
 
 int mostFor(int processors, double busy)
 {
-    // A web process draws with four threads at most.
+    // A web process draws with four threads at most. The first band takes the view that the page needs anyway; each
+    // other band wants as many processors that nothing else uses.
     constexpr int threadsOfBand = 4;
     constexpr int most = 3;
-    const int idle = int(std::max(processors - busy, 0.0) / threadsOfBand);
-    return std::clamp(std::min(processors / threadsOfBand, idle), 1, most);
+    const int helpers = int(std::max(processors - busy, 0.0) / threadsOfBand);
+    return std::clamp(std::min(processors / threadsOfBand, 1 + helpers), 1, most);
 }
 
 int mostForThisMachine()

@@ -62,7 +62,8 @@ TEST(Bands, ABusyMachineCutsAPageIntoFewerBands)
         int bands;
     };
     const Case cases[] = {
-        {15, 0, 3}, {15, 2.5, 3}, {15, 4, 2}, {15, 8, 1}, {15, 23, 1}, {32, 0, 3}, {4, 0, 1}, {1, 0, 1}, {8, 3.5, 1},
+        {15, 0, 3}, {15, 7, 3},  {15, 8, 2}, {15, 11, 2}, {15, 12, 1}, {15, 23, 1},
+        {32, 0, 3}, {8, 3.5, 2}, {8, 5, 1},  {4, 0, 1},   {1, 0, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(bands::mostFor(c.processors, c.busy), c.bands)
