@@ -91,7 +91,7 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double
 int mostFor(int processors, double busy)
 {
     // A web process draws with four threads at most. The first band takes the view that the page needs anyway; each
-    // other band wants as many processors that nothing else uses.
+    // further band wants four processors that nothing else uses.
     constexpr int threadsOfBand = 4;
     constexpr int most = 3;
     const int helpers = int(std::max(processors - busy, 0.0) / threadsOfBand);
