@@ -99,9 +99,11 @@ function breakBeforeCutWord(element, characters, first, style, scale) {
   const start = lineStartBefore(characters, first, lineHeight);
   const text = characters.slice(start, first).map(([node, from, to]) => node.data.slice(from, to));
   const column = (element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)) * scale;
-  // With half a pixel to spare: the engine measures the line whole, and a line that only just fits by the words'
-  // own widths has the "…" cut into its last word.
-  const room = column - widthOf(element, "\u2026") - 0.5;
+  // The engine places the line by its alignment as if it had no "…", which then follows its end: a centred line
+  // keeps half of what it leaves free after it. With half a pixel to spare: the engine measures the line whole, and a
+  // line that only just fits by the words' own widths has the "…" cut into its last word.
+  const ellipsis = widthOf(element, "\u2026");
+  const room = column - (style.textAlign === "center" ? 2 : 1) * ellipsis - 0.5;
   const fits = (count) => widthOf(element, text.slice(0, count).join("").trimEnd()) <= room;
   if (fits(text.length)) return false;
 

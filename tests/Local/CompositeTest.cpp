@@ -76,6 +76,36 @@ TEST_F(Composite, ACutTitleEndsAtAWholeWordBeforeItsEllipsis)
     }
 }
 
+TEST_F(Composite, ACutTitleKeepsItsEllipsisInTheColumn)
+{
+    // Long enough to be cut on either platform, where the last shown line is nearly full, centred and aligned to
+    // where its lines begin.
+    const std::pair<QString, QString> titles[]{
+        {"en", "Track every run, every meal and every night of sleep in one simple place"},
+        {"th", "บันทึกทุกการวิ่งทุกมื้ออาหารและทุกคืนของการนอนหลับไว้ในที่เดียวที่เรียบง่าย"},
+        {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام"},
+    };
+    for (const QString os : {"ios", "android"}) {
+        for (const auto& [locale, title] : titles) {
+            for (const QString& align : {QString("center"), QString(locale == "ar" ? "right" : "left")}) {
+                const QJsonObject style{{"titleColor", "#00ff00"}, {"titleAlign", align}, {"decor", "none"}};
+                ASSERT_TRUE(post("/api/styles?set=s", QJsonObject{{"drawn", style}}).isSuccess());
+                const QJsonObject texts{{"drawn", QJsonObject{{locale, QJsonObject{{"title", title}}}}}};
+                ASSERT_TRUE(post("/api/texts?set=s", texts).isSuccess());
+                const QImage page = image("/composite?set=s&page=drawn&theme=dark&os=" + os + "&locale=" + locale);
+                QRect ink;
+                for (const QRect& line : greenLines(page.copy(0, 0, page.width(), page.height() / 3)))
+                    ink |= line;
+                // The column is the page less its gutters of 40 pixels of the canvas.
+                const double gutter = 40.0 * page.width() / (os == "ios" ? 621 : 642);
+                const std::string described = (os + " " + align + " " + locale).toStdString();
+                EXPECT_GE(ink.left(), gutter - 2) << described;
+                EXPECT_LE(ink.right(), page.width() - gutter + 2) << described;
+            }
+        }
+    }
+}
+
 TEST_F(Composite, RendersOnlyTheThumbnailUntilThePngIsAskedFor)
 {
     const Response thumbnail = get(uploaded + "&thumb=1");

@@ -434,10 +434,12 @@ TEST_F(CanvasTyping, TheCaretStepsOverAKeycapAsOneInEveryScript)
 
 TEST_F(CanvasTyping, DownFromALineEndKeepsItsPlaceInTheLinesThePageHides)
 {
-    // Two shown lines and, below them, those that the page hides. What End, Down, Down and a letter put where.
+    // Two shown lines and, below them, those that the page hides. What End, Down, Down and a letter put where. In
+    // Chinese the second line ends early, before the word that the "…" leaves no room for, and the caret comes back
+    // to its place on the third.
     const std::tuple<QString, QString, QString> cases[]{
         {"zh-Hans", "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录在同一个应用里并且坚持下去每一天",
-         "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录X在同一个应用里并且坚持下去每一天"},
+         "把每一次跑步每一顿饭和每一晚的睡眠都简单地记X录在同一个应用里并且坚持下去每一天"},
         {"ja", "毎日の習慣をすべてひとつのアプリで簡単に記録して、続けるほど楽しくなる毎日を",
          "毎日の習慣をすべてひとつのアプリで簡単に記X録して、続けるほど楽しくなる毎日を"},
     };
