@@ -61,6 +61,18 @@ export function widthOf(element, text) {
 
 const wordSegmenter = new Intl.Segmenter("en", { granularity: "word" });
 
+/** The starts of a line's segments that are `wanted`, in characters of the line, from the last; none at its start. */
+function startsOf(segmenter, text, wanted) {
+  const starts = [];
+  let offset = 0;
+  let index = 0;
+  for (const segment of segmenter.segment(text.join(""))) {
+    while (offset < segment.index) offset += text[index++].length;
+    if (wanted(segment) && index > 0) starts.unshift(index);
+  }
+  return starts;
+}
+
 /** The index of the first character of the line that ends before `end`. */
 function lineStartBefore(characters, end, lineHeight) {
   const range = document.createRange();
@@ -78,26 +90,26 @@ function lineStartBefore(characters, end, lineHeight) {
 
 /**
  * Where the "…" would cut a word of the last shown line short, the line is broken before that word, so that the "…"
- * follows the word before it, as the line breaks keep words whole. Gives whether it broke the line.
+ * follows the word before it, as the line breaks keep words whole. Right to left, a line with no word to break before,
+ * such as one of emoji, is broken before its last emoji: the engine shortens such a line for the "…" only left to
+ * right, and else leaves the "…" past the column's edge. Gives whether it broke the line.
  */
 function breakBeforeCutWord(element, characters, first, style, scale) {
   const lineHeight = (parseFloat(style.lineHeight) || parseFloat(style.fontSize)) * scale;
   const start = lineStartBefore(characters, first, lineHeight);
   const text = characters.slice(start, first).map(([node, from, to]) => node.data.slice(from, to));
   const column = (element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)) * scale;
-  const room = column - widthOf(element, "\u2026");
-  const fits = (count) => widthOf(element, text.slice(0, count).join("").trimEnd()) <= room + 0.5;
+  // The engine places the line by its alignment as if it had no "…", which then follows its end: a centred line
+  // keeps half of what it leaves free after it. With half a pixel to spare: the engine measures the line whole, and a
+  // line that only just fits by the words' own widths has the "…" cut into its last word.
+  const ellipsis = widthOf(element, "\u2026");
+  const room = column - (style.textAlign === "center" ? 2 : 1) * ellipsis - 0.5;
+  const fits = (count) => widthOf(element, text.slice(0, count).join("").trimEnd()) <= room;
   if (fits(text.length)) return false;
 
-  // The starts of the line's words, in characters of the line, from the last.
-  const starts = [];
-  let offset = 0;
-  let index = 0;
-  for (const { index: at, isWordLike } of wordSegmenter.segment(text.join(""))) {
-    while (offset < at) offset += text[index++].length;
-    if (isWordLike && index > 0) starts.unshift(index);
-  }
-  const end = starts.find(fits);
+  const end =
+    startsOf(wordSegmenter, text, (segment) => segment.isWordLike).find(fits) ||
+    (style.direction === "rtl" ? startsOf(wordSegmenter, text, () => true).find(fits) : undefined);
   if (end === undefined) return false;
   const [node, from] = characters[start + end];
   const cut = document.createElement("br");

@@ -58,16 +58,21 @@ function titleRect() {
   range.selectNodeContents(title);
   const hidden = hiddenPartOf(title);
   if (hidden) range.setEndBefore(hidden);
-  const { left, top, height, right: textRight } = range.getBoundingClientRect();
-  let right = textRight;
+  const textBox = range.getBoundingClientRect();
+  const { top, height } = textBox;
+  let { left, right } = textBox;
   const style = getComputedStyle(title);
-  // Right to left, the box of the text already reaches over the "…".
-  const last = hidden && style.direction !== "rtl" && lastLineBefore(title, hidden);
+  const last = hidden && lastLineBefore(title, hidden);
   if (last) {
     const scale = title.offsetWidth > 0 ? title.getBoundingClientRect().width / title.offsetWidth : 1;
     const column = (title.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)) * scale;
     const width = widthOf(title, "\u2026");
-    if (widthOf(title, last.text.trim()) + width <= column + 0.5) right = Math.max(right, last.right + width);
+    // The "…" ends the line, on its left right to left, where it begins.
+    const text = widthOf(title, last.text.trim());
+    if (text + width <= column + 0.5) {
+      if (style.direction === "rtl") left = Math.min(left, last.right - text - width);
+      else right = Math.max(right, last.right + width);
+    }
   }
   const origin = element("wrap").getBoundingClientRect();
   return centred({ left: left - origin.left, top: top - origin.top, width: right - left, height }, 0);

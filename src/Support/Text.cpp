@@ -74,6 +74,12 @@ QString counted(qsizetype count, const QString& noun)
     return QString::number(count) + ' ' + noun + (count == 1 ? "" : "s");
 }
 
+QString quoted(const QString& text)
+{
+    // First strong isolate and pop directional isolate.
+    return QStringLiteral("“\u2068") + text + QStringLiteral("\u2069”");
+}
+
 QString fill(const QString& pattern, const QMap<QString, QString>& values)
 {
     static const QRegularExpression placeholder(R"(\{\{(\w+)\}\})");

@@ -37,6 +37,10 @@ QString fromNumber(double value);
 /// "1 layer", "3 layers".
 QString counted(qsizetype count, const QString& noun);
 
+/// Between quotation marks, and set apart from the sentence around it, whose direction a word of a right-to-left
+/// script then neither takes over nor reorders: “…” first in an English sentence keeps that sentence left to right.
+QString quoted(const QString& text);
+
 /// Replaces each `{{name}}` in one pass, so that a value may itself contain braces. Unknown names stay.
 QString fill(const QString& pattern, const QMap<QString, QString>& values);
 

@@ -40,18 +40,19 @@ TEST_F(Composite, ShowsTheStoredScreenOnAnOpaquePageOfTheStoresSize)
 
 TEST_F(Composite, ACutTitleEndsAtAWholeWordBeforeItsEllipsis)
 {
-    // A title that its box cuts, and the lines that the page should show of it, broken by hand.
+    // A title that its box cuts, and the lines that the page should show of it, broken by hand. Aligned to where its
+    // lines begin, as the engine places a line before it adds the "…".
     const std::tuple<QString, QString, QString> cases[]{
         {"th", "บันทึกทุกการวิ่งทุกมื้ออาหารและทุกคืนของการนอนหลับไว้ในที่เดียวที่เรียบง่าย", "บันทึกทุกการวิ่งทุก\nมื้ออาหารและทุก…"},
         {"en", "Track every single run and meal in one simple place for all of your days",
          "Track every\nsingle run and…"},
+        {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام", "تتبع كل جري وكل\nوجبة وكل ليلة…"},
     };
-    // Aligned left, as the engine centres a line before it adds the "…".
-    ASSERT_TRUE(
-        post("/api/styles?set=s", R"({"drawn": {"titleColor": "#00ff00", "titleAlign": "left", "decor": "none"}})"_json)
-            .isSuccess());
     // Where each row of the title's pure green ink begins and ends.
     const auto inkRows = [&](const QString& locale, const QString& title) {
+        const QJsonObject style{
+            {"titleColor", "#00ff00"}, {"titleAlign", locale == "ar" ? "right" : "left"}, {"decor", "none"}};
+        EXPECT_TRUE(post("/api/styles?set=s", QJsonObject{{"drawn", style}}).isSuccess());
         const QJsonObject texts{{"drawn", QJsonObject{{locale, QJsonObject{{"title", title}}}}}};
         EXPECT_TRUE(post("/api/texts?set=s", texts).isSuccess());
         const QImage page = image("/composite?set=s&page=drawn&os=ios&theme=dark&locale=" + locale);
@@ -72,6 +73,36 @@ TEST_F(Composite, ACutTitleEndsAtAWholeWordBeforeItsEllipsis)
         for (qsizetype row = 0; row < cut.size(); ++row)
             different += differs(cut[row], expected[row]) ? 1 : 0;
         EXPECT_EQ(different, 0) << title.toStdString();
+    }
+}
+
+TEST_F(Composite, ACutTitleKeepsItsEllipsisInTheColumn)
+{
+    // Long enough to be cut on either platform, where the last shown line is nearly full, centred and aligned to
+    // where its lines begin.
+    const std::pair<QString, QString> titles[]{
+        {"en", "Track every run, every meal and every night of sleep in one simple place"},
+        {"th", "บันทึกทุกการวิ่งทุกมื้ออาหารและทุกคืนของการนอนหลับไว้ในที่เดียวที่เรียบง่าย"},
+        {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام"},
+    };
+    for (const QString os : {"ios", "android"}) {
+        for (const auto& [locale, title] : titles) {
+            for (const QString& align : {QString("center"), QString(locale == "ar" ? "right" : "left")}) {
+                const QJsonObject style{{"titleColor", "#00ff00"}, {"titleAlign", align}, {"decor", "none"}};
+                ASSERT_TRUE(post("/api/styles?set=s", QJsonObject{{"drawn", style}}).isSuccess());
+                const QJsonObject texts{{"drawn", QJsonObject{{locale, QJsonObject{{"title", title}}}}}};
+                ASSERT_TRUE(post("/api/texts?set=s", texts).isSuccess());
+                const QImage page = image("/composite?set=s&page=drawn&theme=dark&os=" + os + "&locale=" + locale);
+                QRect ink;
+                for (const QRect& line : greenLines(page.copy(0, 0, page.width(), page.height() / 3)))
+                    ink |= line;
+                // The column is the page less its gutters of 40 pixels of the canvas.
+                const double gutter = 40.0 * page.width() / (os == "ios" ? 621 : 642);
+                const std::string described = (os + " " + align + " " + locale).toStdString();
+                EXPECT_GE(ink.left(), gutter - 2) << described;
+                EXPECT_LE(ink.right(), page.width() - gutter + 2) << described;
+            }
+        }
     }
 }
 

@@ -135,11 +135,12 @@ TEST_F(CanvasEditing, SaysWhileThePageOnShowCutsItsTitleOrBreaksAWord)
     ASSERT_GT(report.title->lines, 4);
     ASSERT_TRUE(ui::appears("titleNotice"));
     // In the inspector's words, and without advice that cannot help a title of more lines than a page shows.
-    const QString notice = QString("The title is cut off with “…”: at size %1 it needs %2 lines, and the page shows 2. "
-                                   "“Trainingsfortschrittsübersicht” is too long for a line of the title, so it breaks "
-                                   "in the middle. Shorten the title or lower its Size.")
-                               .arg(std::lround(report.title->fontSize))
-                               .arg(report.title->lines);
+    const QString notice
+        = QString("The title is cut off with “…”: at size %1 it needs %2 lines, and the page shows 2. "
+                  "“\u2068Trainingsfortschrittsübersicht\u2069” is too long for a line of the title, so it breaks "
+                  "in the middle. Shorten the title or lower its Size.")
+              .arg(std::lround(report.title->fontSize))
+              .arg(report.title->lines);
     EXPECT_EQ(ui::text("titleNotice"), notice);
 
     // Whole in the smallest window, under the canvas.

@@ -77,7 +77,7 @@ protected:
             QString drawn;
             for (const CanvasRects::TitleLine& line : editor().rects().titleLines)
                 drawn += line.text;
-            return drawn.remove(u' ') == markup::shown(title).remove(u' ');
+            return drawn.remove(u' ') == markup::shown(title).remove(u' ').remove(u'\n');
         });
     }
 
@@ -434,10 +434,12 @@ TEST_F(CanvasTyping, TheCaretStepsOverAKeycapAsOneInEveryScript)
 
 TEST_F(CanvasTyping, DownFromALineEndKeepsItsPlaceInTheLinesThePageHides)
 {
-    // Two shown lines and, below them, those that the page hides. What End, Down, Down and a letter put where.
+    // Two shown lines and, below them, those that the page hides. What End, Down, Down and a letter put where. In
+    // Chinese the second line ends early, before the word that the "…" leaves no room for, and the caret comes back
+    // to its place on the third.
     const std::tuple<QString, QString, QString> cases[]{
         {"zh-Hans", "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录在同一个应用里并且坚持下去每一天",
-         "把每一次跑步每一顿饭和每一晚的睡眠都简单地记录X在同一个应用里并且坚持下去每一天"},
+         "把每一次跑步每一顿饭和每一晚的睡眠都简单地记X录在同一个应用里并且坚持下去每一天"},
         {"ja", "毎日の習慣をすべてひとつのアプリで簡単に記録して、続けるほど楽しくなる毎日を",
          "毎日の習慣をすべてひとつのアプリで簡単に記X録して、続けるほど楽しくなる毎日を"},
     };
@@ -607,11 +609,17 @@ TEST_F(CanvasTyping, WhatThePageHidesCanBeReadOverAWhiteScreen)
 TEST_F(CanvasTyping, TheBoxOfACutTitleHoldsItsEllipsis)
 {
     open("", R"({"titleColor": "#00ff00", "decor": "none", "phoneOffsetY": 500})"_json);
-    // The "…" after a line that ends early, and in place of the end of one that is full.
+    // The "…" after a line that ends early, and in place of the end of one that is full, also where it has no word
+    // to break before: a long word's middle, or emoji, whose green ink is the "…" alone.
+    const QString emoji = QString("\U0001F389").repeated(21);
+    const QString longWord = "والمستشفياتالجامعيةوالمختبراتالوطنيةوالمستشفياتالجامعيةوالمختبرات";
     const std::pair<QString, QString> cases[]{
         {"en", "Track every run, every meal and every night of sleep in one place"},
         {"en", "Track every single run and meal in one simple place for all of your days"},
         {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام"},
+        {"ar", longWord},
+        {"en", emoji},
+        {"ar", emoji},
     };
     for (const auto& [locale, title] : cases) {
         app().setActiveLocale(locale);
@@ -619,13 +627,41 @@ TEST_F(CanvasTyping, TheBoxOfACutTitleHoldsItsEllipsis)
         editor().setTitle(title);
         ASSERT_TRUE(eventuallyDrawn(title));
         boxOf(CanvasSelection::title());
-        ui::savePicture("cut-title-box-" + locale);
+        ui::savePicture("cut-title-box-" + locale + "-" + QString::number(title.size()));
         QRect ink;
         ASSERT_TRUE(eventually([&] { return !(ink = greenInk()).isEmpty(); }));
         const CanvasBox box = *editor().rects().title;
-        EXPECT_NEAR(ink.left(), box.cx - box.w / 2, 3) << locale.toStdString();
-        EXPECT_NEAR(ink.right(), box.cx + box.w / 2, 3) << locale.toStdString();
+        const std::string described = (locale + " " + title.left(12)).toStdString();
+        if (title == emoji) {
+            // And within the column, which is the page's width less the gutters.
+            EXPECT_GE(ink.left(), 40 * scale() - 1) << described;
+            EXPECT_LE(ink.right(), (621 - 40) * scale() + 1) << described;
+            EXPECT_GE(ink.left(), box.cx - box.w / 2 - 3) << described;
+            EXPECT_LE(ink.right(), box.cx + box.w / 2 + 3) << described;
+            continue;
+        }
+        EXPECT_NEAR(ink.left(), box.cx - box.w / 2, 3) << described;
+        EXPECT_NEAR(ink.right(), box.cx + box.w / 2, 3) << described;
     }
+}
+
+TEST_F(CanvasTyping, ARightToLeftTitleIsCutAtAWholeWord)
+{
+    // By the widths of its words alone, the last shown line would just have room for "نوم" and the "…", which the
+    // engine, measuring the line whole, then cuts into. Aligned to where the lines begin, as the engine places a line
+    // before it adds the "…", so that the same lines broken by hand are drawn alike.
+    open("", R"({"titleColor": "#00ff00", "decor": "none", "phoneOffsetY": 500, "titleAlign": "right"})"_json);
+    app().setActiveLocale("ar");
+    await(editor().loaded());
+    const auto drawn = [&](const QString& title) {
+        editor().setTitle(title);
+        EXPECT_TRUE(eventuallyDrawn(title));
+        boxOf(CanvasSelection::title());
+        return greenInk();
+    };
+    const QRect shown = drawn("تتبع كل جري وكل\nوجبة وكل ليلة…");
+    const QRect cut = drawn("تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام");
+    EXPECT_TRUE(isNear(cut, shown, 2)) << described({cut, shown});
 }
 
 TEST_F(CanvasTyping, ATitleWithoutBlanksIsTypedBrokenBetweenTheWordsWhereItIsDrawn)

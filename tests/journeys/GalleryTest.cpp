@@ -121,8 +121,9 @@ TEST_F(Gallery, MarksTheCutTitlesAndAsksBeforeExportingThem)
     ui::hover({"warning", cell("de", "home")});
     EXPECT_TRUE(ui::appears(notice));
     ui::hover({"warning", cell("de", "list")});
-    EXPECT_TRUE(ui::appears("“Gesundheitsüberwachung” is too long for a line of the title, so it breaks in the middle. "
-                            "Shorten it or lower the title’s Size."));
+    EXPECT_TRUE(ui::appears(
+        "“\u2068Gesundheitsüberwachung\u2069” is too long for a line of the title, so it breaks in the middle. "
+        "Shorten it or lower the title’s Size."));
     for (const auto& [locale, page] : {std::pair{"en", "home"}, {"en", "list"}})
         EXPECT_FALSE(ui::isShown({"warning", cell(locale, page)})) << locale << " " << page;
 
@@ -131,10 +132,10 @@ TEST_F(Gallery, MarksTheCutTitlesAndAsksBeforeExportingThem)
     ui::click({"Export", row("en")});
     ui::click("All Languages as Zip…");
     ASSERT_TRUE(ui::appears("Some titles aren’t shown whole"));
-    EXPECT_TRUE(
-        ui::isShown("This page ends its title in “…”:\n• home: Deutsch\n"
-                    "This page breaks a word of its title in the middle:\n• list: Deutsch (“Gesundheitsüberwachung”)\n"
-                    "Shorten those titles or lower their Size to show them whole."));
+    EXPECT_TRUE(ui::isShown(
+        "This page ends its title in “…”:\n• home: Deutsch\n"
+        "This page breaks a word of its title in the middle:\n• list: Deutsch (“\u2068Gesundheitsüberwachung\u2069”)\n"
+        "Shorten those titles or lower their Size to show them whole."));
     ui::savePicture("export-cut-titles");
     ui::click("Cancel");
     EXPECT_TRUE(ui::disappears("Some titles aren’t shown whole"));

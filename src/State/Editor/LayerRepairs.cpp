@@ -30,7 +30,7 @@ std::vector<MeasuredText> measuredTexts(QList<KesmoLayer>& layers, const Report&
 
 QString quoted(const KesmoLayer& layer)
 {
-    return "“" + layer.text.value_or("text") + "”";
+    return text::quoted(layer.text.value_or("text"));
 }
 
 /// The shift that brings a span back between 0 and `limit`; none for one that is too long to fit.

@@ -48,7 +48,7 @@ QString titleNotice(const Report& report)
     if (isCut)
         sentences.append(cutOffSentence(*report.title));
     if (word)
-        sentences.append("“" + *word + "” is too long for a line of the title, so it breaks in the middle.");
+        sentences.append(text::quoted(*word) + " is too long for a line of the title, so it breaks in the middle.");
 
     if (isCut && !word && canBeBrokenByHand(*report.title))
         sentences.append(QString("Shorten it, lower its Size, or break it into %1 lines with Return: the page shows "

@@ -224,14 +224,15 @@ QString GalleryState::exportQuestion() const
         const auto locale = std::ranges::find(m_content.locales, cut.locale, &LocaleRef::code);
         return locale == m_content.locales.end() ? cut.locale : locale->nativeName;
     };
-    const QStringList lines = section(
-                                  "This page ends its title in “…”:", "These pages end their title in “…”:",
-                                  [](const CutTitle& cut) { return cut.isCut; }, language)
+    const QStringList lines
+        = section(
+              "This page ends its title in “…”:", "These pages end their title in “…”:",
+              [](const CutTitle& cut) { return cut.isCut; }, language)
         + section(
-                                  "This page breaks a word of its title in the middle:",
-                                  "These pages break a word of their title in the middle:",
-                                  [](const CutTitle& cut) { return cut.brokenWord.has_value(); },
-                                  [&](const CutTitle& cut) { return language(cut) + " (“" + *cut.brokenWord + "”)"; })
+              "This page breaks a word of its title in the middle:",
+              "These pages break a word of their title in the middle:",
+              [](const CutTitle& cut) { return cut.brokenWord.has_value(); },
+              [&](const CutTitle& cut) { return language(cut) + " (" + text::quoted(*cut.brokenWord) + ")"; })
         + QStringList(cuts.size() == 1 ? "Shorten that title or lower its Size to show it whole."
                                        : "Shorten those titles or lower their Size to show them whole.");
     return lines.join('\n');

@@ -46,11 +46,13 @@ TEST_F(CutTitleNotice, GivesOnlyTheAdviceThatCanHelpThatTitle)
         // The engine breaks a line between emoji, but a person would not.
         {"en", QString("🎉").repeated(24), 0, "Shorten it or lower its Size."},
         {"de", "Gesundheitsübersichtsverwaltungsprogramm", 0,
-         "“Gesundheitsübersichtsverwaltungsprogramm” is too long for a line of the title, so it breaks in the middle. "
+         "“\u2068Gesundheitsübersichtsverwaltungsprogramm\u2069” is too long for a line of the title, so it breaks in "
+         "the middle. "
          "Shorten "
          "the title or lower its Size."},
         {"ar", "فأسقيناكموها", 120,
-         "“فأسقيناكموها” is too long for a line of the title, so it breaks in the middle. Shorten the title or lower "
+         "“\u2068فأسقيناكموها\u2069” is too long for a line of the title, so it breaks in the middle. Shorten the "
+         "title or lower "
          "its Size."},
     };
     for (const auto& [locale, title, width, advice] : cases) {
@@ -70,6 +72,18 @@ TEST_F(CutTitleNotice, GivesOnlyTheAdviceThatCanHelpThatTitle)
                   needs + QString(advice).replace("%1", QString::number(report.title->lines)))
             << title.toStdString();
     }
+}
+
+TEST_F(CutTitleNotice, ReadsLeftToRightAlsoWhenItOpensWithAWordOfARightToLeftScript)
+{
+    // A word broken in the middle on the two lines that the page shows, so that no other sentence comes first. As Qt
+    // takes the direction of a paragraph from its first letter, the word's would run the sentence backwards: ".is too
+    // long for a line of the title".
+    const QString word = "والمستشفياتالجامعيةوالمختبراتالوطنية";
+    storeTexts(QJsonObject{{"home", QJsonObject{{"ar", QJsonObject{{"title", word}}}}}});
+    const QString notice = TextFit::titleNotice(await(client().textFit(set, "home", app().os(), app().theme(), "ar")));
+    ASSERT_TRUE(notice.startsWith(u"“") && notice.contains(word)) << notice.toStdString();
+    EXPECT_FALSE(notice.isRightToLeft()) << notice.toStdString();
 }
 
 KesmoLayer textLayer(const QString& id)
@@ -105,9 +119,9 @@ TEST(LayerRepairs, BringsTextsBackOntoTheCanvasAndLeavesPictures)
                                             {"wide", std::nullopt, {-40, 1330, 700, 40}, 30},
                                             {"edge", "text", {0, 50, 621, 40}, 18},
                                             {"picture", "image", {-30, 50, 200, 40}, 0}}};
-    EXPECT_THAT(
-        TextFit::keepOnCanvas(layers, report, {621, 1344}),
-        ElementsAre("Moved “left” back onto the canvas", "Moved “wide” back onto the canvas", "Raised “edge” to 22px"));
+    EXPECT_THAT(TextFit::keepOnCanvas(layers, report, {621, 1344}),
+                ElementsAre("Moved “\u2068left\u2069” back onto the canvas",
+                            "Moved “\u2068wide\u2069” back onto the canvas", "Raised “\u2068edge\u2069” to 22px"));
     EXPECT_EQ(QPointF(layers[0].x, layers[0].y), QPointF(138, 100));
     EXPECT_EQ(QPointF(layers[1].x, layers[1].y), QPointF(100, 66));
     EXPECT_EQ(layers[2].size, 22);
@@ -121,7 +135,7 @@ TEST(LayerRepairs, MovesTextsBelowTheTitleWhereThereIsRoom)
                                             {"touching", "text", {50, 200, 200, 40}},
                                             {"tall", "text", {50, 150, 200, 1132}}}};
     EXPECT_THAT(TextFit::moveBelowTitle(layers, report, {40, 100, 500, 100}, {621, 1344}),
-                ElementsAre("Moved “over” below the title"));
+                ElementsAre("Moved “\u2068over\u2069” below the title"));
     EXPECT_EQ(layers[0].y, 232);
 }
 
@@ -135,8 +149,8 @@ TEST_F(AutoFit, RepairsTheTitleItsColourAndTheLayers)
     const QString color = styles["home"]["titleColor"].toString();
     const QString lines = QString::number(storedTexts()["home"]["en"]["title"].toString().count('\n') + 1);
     EXPECT_THAT(result.changes,
-                ElementsAre("Moved “Tiny words” back onto the canvas", "Raised “Tiny words” to 22px",
-                            "Broke the en title into " + lines + " lines",
+                ElementsAre("Moved “\u2068Tiny words\u2069” back onto the canvas",
+                            "Raised “\u2068Tiny words\u2069” to 22px", "Broke the en title into " + lines + " lines",
                             "Title size 66 → " + size + "px in en so it fits",
                             "Title colour → " + color + " so it reads on the background"));
     EXPECT_TRUE(styles["home@en"]["titleColor"].isUndefined());
@@ -152,7 +166,7 @@ TEST_F(AutoFit, RecoloursALayerWhereItsLanguageKeepsIt)
     const TextFit::Result result = fit();
 
     const QString color = storedStyles()["home@en"]["layers"][0]["color"].toString();
-    EXPECT_THAT(result.changes, ElementsAre("“Pale” colour → " + color + " so it reads"));
+    EXPECT_THAT(result.changes, ElementsAre("“\u2068Pale\u2069” colour → " + color + " so it reads"));
     EXPECT_THAT(result.remaining.value().issues, IsEmpty());
 }
 
