@@ -9,6 +9,7 @@
 #include "Support/Json.h"
 #include "Support/Text.h"
 
+#include <QCryptographicHash>
 #include <QThreadPool>
 
 namespace Effects {
@@ -49,15 +50,30 @@ QString restoreCall(qsizetype index)
     return QString("return window.__fx.replace(%1, null)").arg(index);
 }
 
-QString replaceCall(qsizetype index, const Picture& picture)
+QString replaceCall(qsizetype index, const Flattened::Entry& picture)
+{
+    const QRectF& box = picture.rect;
+    const QJsonArray arguments{index, picture.source, box.x(), box.y(), box.width(), box.height()};
+    return "return window.__fx.replace(..." + QString::fromUtf8(json::serialize(arguments)) + ")";
+}
+
+std::optional<Flattened::Entry> encoded(const Picture& picture)
 {
     const std::optional<QByteArray> png = bitmaps::png(picture.image);
     if (!png)
-        return restoreCall(index);
-    const QString source = "data:image/png;base64," + QString::fromLatin1(png->toBase64());
-    const QRectF& box = picture.rect;
-    const QJsonArray arguments{index, source, box.x(), box.y(), box.width(), box.height()};
-    return "return window.__fx.replace(..." + QString::fromUtf8(json::serialize(arguments)) + ")";
+        return std::nullopt;
+    return Flattened::Entry{"data:image/png;base64," + QString::fromLatin1(png->toBase64()), picture.rect};
+}
+
+/// All that the picture of the isolated element depends on, as the page tells it; nothing when it cannot tell.
+std::optional<QByteArray> keyOf(const QJsonValue& isolated, const QString& filter, const QSizeF& canvas, int scale)
+{
+    if (!isolated["key"].isString())
+        return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(isolated["key"].toString().toUtf8());
+    hash.addData(json::serialize(QJsonArray{filter, canvas.width(), canvas.height(), scale}));
+    return hash.result();
 }
 
 QString isolation(qsizetype index)
@@ -65,16 +81,25 @@ QString isolation(qsizetype index)
     return QString("window.__fx.isolate(%1)").arg(index);
 }
 
+/// The step that puts an element's picture in its place, or restores the element.
+struct Drawn {
+    QString script;
+    /// The picture that the script puts in, if any.
+    std::optional<Flattened::Entry> picture;
+};
+
 /// An element whose picture is made on another thread, after its capture; it may be left unawaited when the page
 /// fails meanwhile.
 struct Pending {
     qsizetype index;
-    Completion<QString> ending;
+    Completion<Drawn> ending;
+    /// Where its picture is kept once made, if it may be.
+    std::optional<QByteArray> key;
 };
 
-Completion<QString> drawnInBackground(std::function<QString()> draw)
+Completion<Drawn> drawnInBackground(std::function<Drawn()> draw)
 {
-    const Completion<QString> ending;
+    const Completion<Drawn> ending;
     QThreadPool::globalInstance()->start([ending, draw = std::move(draw)] {
         try {
             ending.resolve(draw());
@@ -85,31 +110,55 @@ Completion<QString> drawnInBackground(std::function<QString()> draw)
     return ending;
 }
 
+/// An element whose step is known already.
+Pending settled(qsizetype index, Drawn drawn)
+{
+    const Completion<Drawn> ending;
+    ending.resolve(std::move(drawn));
+    return {index, ending, std::nullopt};
+}
+
 /// Captures the element alone, and leaves it so, and starts making its picture, which `settle` then puts in its place.
-QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QList<Filter> filters, QSizeF canvas)
+/// A picture made of the same before stands in at once.
+QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QString filter, QList<Filter> filters, QSizeF canvas,
+                                  Flattened* flattened)
 {
     const QJsonValue isolated = co_await slot.run(afterRelease("return " + isolation(index)));
     const std::optional<Element> element = elementFrom(isolated, filters, canvas);
-    std::optional<QImage> flat;
-    if (element)
-        flat = co_await slot.capture(element->region);
-    if (!flat) {
-        const Completion<QString> restoring;
-        restoring.resolve(restoreCall(index));
-        co_return Pending{index, restoring};
+    const std::optional<QByteArray> key
+        = element && flattened ? keyOf(isolated, filter, canvas, slot.scale()) : std::nullopt;
+    if (key) {
+        if (const std::optional<Flattened::Entry> kept = flattened->find(*key))
+            co_return settled(index, {replaceCall(index, *kept), std::nullopt});
     }
-    co_return Pending{index, drawnInBackground([=, flat = *flat, scale = slot.scale()] {
+    std::optional<QImage> flat;
+    if (element) {
+        // The page readies an element that it could describe only once its capture is known to be needed.
+        if (isolated["key"].isString())
+            co_await slot.run(QString("return window.__fx.ready(%1)").arg(index));
+        flat = co_await slot.capture(element->region);
+    }
+    if (!flat)
+        co_return settled(index, {restoreCall(index), std::nullopt});
+    co_return Pending{index, drawnInBackground([=, flat = *flat, scale = slot.scale()]() -> Drawn {
                           const std::optional<Picture> picture
                               = render(flat, *element, grown(canvasInView(canvas), clipMargin), scale);
-                          return picture ? replaceCall(index, *picture) : restoreCall(index);
-                      })};
+                          std::optional<Flattened::Entry> entry = picture ? encoded(*picture) : std::nullopt;
+                          if (!entry)
+                              return {restoreCall(index), std::nullopt};
+                          return {replaceCall(index, *entry), std::move(entry)};
+                      }),
+                      key};
 }
 
 /// Puts the pictures of the pending elements in their places, in order, and notes the steps that did it.
-QCoro::Task<> settle(Slot& slot, std::vector<Pending>& pending, Steps& steps)
+QCoro::Task<> settle(Slot& slot, std::vector<Pending>& pending, Steps& steps, Flattened* flattened)
 {
-    for (const Pending& element : std::exchange(pending, {})) {
-        const QString step = isolation(element.index) + ";\n" + co_await whileAlive(&slot, element.ending.wait());
+    for (Pending& element : std::exchange(pending, {})) {
+        Drawn drawn = co_await whileAlive(&slot, element.ending.wait());
+        if (element.key && drawn.picture)
+            flattened->keep(*element.key, std::move(*drawn.picture));
+        const QString step = isolation(element.index) + ";\n" + drawn.script;
         co_await slot.run(afterRelease(step));
         steps.add(step);
     }
@@ -139,6 +188,18 @@ QCoro::Task<QJsonArray> open(Slot& slot)
 }
 
 } // namespace
+
+std::optional<Flattened::Entry> Flattened::find(const QByteArray& key) const
+{
+    const Entry* entry = m_entries.object(key);
+    return entry ? std::optional(*entry) : std::nullopt;
+}
+
+void Flattened::keep(const QByteArray& key, Entry entry)
+{
+    const qsizetype bytes = entry.source.size() * qsizetype(sizeof(QChar));
+    m_entries.insert(key, new Entry(std::move(entry)), bytes);
+}
 
 QRectF viewAround(const QSizeF& canvas)
 {
@@ -193,15 +254,21 @@ QCoro::Task<> follow(Slot& slot, std::shared_ptr<const Steps> steps)
     co_await Steps::replay(slot, std::move(steps));
 }
 
-QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps)
+QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps, Flattened* flattened)
 {
     const QJsonArray found = co_await open(slot);
-    std::vector<std::pair<qsizetype, QList<Filter>>> flattened;
+    struct Flattening {
+        qsizetype index;
+        QString filter;
+        QList<Filter> filters;
+    };
+    std::vector<Flattening> flattening;
     QJsonArray filtered;
     for (qsizetype index = 0; index < found.size(); ++index) {
-        if (std::optional<QList<Filter>> filters = parse(found[index]["filter"].toString())) {
-            flattened.emplace_back(index, std::move(*filters));
-            if (!flattened.back().second.isEmpty())
+        const QString filter = found[index]["filter"].toString();
+        if (std::optional<QList<Filter>> filters = parse(filter)) {
+            flattening.push_back({index, filter, std::move(*filters)});
+            if (!flattening.back().filters.isEmpty())
                 filtered.append(index);
         }
     }
@@ -210,12 +277,18 @@ QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps)
     steps->add(hold);
     // While one element's picture is made, the next is captured, unless it must hold that picture.
     std::vector<Pending> pending;
-    for (const auto& [index, filters] : flattened) {
-        if (holdsAny(found, index, pending))
-            co_await settle(slot, pending, *steps);
-        pending.push_back(co_await captureAlone(slot, index, filters, canvas));
+    for (const Flattening& element : flattening) {
+        if (holdsAny(found, element.index, pending))
+            co_await settle(slot, pending, *steps, flattened);
+        pending.push_back(
+            co_await captureAlone(slot, element.index, element.filter, element.filters, canvas, flattened));
     }
-    co_await settle(slot, pending, *steps);
+    co_await settle(slot, pending, *steps, flattened);
+    if (!flattening.empty()) {
+        const QString loaded = "return window.__fx.loaded()";
+        co_await slot.run(loaded);
+        steps->add(loaded);
+    }
     steps->end();
 }
 

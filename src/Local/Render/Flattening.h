@@ -2,6 +2,7 @@
 
 #include "Support/Completion.h"
 
+#include <QCache>
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QRectF>
@@ -38,9 +39,29 @@ private:
     Completion<> m_next;
 };
 
+/// The pictures that stood in for elements of earlier pages, by all that each depends on: a page whose edit left such
+/// an element as it was, as a new title leaves a sticker, need not capture and draw it again. Used on the main thread.
+class Flattened {
+public:
+    struct Entry {
+        /// A data URI.
+        QString source;
+        QRectF rect;
+    };
+
+    std::optional<Entry> find(const QByteArray& key) const;
+    void keep(const QByteArray& key, Entry entry);
+
+private:
+    /// In bytes: the pictures of a few dozen large stickers.
+    static constexpr qsizetype mostBytes = 96 << 20;
+    QCache<QByteArray, Entry> m_entries{mostBytes};
+};
+
 /// Replaces every element of the loaded page that has a supported filter or a 3D transform by a picture of itself,
-/// and adds the scripts that make the changes to `steps`, which it ends.
-QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps);
+/// and adds the scripts that make the changes to `steps`, which it ends. An element's picture is taken from
+/// `flattened` when it was made before, and kept there once it is made.
+QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps, Flattened* flattened = nullptr);
 
 /// Readies the loaded page for flattening, and takes the steps of `flatten` on another view of the same page as they
 /// come; when the page has nothing to flatten, none, and at once.

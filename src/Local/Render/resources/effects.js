@@ -8,6 +8,8 @@ let els = [];
 const saved = [];
 /** The inline filters of the elements that `hold` set aside until their turn. */
 const held = new Map();
+/** The pictures that `replace` put in and that may not have loaded yet. */
+const loading = [];
 
 const lengths = (text) => text.split(" ").map(parseFloat);
 const listed = (box) => [box.left, box.top, box.right - box.left, box.bottom - box.top];
@@ -98,6 +100,29 @@ function inkOf(el) {
   return ink;
 }
 
+function styleText(el) {
+  const style = getComputedStyle(el);
+  let text = "";
+  for (let k = 0; k < style.length; ++k) text += `${style[k]}:${style.getPropertyValue(style[k])};`;
+  return text;
+}
+
+/**
+ * All that the isolated element's picture depends on, for a picture made of it before to stand in again; null when
+ * that cannot be told. Only a picture that shows its own source is told: not a tree of elements, and not while
+ * another element shows too.
+ */
+async function keyOf(el, isolated) {
+  const isPicture = el instanceof HTMLImageElement && !el.firstElementChild && el.currentSrc.startsWith("data:");
+  if (!isPicture || !crypto.subtle) return null;
+  for (const other of document.body.querySelectorAll("*"))
+    if (other !== el && getComputedStyle(other).visibility === "visible") return null;
+  const source = await crypto.subtle.digest("SHA-256", new TextEncoder().encode(el.currentSrc));
+  const styles = [el, ...ancestorsOf(el)].map((node) => [styleText(node), listed(node.getBoundingClientRect())]);
+  const picture = [[...new Uint8Array(source)], el.naturalWidth, el.naturalHeight];
+  return JSON.stringify([picture, devicePixelRatio, isolated, styles]);
+}
+
 /** Switches off the effects of an ancestor, which will apply to the picture and must not be in it as well. */
 function suspendEffects(el) {
   // Values that do nothing, not "none": the element must go on being its descendants' containing block.
@@ -157,9 +182,16 @@ window.__fx = {
     const box = el.getBoundingClientRect();
     const corners = cornersOf(el, box, transform, transformOrigin);
     const isolated = { box: listed(box), ink: listed(inkOf(el)), corners };
-    // Its capture follows at once; the engine may have let go of what it decoded of its pictures before.
-    await decoded([el, ...el.querySelectorAll("img")]);
-    return isolated;
+    // A picture made of it before may stand in, which needs no capture.
+    const key = await keyOf(el, isolated);
+    if (key === null) await window.__fx.ready(i);
+    return { ...isolated, key };
+  },
+
+  /** Readies the isolated element for its capture, which follows at once. */
+  ready(i) {
+    // The engine may have let go of what it decoded of its pictures before.
+    return decoded([els[i], ...els[i].querySelectorAll("img")]);
   },
 
   /** Ends the isolation for now, while the element's picture is made. */
@@ -168,7 +200,7 @@ window.__fx = {
   },
 
   /** Ends the isolation. Without a picture the page goes on painting the element itself. */
-  async replace(i, src, x, y, w, h) {
+  replace(i, src, x, y, w, h) {
     const el = els[i];
     if (!src) {
       restore();
@@ -187,7 +219,12 @@ window.__fx = {
     if (zIndex !== "auto") picture.style.zIndex = zIndex;
     el.style.display = "none";
 
-    await new Promise((resume) => Object.assign(picture, { onload: resume, onerror: resume, src }));
-    return true;
+    // The page goes on meanwhile: only the capture of an element that holds the picture, or of the page, needs it.
+    loading.push(new Promise((resume) => Object.assign(picture, { onload: resume, onerror: resume, src })));
+  },
+
+  /** Settles once every picture put in has loaded, or failed to. */
+  loaded() {
+    return Promise.all(loading.splice(0));
   },
 };
