@@ -121,3 +121,9 @@ void gaussianBlur(QImage& image, double sigma)
         image = quarterTurned(image, clockwise);
     }
 }
+
+int gaussianReach(double sigma)
+{
+    // Each pass reaches its radius and the one pixel further that its edge shares.
+    return sigma > 0 ? passes * (Box::withVariance(sigma * sigma / passes).radius + 1) : 0;
+}
