@@ -4,8 +4,9 @@
 
 namespace {
 
-// Off unless asked for: only its warnings are ever looked at.
+// Off unless asked for: only their warnings are ever looked at.
 Q_LOGGING_CATEGORY(engineSetUp, "drovik.engine.setup", QtCriticalMsg)
+Q_LOGGING_CATEGORY(textFallback, "drovik.text.fallback", QtCriticalMsg)
 
 QtMessageHandler passedOn = nullptr;
 
@@ -22,9 +23,19 @@ bool isAboutSetUp(const QMessageLogContext& context, const QString& message)
                          u"QML type.");
 }
 
+/// Qt's note that a face of the font cannot shape a script, on its way to the next face: the text is drawn whole all
+/// the same. A run of the script takes in the marks, spaces and flags beside it, and whatever of those the script's
+/// own face lacks has Qt try the interface's faces for that script too.
+bool isAboutFallback(const QString& message)
+{
+    return QStringView(message).trimmed().startsWith(u"OpenType support missing for ");
+}
+
 void filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (isAboutSetUp(context, message) && !engineSetUp().isWarningEnabled())
+        return;
+    if (isAboutFallback(message) && !textFallback().isWarningEnabled())
         return;
     if (passedOn)
         passedOn(type, context, message);

@@ -2,6 +2,7 @@
 
 #include "Local/LocalBackend.h"
 #include "Local/QuietEngine.h"
+#include "Local/ShapingLanguage.h"
 
 #include <QProcess>
 #include <QQuickWindow>
@@ -161,6 +162,7 @@ void startEngine()
 void setUpWebEngine(int& argc, char**& argv)
 {
     quietEngineSetUp();
+    shapeInNoLanguage();
     QWebEngineUrlScheme scheme(LocalBackend::baseURL.scheme().toUtf8());
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);

@@ -1,3 +1,5 @@
+#include "Design/Lettering/EmojiRuns.h"
+#include "Design/Lettering/LetteredText.h"
 #include "Design/Tokens/Typo.h"
 #include "Support/Files.h"
 #include "support/window/Ui.h"
@@ -239,13 +241,47 @@ TEST_F(Kit, ALanguagesOwnNameIsDrawnInAFaceOfItsScriptWithoutAWordFromQt)
         PopoverRow { text: "Deutsch" }
         PopoverRow { text: "Русский" }
         PopoverRow { text: "العربية" }
+        PopoverRow { objectName: "language:hi"; text: "हिन्दी"; tip: "Add हिन्दी to this set" }
     })");
+    EXPECT_FALSE(window->grabWindow().isNull());
+    EXPECT_EQ(ShapingWarnings::seen, QStringList());
+
+    // A row's tip names the language too, in the bubble's own size.
+    ui::hover("language:hi");
+    ASSERT_TRUE(eventually([] { return ui::findAll("Add हिन्दी to this set").size() == 2; }));
     EXPECT_FALSE(window->grabWindow().isNull());
     EXPECT_EQ(ShapingWarnings::seen, QStringList());
 
     // Latin text keeps the interface's own face.
     EXPECT_EQ(Typo::forText(Typo::body(), "Deutsch").families(), Typo::body().families());
     EXPECT_EQ(Typo::forText(Typo::body(), "हिन्दी").families().value(1), "Inter");
+}
+
+TEST(Lettering, ARowCutShortWithAnEllipsisNeverPartsAKeycapInAnyScript)
+{
+    ShapingWarnings::seen.clear();
+    const ShapingWarnings warnings;
+    // In Devanagari and Thai, Qt ends a character between a keycap's digit and its key.
+    for (const QString& word : QStringList{"\u0928\u092E", "\u0E2A\u0E27", "Go"}) {
+        const QString text = word + " 1\uFE0F\u20E3#\uFE0F\u20E3*\uFE0F\u20E3 " + word;
+        QString seen;
+        for (double width = 4; width < 400; width += 0.5) {
+            // In the face of a sidebar row, as it is given.
+            const QString shown = LetteredText::fitted(text, Typo::body(), width);
+            if (shown == text)
+                break;
+            const QString kept = shown.chopped(1);
+            ASSERT_TRUE(text.startsWith(kept)) << shown.toStdString();
+            EXPECT_FALSE(emojiRuns::parts(text, kept.size())) << shown.toStdString() << " at " << width;
+            if (!seen.contains(shown))
+                seen += shown + " | ";
+        }
+        // Each keycap can be kept on its own, so the cuts between them are all reached.
+        EXPECT_TRUE(seen.contains("1\uFE0F\u20E3\u2026")) << seen.toStdString();
+        EXPECT_TRUE(seen.contains("#\uFE0F\u20E3\u2026")) << seen.toStdString();
+    }
+    // And drawn in a face of its script.
+    EXPECT_EQ(ShapingWarnings::seen, QStringList());
 }
 
 } // namespace

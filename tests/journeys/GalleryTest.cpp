@@ -6,6 +6,7 @@
 #include "Views/Shell/QuitState.h"
 #include "support/StandInStore.h"
 #include "support/TestPictures.h"
+#include "support/ThisProgram.h"
 #include "support/Unzip.h"
 #include "support/window/WindowTest.h"
 
@@ -413,6 +414,33 @@ TEST_F(Gallery, SaysWhatToDoNextWhileThereAreNoPages)
     launch();
     ui::click("Add a Page…");
     EXPECT_TRUE(services().sheets.property("isAddingPage").toBool());
+}
+
+TEST_F(Gallery, NamesALanguageInAScriptThatMustBeShaped)
+{
+    openSet({"home"}, {"hi"});
+    launch();
+    ui::click(cell("hi", "home"));
+    EXPECT_EQ(ui::text("lightboxDetail"), "1 of 1 · 🇮🇳 हिन्दी");
+    ui::click("Editor");
+    EXPECT_EQ(ui::text("windowSubtitle"), "home · 🇮🇳 हिन्दी · Android");
+    EXPECT_FALSE(ui::item("windowSubtitle")->window()->grabWindow().isNull());
+}
+
+TEST(GalleryLog, QtsNoteOnTheFacesThatCannotShapeALanguagesNameStaysOffTheTerminal)
+{
+    const auto errorsOfRun = [](const QString& rules) {
+        QProcessEnvironment environment;
+        environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+        environment.insert("QT_LOGGING_RULES", rules);
+        const ProgramRun run = ThisProgram("Gallery.NamesALanguageInAScriptThatMustBeShaped", environment).finish();
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        return run.errors;
+    };
+    const QByteArray note = "OpenType support missing for";
+    EXPECT_FALSE(errorsOfRun("").contains(note));
+    // The same run says it when asked: the journey does make Qt fall back.
+    EXPECT_TRUE(errorsOfRun("drovik.text.fallback=true").contains(note));
 }
 
 TEST_F(Gallery, ShowsTheStoreListing)

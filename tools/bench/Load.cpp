@@ -1,8 +1,8 @@
 #include "Load.h"
 
-#include <QThread>
+#include "Support/MachineLoad.h"
 
-#include <cstdlib>
+#include <QThread>
 
 namespace load {
 namespace {
@@ -10,20 +10,12 @@ namespace {
 /// A run uses a few cores of its own: beyond this share of the cores busy with other work, its figures are doubtful.
 constexpr double trustedShare = 0.75;
 
-std::optional<std::array<double, 3>> averages()
-{
-    std::array<double, 3> values{};
-    if (getloadavg(values.data(), int(values.size())) != int(values.size()))
-        return std::nullopt;
-    return values;
-}
-
 } // namespace
 
 QString summary()
 {
     const QString cores = QString("%1 cores").arg(QThread::idealThreadCount());
-    const auto values = averages();
+    const auto values = loadAverages();
     if (!values)
         return "load average unknown, " + cores;
     return QString("load average %1, %2, %3 (1, 5, 15 minutes), %4")
@@ -35,7 +27,7 @@ QString summary()
 
 double lastMinute()
 {
-    const auto values = averages();
+    const auto values = loadAverages();
     return values ? (*values)[0] : -1;
 }
 

@@ -1,6 +1,7 @@
 #include "Design/Lettering/LetteredText.h"
 
 #include "Design/Lettering/EmojiRuns.h"
+#include "Design/Tokens/Typo.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -15,9 +16,10 @@ struct Laid {
     double width = 0;
 };
 
+/// In a face of the text's script first, where `font` has none: a person's name can be in any script.
 Laid laidOut(const QString& text, const QFont& font)
 {
-    Laid laid{std::make_unique<QTextLayout>(text, font)};
+    Laid laid{std::make_unique<QTextLayout>(text, Typo::forText(font, text))};
     laid.layout->setFormats(emojiRuns::of(text, font));
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -32,17 +34,36 @@ Laid laidOut(const QString& text, const QFont& font)
     return laid;
 }
 
-/// Where a character that people see as one begins or ends.
+/// Where a character that people see as one begins or ends: not within a keycap, where Qt's rules for Devanagari
+/// and Thai would end one.
 QList<qsizetype> boundaries(const QString& text)
 {
     QList<qsizetype> found;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
-        found.append(at);
+    for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary()) {
+        if (!emojiRuns::parts(text, at))
+            found.append(at);
+    }
     return found;
 }
 
 } // namespace
+
+QString LetteredText::fitted(const QString& text, const QFont& font, double width)
+{
+    if (laidOut(text, font).width <= width + 0.5)
+        return text;
+    // The longest beginning, in whole characters, that leaves room for the "…".
+    const QList<qsizetype> ends = boundaries(text);
+    qsizetype fits = 0;
+    qsizetype tooLong = ends.size() - 1;
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        const QString shortened = text.left(ends[middle]).trimmed() + ellipsis;
+        (laidOut(shortened, font).width <= width ? fits : tooLong) = middle;
+    }
+    return text.left(ends[fits]).trimmed() + ellipsis;
+}
 
 LetteredText::LetteredText(QQuickItem* parent)
     : QQuickPaintedItem(parent)
@@ -66,19 +87,7 @@ bool LetteredText::truncated() const
 
 void LetteredText::paint(QPainter* painter)
 {
-    Laid laid = laidOut(m_text, m_font);
-    if (laid.width > width() + 0.5) {
-        // The longest beginning, in whole characters, that leaves room for the "…".
-        const QList<qsizetype> ends = boundaries(m_text);
-        qsizetype fits = 0;
-        qsizetype tooLong = ends.size() - 1;
-        while (tooLong - fits > 1) {
-            const qsizetype middle = (fits + tooLong) / 2;
-            const QString shortened = m_text.left(ends[middle]).trimmed() + ellipsis;
-            (laidOut(shortened, m_font).width <= width() ? fits : tooLong) = middle;
-        }
-        laid = laidOut(m_text.left(ends[fits]).trimmed() + ellipsis, m_font);
-    }
+    const Laid laid = laidOut(fitted(m_text, m_font, width()), m_font);
     const bool isRightToLeft = m_text.isRightToLeft();
     const double x = isRightToLeft ? width() - laid.width : 0;
     const double y = (height() - QFontMetricsF(m_font).height()) / 2;

@@ -18,6 +18,8 @@ public:
     explicit LetteredText(QQuickItem* parent = nullptr);
 
     bool truncated() const;
+    /// `text` as it is drawn `width` wide in `font`: whole, or its longest beginning that fits with "…" after it.
+    static QString fitted(const QString& text, const QFont& font, double width);
     void paint(QPainter* painter) override;
 
 signals:

@@ -37,7 +37,8 @@ HoverHandler {
                 id: label
 
                 text: bubble.text
-                font: Typo.caption
+                // A tip may name a language in its own script.
+                font: Typo.forText(Typo.caption, text)
                 wrapMode: Text.Wrap
             }
 

@@ -3,7 +3,9 @@
 #include "Local/Render/Bitmaps.h"
 #include "Local/Render/Flattening.h"
 #include "Support/Async.h"
+#include "Support/MachineLoad.h"
 
+#include <QThread>
 #include <QThreadPool>
 
 #include <numeric>
@@ -55,6 +57,7 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double
                                    std::shared_ptr<SharedPage> page, bool leads, Effects::Flattened* flattened)
 {
     try {
+        slot->sizeForCapture(Effects::canvasInView(canvas).size(), rows.second, scale);
         co_await slot->load(html, Effects::viewAround(canvas).size(), scale);
         StageClock clock;
         const RenderStages loaded = slot->stages();
@@ -85,9 +88,20 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double
 
 } // namespace
 
-int mostFor(int processors)
+int mostFor(int processors, double busy)
 {
-    return std::clamp(processors / 4, 1, 3);
+    // A web process draws with four threads at most. The first band takes the view that the page needs anyway; each
+    // further band wants four processors that nothing else uses.
+    constexpr int threadsOfBand = 4;
+    constexpr int most = 3;
+    const int helpers = int(std::max(processors - busy, 0.0) / threadsOfBand);
+    return std::clamp(std::min(processors / threadsOfBand, 1 + helpers), 1, most);
+}
+
+int mostForThisMachine()
+{
+    const std::optional<std::array<double, 3>> load = loadAverages();
+    return mostFor(QThread::idealThreadCount(), load ? load->front() : 0);
 }
 
 bool isWorthSharing(QSizeF canvas, double scale)

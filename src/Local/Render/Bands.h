@@ -10,8 +10,13 @@
 /// threads, however many cores the machine has. Main thread only.
 namespace bands {
 
-/// Into how many bands at most a page is cut on a machine with so many processors.
-int mostFor(int processors);
+/// Into how many bands at most a page is cut on a machine with so many processors, `busy` of which run other work:
+/// each band takes a web process that loads and decodes the whole page and draws with a few threads, which only idle
+/// processors give it without slowing the others. Such a band arrives last, and the page with it.
+int mostFor(int processors, double busy);
+
+/// As many as suit this machine now, by the load of the last minute.
+int mostForThisMachine();
 
 /// Whether the canvas, drawn at `scale`, is large enough to be worth the load of more than one web view.
 bool isWorthSharing(QSizeF canvas, double scale);

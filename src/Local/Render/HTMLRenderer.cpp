@@ -148,7 +148,7 @@ QCoro::Task<std::pair<QImage, RenderStages>> HTMLRenderer::capturePage(QByteArra
         std::vector<SlotPool::Lease> views;
         views.push_back(co_await pool().acquire(urgency == Urgency::background));
         if (urgency == Urgency::now && bands::isWorthSharing(canvas, scale)) {
-            const int most = m_options.bands.value_or(bands::mostFor(QThread::idealThreadCount()));
+            const int most = m_options.bands.value_or(bands::mostForThisMachine());
             for (SlotPool::Lease& helper : pool().borrowIdle(std::max(most - 1, 0)))
                 views.push_back(std::move(helper));
         }

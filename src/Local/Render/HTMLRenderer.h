@@ -29,7 +29,7 @@ public:
         /// How many bytes the web process of a page may hold before the page fails.
         qint64 memory = qint64(1) << 30;
         /// Into how many bands at most a large page is cut, each drawn by a web view of its own when one is idle.
-        /// Nothing means as many as suit the machine's processors.
+        /// Nothing means as many as suit the machine's processors and their load when the page is drawn.
         std::optional<int> bands;
     };
 

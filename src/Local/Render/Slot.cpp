@@ -160,7 +160,7 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, PageAuthor 
     m_watch = m_memory.watch(m_page->renderProcessPid());
     // All of a written page is in view while it settles, as it would be in a browser window of its size.
     if (isWritten)
-        m_view->resize(viewFor(size));
+        m_view->resize(viewFor(size, m_scale));
     const QSizeF inView = isWritten ? size : QSizeF(1, 1);
     co_await runHost(resource("frame.js",
                               {{"page", jsString(m_page->pageAddress().toString())},
@@ -273,10 +273,9 @@ QCoro::Task<QImage> Slot::capture(QRectF area, QImage into, int firstRow)
     if (drawn.width() != pixels.width() || firstRow < 0 || firstRow + drawn.height() > pixels.height())
         throw RenderError::snapshot();
     const double ratio = m_view->devicePixelRatioF();
-    const QSize needed(viewFor(area.size()).width(), viewLength(drawn.height() / ratio + markerSide));
     // The view is as large as what it captures, whatever it captured before: the engine draws scaled pictures
     // slightly otherwise in a view that it has drawn at other sizes, and a band's rows must be all that it shows.
-    m_view->resize(needed);
+    m_view->resize(viewFor(area.size(), m_scale, drawn.height()));
 
     const QColor marker = nextMarker();
     const QJsonObject shot{{"left", std::round(area.left() * m_scale)},
@@ -308,11 +307,16 @@ QCoro::Task<QImage> Slot::capture(QRectF area, QImage into, int firstRow)
     co_return image;
 }
 
-QSize Slot::viewFor(QSizeF area) const
+void Slot::sizeForCapture(QSizeF area, int rows, double scale)
+{
+    m_view->resize(viewFor(area, scaleFor(scale), rows));
+}
+
+QSize Slot::viewFor(QSizeF area, int scale, std::optional<int> rows) const
 {
     const double ratio = m_view->devicePixelRatioF();
-    const QSize pixels = bitmaps::pixelSize(area, area.width() * m_scale);
-    return {viewLength(pixels.width() / ratio), viewLength(pixels.height() / ratio + markerSide)};
+    const QSize pixels = bitmaps::pixelSize(area, area.width() * scale);
+    return {viewLength(pixels.width() / ratio), viewLength(rows.value_or(pixels.height()) / ratio + markerSide)};
 }
 
 QColor Slot::nextMarker()

@@ -38,6 +38,11 @@ public:
     /// are settled too. Our own pages need none of that, and do not pay for it.
     QCoro::Task<> load(QByteArray html, QSizeF size, double scale, PageAuthor author = PageAuthor::us);
 
+    /// Sizes the view, before the next page loads at `scale`, for a capture of `rows` rows of `area` in it: the view
+    /// then takes its size while the page loads, not as the capture begins, which would wait until the page has seen
+    /// it. A capture of anything else sizes the view again.
+    void sizeForCapture(QSizeF area, int rows, double scale);
+
     /// Runs the body of an asynchronous function whose `window` and `document` are the page's.
     QCoro::Task<QJsonValue> run(QString body);
 
@@ -79,8 +84,8 @@ private:
     QCoro::Task<T> bounded(Completion<T> result);
     void breakDown(const RenderError& failure);
     QColor nextMarker();
-    /// Makes the view large enough to show `area` at the scale, with the marker's room below it.
-    QSize viewFor(QSizeF area) const;
+    /// Makes the view large enough to show `area` at `scale`, or `rows` of its rows, with the marker's room below.
+    QSize viewFor(QSizeF area, int scale, std::optional<int> rows = std::nullopt) const;
     QCoro::Task<> markerShown(QColor marker);
     /// Shows a new host document, in the slot's own profile and process, which resets the zoom. The profile and the
     /// process are new when the last page grew the application, which may still hold what it made, or when asked to

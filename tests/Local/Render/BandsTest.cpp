@@ -53,3 +53,19 @@ TEST(Bands, ABandWhoseViewGoesWhileItWaitsForItsPictureEndsThere)
     ASSERT_TRUE(eventually([&] { return drawing.isReady(); }));
     EXPECT_THROW(await(std::move(drawing)), OwnerGone);
 }
+
+TEST(Bands, ABusyMachineCutsAPageIntoFewerBands)
+{
+    struct Case {
+        int processors;
+        double busy;
+        int bands;
+    };
+    const Case cases[] = {
+        {15, 0, 3}, {15, 7, 3},  {15, 8, 2}, {15, 11, 2}, {15, 12, 1}, {15, 23, 1},
+        {32, 0, 3}, {8, 3.5, 2}, {8, 5, 1},  {4, 0, 1},   {1, 0, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bands::mostFor(c.processors, c.busy), c.bands)
+            << c.processors << " processors, " << c.busy << " busy";
+}
