@@ -123,7 +123,8 @@ Pending settled(qsizetype index, Drawn drawn)
 QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QString filter, QList<Filter> filters, QSizeF canvas,
                                   Flattened* flattened)
 {
-    const QJsonValue isolated = co_await slot.run(afterRelease("return " + isolation(index)));
+    const QJsonValue isolated
+        = co_await slot.run(afterRelease(isolation(index) + QString(";\nreturn window.__fx.describe(%1)").arg(index)));
     const std::optional<Element> element = elementFrom(isolated, filters, canvas);
     const std::optional<QByteArray> key
         = element && flattened ? keyOf(isolated, filter, canvas, slot.scale()) : std::nullopt;
@@ -133,9 +134,9 @@ QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QString filter, Q
     }
     std::optional<QImage> flat;
     if (element) {
-        // The page readies an element that it could describe only once its capture is known to be needed.
+        // The page went on to describe the element while it decoded the element's pictures, which the capture needs.
         if (isolated["key"].isString())
-            co_await slot.run(QString("return window.__fx.ready(%1)").arg(index));
+            co_await slot.run("return window.__fx.ready()");
         flat = co_await slot.capture(element->region);
     }
     if (!flat)

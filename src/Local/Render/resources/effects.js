@@ -10,6 +10,10 @@ const saved = [];
 const held = new Map();
 /** The pictures that `replace` put in and that may not have loaded yet. */
 const loading = [];
+/** Settles once the pictures of the element described last are decoded whole, as its capture needs (`decoded`). */
+let readying = Promise.resolve();
+/** The transform of the element isolated last, which the isolation switched off. */
+let isolatedAs = {};
 
 const lengths = (text) => text.split(" ").map(parseFloat);
 const listed = (box) => [box.left, box.top, box.right - box.left, box.bottom - box.top];
@@ -144,12 +148,21 @@ window.__fx = {
     Object.assign(document.body.style, { position: "absolute", left: `${M}px`, top: `${M}px` });
   },
 
-  /** Deepest first, so that an element's picture holds those of its descendants. */
+  /**
+   * Deepest first, so that an element's picture holds those of its descendants. Of those as deep, the largest first:
+   * each picture is made while the next element is captured, so the page waits after its last capture only for the
+   * quickest picture. Neither holds the other, so their order changes no pixel.
+   */
   scan() {
+    const area = (el) => {
+      const { width, height } = el.getBoundingClientRect();
+      return width * height;
+    };
     const found = [...document.body.querySelectorAll("*")]
       .map((el) => ({ el, style: getComputedStyle(el), depth: ancestorsOf(el).length }))
       .filter(({ el, style }) => style.display !== "none" && (style.filter !== "none" || is3D(el, style)))
-      .sort((a, b) => b.depth - a.depth);
+      .map((entry) => ({ ...entry, area: area(entry.el) }))
+      .sort((a, b) => b.depth - a.depth || b.area - a.area);
     els = found.map(({ el }) => el);
     return found.map(({ el, style }) => ({
       filter: style.filter === "none" ? "" : style.filter,
@@ -170,7 +183,8 @@ window.__fx = {
     }
   },
 
-  async isolate(i) {
+  /** Shows the element alone, flat and without its filters, as its picture is drawn and put in. */
+  isolate(i) {
     const el = els[i];
     const { transform, transformOrigin } = getComputedStyle(el);
     ancestorsOf(el).forEach(suspendEffects);
@@ -178,20 +192,27 @@ window.__fx = {
     override(document.body.firstElementChild, { overflow: "visible" });
     // Opacity comes after the filters, or a sticker's white edge would shine through it.
     override(el, { transform: "none", filter: "none", opacity: "1", visibility: "visible" });
+    isolatedAs = { transform, transformOrigin };
+  },
 
+  /** What the isolated element paints and where, for its capture. */
+  async describe(i) {
+    const el = els[i];
+    const { transform, transformOrigin } = isolatedAs;
     const box = el.getBoundingClientRect();
     const corners = cornersOf(el, box, transform, transformOrigin);
     const isolated = { box: listed(box), ink: listed(inkOf(el)), corners };
+    // Its capture may follow, for which the engine decodes its pictures meanwhile.
+    readying = decoded([el, ...el.querySelectorAll("img")]);
     // A picture made of it before may stand in, which needs no capture.
     const key = await keyOf(el, isolated);
-    if (key === null) await window.__fx.ready(i);
+    if (key === null) await window.__fx.ready();
     return { ...isolated, key };
   },
 
   /** Readies the isolated element for its capture, which follows at once. */
-  ready(i) {
-    // The engine may have let go of what it decoded of its pictures before.
-    return decoded([els[i], ...els[i].querySelectorAll("img")]);
+  ready() {
+    return readying;
   },
 
   /** Ends the isolation for now, while the element's picture is made. */
