@@ -157,6 +157,12 @@ TEST(Effects, APictureMadeForAnEarlierPageStandsInOnlyWhereItLooksTheSame)
         {"another element that shows while it is alone", changed([](StickerPage& page) {
              page.more = "<div style='visibility:visible;left:60px;top:60px;width:40px;height:40px;background:#f00'>";
          })},
+        {"a part that the style sheet adds to another element, which shows while it is alone",
+         changed([](StickerPage& page) {
+             page.more = "<style>.mark::after { content: ''; position: absolute; inset: 0; background: #f00; "
+                         "visibility: visible }</style><div class='mark' style='left:60px;top:60px;width:40px;"
+                         "height:40px'></div>";
+         })},
     };
     for (const auto& [name, second] : seconds) {
         SCOPED_TRACE(name);

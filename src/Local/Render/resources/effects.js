@@ -114,13 +114,14 @@ function styleText(el) {
 /**
  * All that the isolated element's picture depends on, for a picture made of it before to stand in again; null when
  * that cannot be told. Only a picture that shows its own source is told: not a tree of elements, and not while
- * another element shows too.
+ * another element, or a part that the style sheet adds to one, shows too.
  */
 async function keyOf(el, isolated) {
   const isPicture = el instanceof HTMLImageElement && !el.firstElementChild && el.currentSrc.startsWith("data:");
   if (!isPicture || !crypto.subtle) return null;
-  for (const other of document.body.querySelectorAll("*"))
-    if (other !== el && getComputedStyle(other).visibility === "visible") return null;
+  const shows = (node, part) => getComputedStyle(node, part).visibility === "visible";
+  for (const other of [document.body, ...document.body.querySelectorAll("*")])
+    if (other !== el && [null, "::before", "::after", "::marker"].some((part) => shows(other, part))) return null;
   const source = await crypto.subtle.digest("SHA-256", new TextEncoder().encode(el.currentSrc));
   const styles = [el, ...ancestorsOf(el)].map((node) => [styleText(node), listed(node.getBoundingClientRect())]);
   const picture = [[...new Uint8Array(source)], el.naturalWidth, el.naturalHeight];
