@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QThreadPool>
+#include <QUuid>
 
 namespace Effects {
 namespace {
@@ -50,10 +51,10 @@ QString restoreCall(qsizetype index)
     return QString("return window.__fx.replace(%1, null)").arg(index);
 }
 
-QString replaceCall(qsizetype index, const Flattened::Entry& picture)
+/// Puts in the picture that the page finds at `path` of its own origin.
+QString replaceCall(qsizetype index, const QString& path, const QRectF& box)
 {
-    const QRectF& box = picture.rect;
-    const QJsonArray arguments{index, picture.source, box.x(), box.y(), box.width(), box.height()};
+    const QJsonArray arguments{index, path, box.x(), box.y(), box.width(), box.height()};
     return "return window.__fx.replace(..." + QString::fromUtf8(json::serialize(arguments)) + ")";
 }
 
@@ -62,7 +63,7 @@ std::optional<Flattened::Entry> encoded(const Picture& picture)
     const std::optional<QByteArray> png = bitmaps::png(picture.image);
     if (!png)
         return std::nullopt;
-    return Flattened::Entry{"data:image/png;base64," + QString::fromLatin1(png->toBase64()), picture.rect};
+    return Flattened::Entry{*png, picture.rect};
 }
 
 /// All that the picture of the isolated element depends on, as the page tells it; nothing when it cannot tell.
@@ -81,12 +82,8 @@ QString isolation(qsizetype index)
     return QString("window.__fx.isolate(%1)").arg(index);
 }
 
-/// The step that puts an element's picture in its place, or restores the element.
-struct Drawn {
-    QString script;
-    /// The picture that the script puts in, if any.
-    std::optional<Flattened::Entry> picture;
-};
+/// The picture to put in an element's place; nothing when the element stays as it is.
+using Drawn = std::optional<Flattened::Entry>;
 
 /// An element whose picture is made on another thread, after its capture; it may be left unawaited when the page
 /// fails meanwhile.
@@ -130,7 +127,7 @@ QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QString filter, Q
         = element && flattened ? keyOf(isolated, filter, canvas, slot.scale()) : std::nullopt;
     if (key) {
         if (const std::optional<Flattened::Entry> kept = flattened->find(*key))
-            co_return settled(index, {replaceCall(index, *kept), std::nullopt});
+            co_return settled(index, *kept);
     }
     std::optional<QImage> flat;
     if (element) {
@@ -140,14 +137,11 @@ QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QString filter, Q
         flat = co_await slot.capture(element->region);
     }
     if (!flat)
-        co_return settled(index, {restoreCall(index), std::nullopt});
+        co_return settled(index, std::nullopt);
     co_return Pending{index, drawnInBackground([=, flat = *flat, scale = slot.scale()]() -> Drawn {
                           const std::optional<Picture> picture
                               = render(flat, *element, grown(canvasInView(canvas), clipMargin), scale);
-                          std::optional<Flattened::Entry> entry = picture ? encoded(*picture) : std::nullopt;
-                          if (!entry)
-                              return {restoreCall(index), std::nullopt};
-                          return {replaceCall(index, *entry), std::move(entry)};
+                          return picture ? encoded(*picture) : std::nullopt;
                       }),
                       key};
 }
@@ -156,12 +150,23 @@ QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QString filter, Q
 QCoro::Task<> settle(Slot& slot, std::vector<Pending>& pending, Steps& steps, Flattened* flattened)
 {
     for (Pending& element : std::exchange(pending, {})) {
-        Drawn drawn = co_await whileAlive(&slot, element.ending.wait());
-        if (element.key && drawn.picture)
-            flattened->keep(*element.key, std::move(*drawn.picture));
-        const QString step = isolation(element.index) + ";\n" + drawn.script;
+        const Drawn drawn = co_await whileAlive(&slot, element.ending.wait());
+        if (element.key && drawn)
+            flattened->keep(*element.key, *drawn);
+        // The picture goes to the page as a file of its own, which costs the engine far less than a script that holds
+        // it, and the steps give every view of the page the same.
+        QString step = isolation(element.index) + ";\n";
+        QList<Steps::Offer> offers;
+        if (drawn) {
+            const Steps::Offer offer{"/flattened/" + QUuid::createUuid().toString(QUuid::Id128) + ".png", drawn->png};
+            slot.offer(offer.path, offer.png);
+            step += replaceCall(element.index, offer.path, drawn->rect);
+            offers.append(offer);
+        } else {
+            step += restoreCall(element.index);
+        }
         co_await slot.run(afterRelease(step));
-        steps.add(step);
+        steps.add(step, std::move(offers));
     }
 }
 
@@ -198,7 +203,7 @@ std::optional<Flattened::Entry> Flattened::find(const QByteArray& key) const
 
 void Flattened::keep(const QByteArray& key, Entry entry)
 {
-    const qsizetype bytes = entry.source.size() * qsizetype(sizeof(QChar));
+    const qsizetype bytes = entry.png.size();
     m_entries.insert(key, new Entry(std::move(entry)), bytes);
 }
 
@@ -212,9 +217,9 @@ QRectF canvasInView(const QSizeF& canvas)
     return {QPointF(margin, margin), canvas};
 }
 
-void Steps::add(QString step)
+void Steps::add(QString step, QList<Offer> offers)
 {
-    m_taken.append(std::move(step));
+    m_taken.append({std::move(step), std::move(offers)});
     std::exchange(m_next, {}).resolve();
 }
 
@@ -236,8 +241,13 @@ void Steps::fail(std::exception_ptr failure)
 QCoro::Task<> Steps::replay(Slot& slot, std::shared_ptr<const Steps> steps)
 {
     for (qsizetype taken = 0;;) {
-        while (taken < steps->m_taken.size())
-            co_await slot.run(steps->m_taken[taken++]);
+        while (taken < steps->m_taken.size()) {
+            // A copy, as the other view may add steps meanwhile.
+            const Step step = steps->m_taken[taken++];
+            for (const Offer& offer : step.offers)
+                slot.offer(offer.path, offer.png);
+            co_await slot.run(step.script);
+        }
         if (steps->m_failure)
             std::rethrow_exception(steps->m_failure);
         if (steps->m_hasEnded)

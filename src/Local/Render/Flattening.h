@@ -18,11 +18,17 @@ QRectF viewAround(const QSizeF& canvas);
 /// Where the canvas lies in that viewport afterwards.
 QRectF canvasInView(const QSizeF& canvas);
 
-/// The scripts that flatten a page, as one view takes them, so that other views of the same page can take them too
-/// without drawing anything, each as soon as it is known. Used on the main thread.
+/// The scripts that flatten a page, and the pictures that they put in, as one view takes them, so that other views of
+/// the same page can take them too without drawing anything, each as soon as it is known. Used on the main thread.
 class Steps {
 public:
-    void add(QString step);
+    /// A picture that a step puts in, which each view offers its page at `path` first.
+    struct Offer {
+        QString path;
+        QByteArray png;
+    };
+
+    void add(QString step, QList<Offer> offers = {});
     /// No step comes after those added.
     void end();
     /// No step comes after those added, which leave the page half flattened.
@@ -32,7 +38,11 @@ public:
     static QCoro::Task<> replay(Slot& slot, std::shared_ptr<const Steps> steps);
 
 private:
-    QStringList m_taken;
+    struct Step {
+        QString script;
+        QList<Offer> offers;
+    };
+    QList<Step> m_taken;
     bool m_hasEnded = false;
     std::exception_ptr m_failure;
     /// Settled when a step comes, or the last has come.
@@ -44,8 +54,7 @@ private:
 class Flattened {
 public:
     struct Entry {
-        /// A data URI.
-        QString source;
+        QByteArray png;
         QRectF rect;
     };
 

@@ -177,9 +177,19 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, PageAuthor 
     m_stages.load = clock.lap();
 }
 
+void Slot::offer(const QString& path, const QByteArray& png)
+{
+    QUrl address = m_page->pageAddress();
+    address.setPath(path);
+    m_profile->publishPicture(address, png, "image/png");
+    m_offered.append(address);
+}
+
 QCoro::Task<bool> Slot::loadHost()
 {
     stopWatching();
+    for (const QUrl& offered : std::exchange(m_offered, {}))
+        m_profile->withdraw(offered);
     // A profile that goes takes all that its pages stored with it.
     if (std::exchange(m_pageMayStore, false) && m_page && !m_needsOwnProcess && !co_await forgetStorage())
         m_needsOwnProcess = true;

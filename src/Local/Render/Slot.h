@@ -76,6 +76,9 @@ public:
     /// Has the next `clear` give the slot a new web process, which then shows one page of nothing.
     void renewProcess() { m_needsOwnProcess = true; }
     qint64 processId() const;
+    /// Offers the page shown now a PNG at `path` of its own origin, until the next page loads.
+    void offer(const QString& path, const QByteArray& png);
+
     /// The web page that shows the pages, in the slot's profile, for a test to look into.
     ScriptPage& page() const { return *m_page; }
 
@@ -109,6 +112,8 @@ private:
     std::unique_ptr<QWebEngineView> m_view;
     /// Where the host shown now is published.
     QUrl m_hostAddress;
+    /// What `offer` published for the page shown now.
+    QList<QUrl> m_offered;
     bool m_needsOwnProcess = false;
     int m_pagesLoaded = 0;
     /// Whether the host shown now has never held a page.

@@ -221,7 +221,10 @@ window.__fx = {
     restore();
   },
 
-  /** Ends the isolation. Without a picture the page goes on painting the element itself. */
+  /**
+   * Ends the isolation, and puts in the picture found at the path `src` of the page's origin. Without a picture the
+   * page goes on painting the element itself.
+   */
   replace(i, src, x, y, w, h) {
     const el = els[i];
     if (!src) {
@@ -242,7 +245,8 @@ window.__fx = {
     el.style.display = "none";
 
     // The page goes on meanwhile: only the capture of an element that holds the picture, or of the page, needs it.
-    loading.push(new Promise((resume) => Object.assign(picture, { onload: resume, onerror: resume, src })));
+    const address = new URL(src, document.URL).href;
+    loading.push(new Promise((resume) => Object.assign(picture, { onload: resume, onerror: resume, src: address })));
   },
 
   /** Settles once every picture put in has loaded, or failed to. */
