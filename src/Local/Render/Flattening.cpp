@@ -294,6 +294,11 @@ QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps, F
         pending.push_back(
             co_await captureAlone(slot, element.index, element.filter, element.filters, canvas, flattened));
     }
+    // A capture leaves the view as large as its element, at which size the engine draws each change until the page's
+    // capture: putting in the pictures of two large stickers took some 100 ms longer than in a small view, which that
+    // capture then sizes again. Pictures that stood in again shrink it too, so that the page is captured alike.
+    if (!flattening.empty())
+        slot.shrink();
     co_await settle(slot, pending, *steps, flattened);
     if (!flattening.empty()) {
         const QString loaded = "return window.__fx.loaded()";

@@ -322,6 +322,11 @@ void Slot::sizeForCapture(QSizeF area, int rows, double scale)
     m_view->resize(viewFor(area, scaleFor(scale), rows));
 }
 
+void Slot::shrink()
+{
+    m_view->resize(viewFor({1, 1}, m_scale));
+}
+
 QSize Slot::viewFor(QSizeF area, int scale, std::optional<int> rows) const
 {
     const double ratio = m_view->devicePixelRatioF();

@@ -42,6 +42,9 @@ public:
     /// then takes its size while the page loads, not as the capture begins, which would wait until the page has seen
     /// it. A capture of anything else sizes the view again.
     void sizeForCapture(QSizeF area, int rows, double scale);
+    /// Makes the view as small as it may be, until a capture sizes it again: the engine draws each change to the page
+    /// over all of the view, which nobody sees in between.
+    void shrink();
 
     /// Runs the body of an asynchronous function whose `window` and `document` are the page's.
     QCoro::Task<QJsonValue> run(QString body);
