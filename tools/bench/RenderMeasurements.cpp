@@ -110,6 +110,8 @@ struct TitleEdits {
     QJsonArray stickers;
     /// The most honest floors that its page may take.
     double floorLimit = 1.3;
+    /// Whether its layers are turned a little before each run too, so that no picture of them was made before.
+    bool turnsLayers = false;
 
     QList<double> pages;
     QList<double> floors;
@@ -172,6 +174,8 @@ QCoro::Task<> editTitles(Workbench& bench, std::span<TitleEdits> rows)
         for (std::size_t turn = 0; turn < rows.size(); ++turn) {
             TitleEdits& edits = rows[(run + turn) % rows.size()];
             edits.set = co_await bench.withTitle(edits.set, "p0", title);
+            if (edits.turnsLayers)
+                edits.set = co_await bench.withLayersTurned(edits.set, "p0", 0.25);
             RenderStages trace;
             const QString address = edits.set.address("/composite", "&page=p0");
             // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): timeOf keeps it until it has ended.
@@ -197,14 +201,25 @@ QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind,
                QString("%1 ms, untagged %2 ms").arg(tagged, 0, 'f', 1).arg(untagged, 0, 'f', 1));
 }
 
-/// A page with two stickers as wide as the page, rotated, one of them half see-through, in the stickers' own look.
+/// A page with two stickers as wide as the page, rotated, one of them half see-through, in the stickers' own look; and
+/// how it compares with the same page without them, drawn in turns with it. A title edit leaves the stickers as they
+/// were, whose pictures then stand in again; turned a little before each run, they are drawn afresh.
 QCoro::Task<> compareLargeStickers(Report& report, Workbench& bench)
 {
-    std::array<TitleEdits, 1> rows{
-        co_await titleEditsOf(bench, Screenshot::interface, Colours::untagged, Workbench::Look::largeStickers)};
+    std::array<TitleEdits, 3> rows{
+        co_await titleEditsOf(bench, Screenshot::interface, Colours::untagged, Workbench::Look::largeStickers),
+        co_await titleEditsOf(bench, Screenshot::interface, Colours::untagged, Workbench::Look::largeStickers),
+        co_await titleEditsOf(bench, Screenshot::interface, Colours::untagged)};
     rows[0].floorLimit = 2;
+    rows[1].floorLimit = 2;
+    rows[1].turnsLayers = true;
     co_await editTitles(bench, rows);
-    reportOn(report, rows[0], "two rotated stickers as wide as the page", 0.5);
+    const double stickered = reportOn(report, rows[0], "two rotated stickers as wide as the page", 0.5);
+    const double turned = reportOn(report, rows[1], "the same stickers turned a little since the last run", 0.5);
+    const double plain = medianOfRuns(rows[2].pages);
+    report.add("the page with the stickers against without them", stickered / plain, 2, "times",
+               QString("%1 ms, without %2 ms").arg(stickered, 0, 'f', 1).arg(plain, 0, 'f', 1));
+    report.note("the page with the stickers turned against without them", turned / plain, "times");
 }
 
 } // namespace

@@ -105,6 +105,21 @@ QCoro::Task<Workbench::Set> Workbench::withTitle(Set set, QString page, QString 
     co_return set;
 }
 
+QCoro::Task<Workbench::Set> Workbench::withLayersTurned(Set set, QString page, double degrees)
+{
+    QJsonObject style = set.styles[page].toObject();
+    QJsonArray layers = style["layers"].toArray();
+    for (auto&& layer : layers) {
+        QJsonObject turned = layer.toObject();
+        turned["rotate"] = turned["rotate"].toDouble() + degrees;
+        layer = turned;
+    }
+    style["layers"] = layers;
+    set.styles[page] = style;
+    co_await post(set.address("/api/styles"), set.styles);
+    co_return set;
+}
+
 QCoro::Task<QJsonArray> Workbench::stickerLayers(Set& set, QList<Sticker> stickers)
 {
     QJsonArray layers;

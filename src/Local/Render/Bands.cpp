@@ -54,7 +54,7 @@ struct SharedPage {
 };
 
 QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double scale, QSizeF canvas, Rows rows,
-                                   std::shared_ptr<SharedPage> page, bool leads)
+                                   std::shared_ptr<SharedPage> page, bool leads, Effects::Flattened* flattened)
 {
     try {
         slot->sizeForCapture(Effects::canvasInView(canvas).size(), rows.second, scale);
@@ -62,7 +62,7 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double
         StageClock clock;
         const RenderStages loaded = slot->stages();
         if (leads)
-            co_await Effects::flatten(*slot, canvas, page->steps);
+            co_await Effects::flatten(*slot, canvas, page->steps, flattened);
         else
             co_await Effects::follow(*slot, page->steps);
         // Its captures of single elements are a part of flattening, not of the page's frame and capture.
@@ -110,7 +110,8 @@ bool isWorthSharing(QSizeF canvas, double scale)
     return double(pixels.width()) * pixels.height() >= largePage;
 }
 
-QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, QSizeF canvas, double scale)
+QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, QSizeF canvas, double scale,
+                          Effects::Flattened* flattened)
 {
     const QSize pixels = pixelsOf(canvas, scale);
     const QList<Rows> bands = rowsOf(pixels.height(), int(views.size()), Slot::scaleFor(scale));
@@ -127,7 +128,7 @@ QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, Q
     // Every band is drawn at once. Each owns its slot, so that one which fails leaves the others to end alone.
     std::vector<QCoro::Task<RenderStages>> draws;
     for (qsizetype band = 0; band < bands.size(); ++band)
-        draws.push_back(drawBand(std::move(views[band]), html, scale, canvas, bands[band], page, band == 0));
+        draws.push_back(drawBand(std::move(views[band]), html, scale, canvas, bands[band], page, band == 0, flattened));
     RenderStages stages = co_await draws.front();
     for (auto draw = draws.begin() + 1; draw != draws.end(); ++draw)
         co_await *draw;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Local/Render/Flattening.h"
 #include "Local/Render/SlotPool.h"
 #include "Local/RenderStages.h"
 
@@ -27,7 +28,8 @@ struct Drawing {
 
 /// The canvas of a page with its effects flattened, at `scale`, each view drawing a band of it; a view for which no
 /// band is left goes back at once. The first view flattens the page and hands the others the scripts that did it, so
-/// that a tilted page is captured and flattened only once.
-QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, QSizeF canvas, double scale);
+/// that a tilted page is captured and flattened only once, and with the pictures in `flattened` where they stand in.
+QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, QSizeF canvas, double scale,
+                          Effects::Flattened* flattened = nullptr);
 
 } // namespace bands

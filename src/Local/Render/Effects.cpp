@@ -15,23 +15,68 @@ QList<QPointF> cornersOf(const QRectF& rect)
     return {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
 }
 
-void apply(QImage& image, const Blur& blur, double scale)
+/// The smallest rectangle that holds every pixel of `image` that is not transparent; empty when none is.
+QRect paintedIn(const QImage& image)
 {
-    gaussianBlur(image, blur.amount * scale);
+    int left = image.width();
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* const line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && line[first] == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (line[last] == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = top < 0 ? y : top;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-/// How much of each pixel `image` covers once moved by `offset` pixels: all that its shadow needs of it, in a quarter
-/// of the bytes, which a blur then goes through four times sooner.
-QImage coverage(const QImage& image, QPointF offset)
+/// Copies `part` into `image` at `area`.
+void putBack(QImage& image, const QImage& part, const QRect& area)
+{
+    // Detached here, as no thread may do that for itself.
+    uchar* const pixels = image.bits();
+    const qsizetype length = qsizetype(area.width()) * 4;
+    for (int y = 0; y < area.height(); ++y)
+        std::copy_n(part.constScanLine(y), length, pixels + (area.top() + y) * image.bytesPerLine() + area.left() * 4);
+}
+
+/// A blur works only on what the picture paints and as far as that reaches: the rest would stay transparent.
+void apply(QImage& image, QRect& painted, const Blur& blur, double scale)
+{
+    const double sigma = blur.amount * scale;
+    const int reach = gaussianReach(sigma);
+    const QRect area = painted.adjusted(-reach, -reach, reach, reach).intersected(image.rect());
+    if (area.isEmpty())
+        return;
+    QImage blurred = image.copy(area);
+    gaussianBlur(blurred, sigma);
+    putBack(image, blurred, area);
+    painted = area;
+}
+
+/// How much of each pixel of `area` `image` covers once moved by `offset` pixels: all that its shadow needs of it, in
+/// a quarter of the bytes, which a blur then goes through four times sooner.
+QImage coverage(const QImage& image, QPointF offset, const QRect& area)
 {
     QImage alpha(image.size(), QImage::Format_Alpha8);
     bitmaps::paintInBands(alpha, [&](QImage& band, int top) {
         band.fill(0);
         QPainter painter(&band);
+        painter.setClipRect(area.translated(0, -top));
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(offset - QPointF(0, top), image);
     });
-    return alpha;
+    return alpha.copy(area);
 }
 
 /// Each channel of a premultiplied pixel times `share` of 255, as the painter's own blending rounds it.
@@ -46,8 +91,9 @@ QRgb shareOf(QRgb pixel, uint share)
     return high | low;
 }
 
-/// Puts `image` in place over its shadow, which is `colour` as far as `alpha` covers. Rows go in strips on every core.
-void putOverShadow(QImage& image, const QImage& alpha, const QColor& colour)
+/// Puts `image` in place over its shadow, which is `colour` as far as `alpha` covers `area`: beyond it there is none.
+/// Rows go in strips on every core.
+void putOverShadow(QImage& image, const QImage& alpha, const QRect& area, const QColor& colour)
 {
     std::array<QRgb, 256> shades{};
     for (uint a = 0; a < shades.size(); ++a)
@@ -55,25 +101,38 @@ void putOverShadow(QImage& image, const QImage& alpha, const QColor& colour)
 
     constexpr int rowsOfStrip = 64;
     QList<int> strips;
-    for (int top = 0; top < image.height(); top += rowsOfStrip)
+    for (int top = 0; top < area.height(); top += rowsOfStrip)
         strips.append(top);
     // Detached here, as no thread may do that for itself.
     uchar* const pixels = image.bits();
     QtConcurrent::blockingMap(strips, [&](int top) {
-        for (int y = top; y < std::min(top + rowsOfStrip, image.height()); ++y) {
+        for (int y = top; y < std::min(top + rowsOfStrip, area.height()); ++y) {
             const uchar* const under = alpha.constScanLine(y);
-            auto* const line = reinterpret_cast<QRgb*>(pixels + y * image.bytesPerLine());
-            for (int x = 0; x < image.width(); ++x)
+            auto* const line = reinterpret_cast<QRgb*>(pixels + (area.top() + y) * image.bytesPerLine()) + area.left();
+            for (int x = 0; x < area.width(); ++x)
                 line[x] += shareOf(shades[under[x]], 255 - qAlpha(line[x]));
         }
     });
 }
 
-void apply(QImage& image, const DropShadow& shadow, double scale)
+/// The shadow lies where the picture paints once moved, a pixel further for the smoothing, and as far as its blur
+/// reaches; it is worked out there alone.
+void apply(QImage& image, QRect& painted, const DropShadow& shadow, double scale)
 {
-    QImage alpha = coverage(image, shadow.offset * scale);
-    gaussianBlur(alpha, shadow.radius * scale / 2);
-    putOverShadow(image, alpha, shadow.color);
+    const QPointF offset = shadow.offset * scale;
+    const double sigma = shadow.radius * scale / 2;
+    const int reach = gaussianReach(sigma) + 2;
+    const QRect area = QRectF(painted)
+                           .translated(offset)
+                           .toAlignedRect()
+                           .adjusted(-reach, -reach, reach, reach)
+                           .intersected(image.rect());
+    if (painted.isEmpty() || area.isEmpty())
+        return;
+    QImage alpha = coverage(image, offset, area);
+    gaussianBlur(alpha, sigma);
+    putOverShadow(image, alpha, area, shadow.color);
+    painted |= area;
 }
 
 /// The flat picture with its filters, on a sheet of `extent` that has room for them.
@@ -86,8 +145,9 @@ QImage filtered(const QImage& flat, const Element& element, const QRectF& extent
         painter.scale(scale, scale);
         painter.drawImage(element.region.translated(-extent.topLeft()), flat);
     }
+    QRect painted = paintedIn(sheet);
     for (const Filter& filter : element.filters)
-        std::visit([&](const auto& step) { apply(sheet, step, scale); }, filter);
+        std::visit([&](const auto& step) { apply(sheet, painted, step, scale); }, filter);
     return sheet;
 }
 

@@ -9,7 +9,9 @@
 #include "Support/Json.h"
 #include "Support/Text.h"
 
+#include <QCryptographicHash>
 #include <QThreadPool>
+#include <QUuid>
 
 namespace Effects {
 namespace {
@@ -49,15 +51,30 @@ QString restoreCall(qsizetype index)
     return QString("return window.__fx.replace(%1, null)").arg(index);
 }
 
-QString replaceCall(qsizetype index, const Picture& picture)
+/// Puts in the picture that the page finds at `path` of its own origin.
+QString replaceCall(qsizetype index, const QString& path, const QRectF& box)
+{
+    const QJsonArray arguments{index, path, box.x(), box.y(), box.width(), box.height()};
+    return "return window.__fx.replace(..." + QString::fromUtf8(json::serialize(arguments)) + ")";
+}
+
+std::optional<Flattened::Entry> encoded(const Picture& picture)
 {
     const std::optional<QByteArray> png = bitmaps::png(picture.image);
     if (!png)
-        return restoreCall(index);
-    const QString source = "data:image/png;base64," + QString::fromLatin1(png->toBase64());
-    const QRectF& box = picture.rect;
-    const QJsonArray arguments{index, source, box.x(), box.y(), box.width(), box.height()};
-    return "return window.__fx.replace(..." + QString::fromUtf8(json::serialize(arguments)) + ")";
+        return std::nullopt;
+    return Flattened::Entry{*png, picture.rect};
+}
+
+/// All that the picture of the isolated element depends on, as the page tells it; nothing when it cannot tell.
+std::optional<QByteArray> keyOf(const QJsonValue& isolated, const QString& filter, const QSizeF& canvas, int scale)
+{
+    if (!isolated["key"].isString())
+        return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(isolated["key"].toString().toUtf8());
+    hash.addData(json::serialize(QJsonArray{filter, canvas.width(), canvas.height(), scale}));
+    return hash.result();
 }
 
 QString isolation(qsizetype index)
@@ -65,16 +82,21 @@ QString isolation(qsizetype index)
     return QString("window.__fx.isolate(%1)").arg(index);
 }
 
+/// The picture to put in an element's place; nothing when the element stays as it is.
+using Drawn = std::optional<Flattened::Entry>;
+
 /// An element whose picture is made on another thread, after its capture; it may be left unawaited when the page
 /// fails meanwhile.
 struct Pending {
     qsizetype index;
-    Completion<QString> ending;
+    Completion<Drawn> ending;
+    /// Where its picture is kept once made, if it may be.
+    std::optional<QByteArray> key;
 };
 
-Completion<QString> drawnInBackground(std::function<QString()> draw)
+Completion<Drawn> drawnInBackground(std::function<Drawn()> draw)
 {
-    const Completion<QString> ending;
+    const Completion<Drawn> ending;
     QThreadPool::globalInstance()->start([ending, draw = std::move(draw)] {
         try {
             ending.resolve(draw());
@@ -85,33 +107,66 @@ Completion<QString> drawnInBackground(std::function<QString()> draw)
     return ending;
 }
 
-/// Captures the element alone, and leaves it so, and starts making its picture, which `settle` then puts in its place.
-QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QList<Filter> filters, QSizeF canvas)
+/// An element whose step is known already.
+Pending settled(qsizetype index, Drawn drawn)
 {
-    const QJsonValue isolated = co_await slot.run(afterRelease("return " + isolation(index)));
+    const Completion<Drawn> ending;
+    ending.resolve(std::move(drawn));
+    return {index, ending, std::nullopt};
+}
+
+/// Captures the element alone, and leaves it so, and starts making its picture, which `settle` then puts in its place.
+/// A picture made of the same before stands in at once.
+QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QString filter, QList<Filter> filters, QSizeF canvas,
+                                  Flattened* flattened)
+{
+    const QJsonValue isolated
+        = co_await slot.run(afterRelease(isolation(index) + QString(";\nreturn window.__fx.describe(%1)").arg(index)));
     const std::optional<Element> element = elementFrom(isolated, filters, canvas);
-    std::optional<QImage> flat;
-    if (element)
-        flat = co_await slot.capture(element->region);
-    if (!flat) {
-        const Completion<QString> restoring;
-        restoring.resolve(restoreCall(index));
-        co_return Pending{index, restoring};
+    const std::optional<QByteArray> key
+        = element && flattened ? keyOf(isolated, filter, canvas, slot.scale()) : std::nullopt;
+    if (key) {
+        if (const std::optional<Flattened::Entry> kept = flattened->find(*key))
+            co_return settled(index, *kept);
     }
-    co_return Pending{index, drawnInBackground([=, flat = *flat, scale = slot.scale()] {
+    std::optional<QImage> flat;
+    if (element) {
+        // The page went on to describe the element while it decoded the element's pictures, which the capture needs.
+        if (isolated["key"].isString())
+            co_await slot.run("return window.__fx.ready()");
+        flat = co_await slot.capture(element->region);
+    }
+    if (!flat)
+        co_return settled(index, std::nullopt);
+    co_return Pending{index, drawnInBackground([=, flat = *flat, scale = slot.scale()]() -> Drawn {
                           const std::optional<Picture> picture
                               = render(flat, *element, grown(canvasInView(canvas), clipMargin), scale);
-                          return picture ? replaceCall(index, *picture) : restoreCall(index);
-                      })};
+                          return picture ? encoded(*picture) : std::nullopt;
+                      }),
+                      key};
 }
 
 /// Puts the pictures of the pending elements in their places, in order, and notes the steps that did it.
-QCoro::Task<> settle(Slot& slot, std::vector<Pending>& pending, Steps& steps)
+QCoro::Task<> settle(Slot& slot, std::vector<Pending>& pending, Steps& steps, Flattened* flattened)
 {
-    for (const Pending& element : std::exchange(pending, {})) {
-        const QString step = isolation(element.index) + ";\n" + co_await whileAlive(&slot, element.ending.wait());
+    for (Pending& element : std::exchange(pending, {})) {
+        const Drawn drawn = co_await whileAlive(&slot, element.ending.wait());
+        if (element.key && drawn)
+            flattened->keep(*element.key, *drawn);
+        // The picture goes to the page as a file of its own, which costs the engine far less than a script that holds
+        // it, and the steps give every view of the page the same.
+        QString step = isolation(element.index) + ";\n";
+        QList<Steps::Offer> offers;
+        if (drawn) {
+            const Steps::Offer offer{"/flattened/" + QUuid::createUuid().toString(QUuid::Id128) + ".png", drawn->png};
+            slot.offer(offer.path, offer.png);
+            step += replaceCall(element.index, offer.path, drawn->rect);
+            offers.append(offer);
+        } else {
+            step += restoreCall(element.index);
+        }
         co_await slot.run(afterRelease(step));
-        steps.add(step);
+        steps.add(step, std::move(offers));
     }
 }
 
@@ -140,6 +195,18 @@ QCoro::Task<QJsonArray> open(Slot& slot)
 
 } // namespace
 
+std::optional<Flattened::Entry> Flattened::find(const QByteArray& key) const
+{
+    const Entry* entry = m_entries.object(key);
+    return entry ? std::optional(*entry) : std::nullopt;
+}
+
+void Flattened::keep(const QByteArray& key, Entry entry)
+{
+    const qsizetype bytes = entry.png.size();
+    m_entries.insert(key, new Entry(std::move(entry)), bytes);
+}
+
 QRectF viewAround(const QSizeF& canvas)
 {
     return grown(canvasInView(canvas), margin);
@@ -150,9 +217,9 @@ QRectF canvasInView(const QSizeF& canvas)
     return {QPointF(margin, margin), canvas};
 }
 
-void Steps::add(QString step)
+void Steps::add(QString step, QList<Offer> offers)
 {
-    m_taken.append(std::move(step));
+    m_taken.append({std::move(step), std::move(offers)});
     std::exchange(m_next, {}).resolve();
 }
 
@@ -174,8 +241,13 @@ void Steps::fail(std::exception_ptr failure)
 QCoro::Task<> Steps::replay(Slot& slot, std::shared_ptr<const Steps> steps)
 {
     for (qsizetype taken = 0;;) {
-        while (taken < steps->m_taken.size())
-            co_await slot.run(steps->m_taken[taken++]);
+        while (taken < steps->m_taken.size()) {
+            // A copy, as the other view may add steps meanwhile.
+            const Step step = steps->m_taken[taken++];
+            for (const Offer& offer : step.offers)
+                slot.offer(offer.path, offer.png);
+            co_await slot.run(step.script);
+        }
         if (steps->m_failure)
             std::rethrow_exception(steps->m_failure);
         if (steps->m_hasEnded)
@@ -193,15 +265,21 @@ QCoro::Task<> follow(Slot& slot, std::shared_ptr<const Steps> steps)
     co_await Steps::replay(slot, std::move(steps));
 }
 
-QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps)
+QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps, Flattened* flattened)
 {
     const QJsonArray found = co_await open(slot);
-    std::vector<std::pair<qsizetype, QList<Filter>>> flattened;
+    struct Flattening {
+        qsizetype index;
+        QString filter;
+        QList<Filter> filters;
+    };
+    std::vector<Flattening> flattening;
     QJsonArray filtered;
     for (qsizetype index = 0; index < found.size(); ++index) {
-        if (std::optional<QList<Filter>> filters = parse(found[index]["filter"].toString())) {
-            flattened.emplace_back(index, std::move(*filters));
-            if (!flattened.back().second.isEmpty())
+        const QString filter = found[index]["filter"].toString();
+        if (std::optional<QList<Filter>> filters = parse(filter)) {
+            flattening.push_back({index, filter, std::move(*filters)});
+            if (!flattening.back().filters.isEmpty())
                 filtered.append(index);
         }
     }
@@ -210,12 +288,23 @@ QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps)
     steps->add(hold);
     // While one element's picture is made, the next is captured, unless it must hold that picture.
     std::vector<Pending> pending;
-    for (const auto& [index, filters] : flattened) {
-        if (holdsAny(found, index, pending))
-            co_await settle(slot, pending, *steps);
-        pending.push_back(co_await captureAlone(slot, index, filters, canvas));
+    for (const Flattening& element : flattening) {
+        if (holdsAny(found, element.index, pending))
+            co_await settle(slot, pending, *steps, flattened);
+        pending.push_back(
+            co_await captureAlone(slot, element.index, element.filter, element.filters, canvas, flattened));
     }
-    co_await settle(slot, pending, *steps);
+    // A capture leaves the view as large as its element, at which size the engine draws each change until the page's
+    // capture: putting in the pictures of two large stickers took some 100 ms longer than in a small view, which that
+    // capture then sizes again. Pictures that stood in again shrink it too, so that the page is captured alike.
+    if (!flattening.empty())
+        slot.shrink();
+    co_await settle(slot, pending, *steps, flattened);
+    if (!flattening.empty()) {
+        const QString loaded = "return window.__fx.loaded()";
+        co_await slot.run(loaded);
+        steps->add(loaded);
+    }
     steps->end();
 }
 

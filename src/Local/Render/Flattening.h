@@ -2,6 +2,7 @@
 
 #include "Support/Completion.h"
 
+#include <QCache>
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QRectF>
@@ -17,11 +18,17 @@ QRectF viewAround(const QSizeF& canvas);
 /// Where the canvas lies in that viewport afterwards.
 QRectF canvasInView(const QSizeF& canvas);
 
-/// The scripts that flatten a page, as one view takes them, so that other views of the same page can take them too
-/// without drawing anything, each as soon as it is known. Used on the main thread.
+/// The scripts that flatten a page, and the pictures that they put in, as one view takes them, so that other views of
+/// the same page can take them too without drawing anything, each as soon as it is known. Used on the main thread.
 class Steps {
 public:
-    void add(QString step);
+    /// A picture that a step puts in, which each view offers its page at `path` first.
+    struct Offer {
+        QString path;
+        QByteArray png;
+    };
+
+    void add(QString step, QList<Offer> offers = {});
     /// No step comes after those added.
     void end();
     /// No step comes after those added, which leave the page half flattened.
@@ -31,16 +38,39 @@ public:
     static QCoro::Task<> replay(Slot& slot, std::shared_ptr<const Steps> steps);
 
 private:
-    QStringList m_taken;
+    struct Step {
+        QString script;
+        QList<Offer> offers;
+    };
+    QList<Step> m_taken;
     bool m_hasEnded = false;
     std::exception_ptr m_failure;
     /// Settled when a step comes, or the last has come.
     Completion<> m_next;
 };
 
+/// The pictures that stood in for elements of earlier pages, by all that each depends on: a page whose edit left such
+/// an element as it was, as a new title leaves a sticker, need not capture and draw it again. Used on the main thread.
+class Flattened {
+public:
+    struct Entry {
+        QByteArray png;
+        QRectF rect;
+    };
+
+    std::optional<Entry> find(const QByteArray& key) const;
+    void keep(const QByteArray& key, Entry entry);
+
+private:
+    /// In bytes: the pictures of a few dozen large stickers.
+    static constexpr qsizetype mostBytes = 96 << 20;
+    QCache<QByteArray, Entry> m_entries{mostBytes};
+};
+
 /// Replaces every element of the loaded page that has a supported filter or a 3D transform by a picture of itself,
-/// and adds the scripts that make the changes to `steps`, which it ends.
-QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps);
+/// and adds the scripts that make the changes to `steps`, which it ends. An element's picture is taken from
+/// `flattened` when it was made before, and kept there once it is made.
+QCoro::Task<> flatten(Slot& slot, QSizeF canvas, std::shared_ptr<Steps> steps, Flattened* flattened = nullptr);
 
 /// Readies the loaded page for flattening, and takes the steps of `flatten` on another view of the same page as they
 /// come; when the page has nothing to flatten, none, and at once.

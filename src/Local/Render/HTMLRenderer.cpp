@@ -152,7 +152,7 @@ QCoro::Task<std::pair<QImage, RenderStages>> HTMLRenderer::capturePage(QByteArra
             for (SlotPool::Lease& helper : pool().borrowIdle(std::max(most - 1, 0)))
                 views.push_back(std::move(helper));
         }
-        bands::Drawing drawn = co_await bands::draw(std::move(views), html, canvas, scale);
+        bands::Drawing drawn = co_await bands::draw(std::move(views), html, canvas, scale, &m_flattened);
         co_return std::pair{std::move(drawn.picture), drawn.stages};
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Local/Render/Flattening.h"
 #include "Local/RenderStages.h"
 
 #include <QCoro/QCoroTask>
@@ -116,4 +117,6 @@ private:
 
     const Options m_options;
     SlotPool* m_pool = nullptr;
+    /// The pictures of elements of earlier pages, which stand in again on a page that shows the same.
+    Effects::Flattened m_flattened;
 };

@@ -43,8 +43,8 @@ public:
             return;
         }
         auto* body = new QBuffer(job);
-        body->setData(*document);
-        job->reply("text/html;charset=utf-8", body);
+        body->setData(document->content);
+        job->reply(document->type, body);
     }
 
 private:
@@ -93,7 +93,12 @@ QUrl RenderProfile::publish(const QByteArray& html)
 
 void RenderProfile::publish(const QUrl& address, const QByteArray& html)
 {
-    m_documents.insert(address, html);
+    m_documents.insert(address, {html, "text/html;charset=utf-8"});
+}
+
+void RenderProfile::publishPicture(const QUrl& address, const QByteArray& picture, const QByteArray& type)
+{
+    m_documents.insert(address, {picture, type});
 }
 
 void RenderProfile::withdraw(const QUrl& address)

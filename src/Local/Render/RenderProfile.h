@@ -21,6 +21,8 @@ public:
     /// and reaches neither the host around it nor another page.
     static QUrl newPageAddress();
     void publish(const QUrl& address, const QByteArray& html);
+    /// Offers a picture of the renderer's own making, in the format `type` names, until it is withdrawn.
+    void publishPicture(const QUrl& address, const QByteArray& picture, const QByteArray& type);
     void withdraw(const QUrl& address);
 
     bool allows(const QUrl& address) const;
@@ -29,5 +31,9 @@ private:
     class Gate;
     class Server;
 
-    QHash<QUrl, QByteArray> m_documents;
+    struct Document {
+        QByteArray content;
+        QByteArray type;
+    };
+    QHash<QUrl, Document> m_documents;
 };

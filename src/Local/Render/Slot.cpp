@@ -177,9 +177,19 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, PageAuthor 
     m_stages.load = clock.lap();
 }
 
+void Slot::offer(const QString& path, const QByteArray& png)
+{
+    QUrl address = m_page->pageAddress();
+    address.setPath(path);
+    m_profile->publishPicture(address, png, "image/png");
+    m_offered.append(address);
+}
+
 QCoro::Task<bool> Slot::loadHost()
 {
     stopWatching();
+    for (const QUrl& offered : std::exchange(m_offered, {}))
+        m_profile->withdraw(offered);
     // A profile that goes takes all that its pages stored with it.
     if (std::exchange(m_pageMayStore, false) && m_page && !m_needsOwnProcess && !co_await forgetStorage())
         m_needsOwnProcess = true;
@@ -310,6 +320,11 @@ QCoro::Task<QImage> Slot::capture(QRectF area, QImage into, int firstRow)
 void Slot::sizeForCapture(QSizeF area, int rows, double scale)
 {
     m_view->resize(viewFor(area, scaleFor(scale), rows));
+}
+
+void Slot::shrink()
+{
+    m_view->resize(viewFor({1, 1}, m_scale));
 }
 
 QSize Slot::viewFor(QSizeF area, int scale, std::optional<int> rows) const

@@ -42,6 +42,9 @@ public:
     /// then takes its size while the page loads, not as the capture begins, which would wait until the page has seen
     /// it. A capture of anything else sizes the view again.
     void sizeForCapture(QSizeF area, int rows, double scale);
+    /// Makes the view as small as it may be, until a capture sizes it again: the engine draws each change to the page
+    /// over all of the view, which nobody sees in between.
+    void shrink();
 
     /// Runs the body of an asynchronous function whose `window` and `document` are the page's.
     QCoro::Task<QJsonValue> run(QString body);
@@ -76,6 +79,9 @@ public:
     /// Has the next `clear` give the slot a new web process, which then shows one page of nothing.
     void renewProcess() { m_needsOwnProcess = true; }
     qint64 processId() const;
+    /// Offers the page shown now a PNG at `path` of its own origin, until the next page loads.
+    void offer(const QString& path, const QByteArray& png);
+
     /// The web page that shows the pages, in the slot's profile, for a test to look into.
     ScriptPage& page() const { return *m_page; }
 
@@ -109,6 +115,8 @@ private:
     std::unique_ptr<QWebEngineView> m_view;
     /// Where the host shown now is published.
     QUrl m_hostAddress;
+    /// What `offer` published for the page shown now.
+    QList<QUrl> m_offered;
     bool m_needsOwnProcess = false;
     int m_pagesLoaded = 0;
     /// Whether the host shown now has never held a page.

@@ -2,6 +2,7 @@
 
 #include "Local/Render/HTMLRenderer.h"
 #include "Local/Render/Homography.h"
+#include "support/TestPictures.h"
 #include "support/Testing.h"
 
 using namespace Effects;
@@ -104,4 +105,76 @@ TEST(Effects, AnElementGivesWayToItsPicture)
     const QImage thumbnail = QImage::fromData(*pictures.thumbnail, "JPEG");
     EXPECT_EQ(thumbnail.size(), QSize(130, 130));
     EXPECT_GT(thumbnail.pixelColor(2, 2).red(), 240);
+}
+
+namespace {
+
+struct StickerPage {
+    QString title = "First";
+    QByteArray source = testPhotograph({60, 60}, "PNG");
+    double left = 40;
+    QString layerStyle;
+    /// Anything further on the page.
+    QString more;
+
+    QString html() const
+    {
+        const QString sticker
+            = QString("<img src='data:image/png;base64,%1' style='position:absolute;left:%2px;top:40px;width:120px;"
+                      "transform:rotate(12deg);"
+                      "filter:drop-shadow(4px 0 0 #fff) drop-shadow(0 3px 6px rgba(0,0,0,.3))'>")
+                  .arg(QString::fromLatin1(source.toBase64()))
+                  .arg(left);
+        return pageWith("<p style='margin:0;font:20px Inter'>" + title + "</p><div style='inset:0;" + layerStyle + "'>"
+                        + sticker + "</div>" + more);
+    }
+};
+
+QImage flattened(HTMLRenderer& renderer, const StickerPage& page)
+{
+    const auto pictures
+        = await(renderer.renderPage(page.html(), {200, 200}, {.pngScale = 2}, HTMLRenderer::Urgency::now));
+    return QImage::fromData(*pictures.png);
+}
+
+} // namespace
+
+TEST(Effects, APictureMadeForAnEarlierPageStandsInOnlyWhereItLooksTheSame)
+{
+    const StickerPage first;
+    const auto changed = [&](const std::function<void(StickerPage&)>& change) {
+        StickerPage page = first;
+        change(page);
+        return page;
+    };
+    const std::pair<const char*, StickerPage> seconds[] = {
+        {"a new title", changed([](StickerPage& page) { page.title = "Second"; })},
+        {"another source", changed([](StickerPage& page) { page.source = testPicture(Qt::blue, {60, 60}); })},
+        {"moved by a fraction of a pixel", changed([](StickerPage& page) { page.left = 40.3; })},
+        {"a container that clips it",
+         changed([](StickerPage& page) { page.layerStyle = "clip-path:inset(0 0 90px 0)"; })},
+        {"a look that it inherits", changed([](StickerPage& page) { page.layerStyle = "image-rendering:pixelated"; })},
+        {"another element that shows while it is alone", changed([](StickerPage& page) {
+             page.more = "<div style='visibility:visible;left:60px;top:60px;width:40px;height:40px;background:#f00'>";
+         })},
+        {"a part that the style sheet adds to another element, which shows while it is alone",
+         changed([](StickerPage& page) {
+             page.more = "<style>.mark::after { content: ''; position: absolute; inset: 0; background: #f00; "
+                         "visibility: visible }</style><div class='mark' style='left:60px;top:60px;width:40px;"
+                         "height:40px'></div>";
+         })},
+    };
+    for (const auto& [name, second] : seconds) {
+        SCOPED_TRACE(name);
+        HTMLRenderer renderer({});
+        StickerPage before = first;
+        // A page that is drawn alike whatever it is drawn after, so that only a stale picture could show.
+        if (!second.more.isEmpty())
+            before.more = QString(second.more).replace("#f00", "#00f");
+        const QImage earlier = flattened(renderer, before);
+        const QImage later = flattened(renderer, second);
+        EXPECT_TRUE(later != earlier);
+        HTMLRenderer fresh({});
+        EXPECT_TRUE(later == flattened(fresh, second));
+    }
 }

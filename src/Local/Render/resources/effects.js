@@ -8,6 +8,12 @@ let els = [];
 const saved = [];
 /** The inline filters of the elements that `hold` set aside until their turn. */
 const held = new Map();
+/** The pictures that `replace` put in and that may not have loaded yet. */
+const loading = [];
+/** Settles once the pictures of the element described last are decoded whole, as its capture needs (`decoded`). */
+let readying = Promise.resolve();
+/** The transform of the element isolated last, which the isolation switched off. */
+let isolatedAs = {};
 
 const lengths = (text) => text.split(" ").map(parseFloat);
 const listed = (box) => [box.left, box.top, box.right - box.left, box.bottom - box.top];
@@ -98,6 +104,30 @@ function inkOf(el) {
   return ink;
 }
 
+function styleText(el) {
+  const style = getComputedStyle(el);
+  let text = "";
+  for (let k = 0; k < style.length; ++k) text += `${style[k]}:${style.getPropertyValue(style[k])};`;
+  return text;
+}
+
+/**
+ * All that the isolated element's picture depends on, for a picture made of it before to stand in again; null when
+ * that cannot be told. Only a picture that shows its own source is told: not a tree of elements, and not while
+ * another element, or a part that the style sheet adds to one, shows too.
+ */
+async function keyOf(el, isolated) {
+  const isPicture = el instanceof HTMLImageElement && !el.firstElementChild && el.currentSrc.startsWith("data:");
+  if (!isPicture || !crypto.subtle) return null;
+  const shows = (node, part) => getComputedStyle(node, part).visibility === "visible";
+  for (const other of [document.body, ...document.body.querySelectorAll("*")])
+    if (other !== el && [null, "::before", "::after", "::marker"].some((part) => shows(other, part))) return null;
+  const source = await crypto.subtle.digest("SHA-256", new TextEncoder().encode(el.currentSrc));
+  const styles = [el, ...ancestorsOf(el)].map((node) => [styleText(node), listed(node.getBoundingClientRect())]);
+  const picture = [[...new Uint8Array(source)], el.naturalWidth, el.naturalHeight];
+  return JSON.stringify([picture, devicePixelRatio, isolated, styles]);
+}
+
 /** Switches off the effects of an ancestor, which will apply to the picture and must not be in it as well. */
 function suspendEffects(el) {
   // Values that do nothing, not "none": the element must go on being its descendants' containing block.
@@ -119,12 +149,21 @@ window.__fx = {
     Object.assign(document.body.style, { position: "absolute", left: `${M}px`, top: `${M}px` });
   },
 
-  /** Deepest first, so that an element's picture holds those of its descendants. */
+  /**
+   * Deepest first, so that an element's picture holds those of its descendants. Of those as deep, the largest first:
+   * each picture is made while the next element is captured, so the page waits after its last capture only for the
+   * quickest picture. Neither holds the other, so their order changes no pixel.
+   */
   scan() {
+    const area = (el) => {
+      const { width, height } = el.getBoundingClientRect();
+      return width * height;
+    };
     const found = [...document.body.querySelectorAll("*")]
       .map((el) => ({ el, style: getComputedStyle(el), depth: ancestorsOf(el).length }))
       .filter(({ el, style }) => style.display !== "none" && (style.filter !== "none" || is3D(el, style)))
-      .sort((a, b) => b.depth - a.depth);
+      .map((entry) => ({ ...entry, area: area(entry.el) }))
+      .sort((a, b) => b.depth - a.depth || b.area - a.area);
     els = found.map(({ el }) => el);
     return found.map(({ el, style }) => ({
       filter: style.filter === "none" ? "" : style.filter,
@@ -145,7 +184,8 @@ window.__fx = {
     }
   },
 
-  async isolate(i) {
+  /** Shows the element alone, flat and without its filters, as its picture is drawn and put in. */
+  isolate(i) {
     const el = els[i];
     const { transform, transformOrigin } = getComputedStyle(el);
     ancestorsOf(el).forEach(suspendEffects);
@@ -153,13 +193,27 @@ window.__fx = {
     override(document.body.firstElementChild, { overflow: "visible" });
     // Opacity comes after the filters, or a sticker's white edge would shine through it.
     override(el, { transform: "none", filter: "none", opacity: "1", visibility: "visible" });
+    isolatedAs = { transform, transformOrigin };
+  },
 
+  /** What the isolated element paints and where, for its capture. */
+  async describe(i) {
+    const el = els[i];
+    const { transform, transformOrigin } = isolatedAs;
     const box = el.getBoundingClientRect();
     const corners = cornersOf(el, box, transform, transformOrigin);
     const isolated = { box: listed(box), ink: listed(inkOf(el)), corners };
-    // Its capture follows at once; the engine may have let go of what it decoded of its pictures before.
-    await decoded([el, ...el.querySelectorAll("img")]);
-    return isolated;
+    // Its capture may follow, for which the engine decodes its pictures meanwhile.
+    readying = decoded([el, ...el.querySelectorAll("img")]);
+    // A picture made of it before may stand in, which needs no capture.
+    const key = await keyOf(el, isolated);
+    if (key === null) await window.__fx.ready();
+    return { ...isolated, key };
+  },
+
+  /** Readies the isolated element for its capture, which follows at once. */
+  ready() {
+    return readying;
   },
 
   /** Ends the isolation for now, while the element's picture is made. */
@@ -167,8 +221,11 @@ window.__fx = {
     restore();
   },
 
-  /** Ends the isolation. Without a picture the page goes on painting the element itself. */
-  async replace(i, src, x, y, w, h) {
+  /**
+   * Ends the isolation, and puts in the picture found at the path `src` of the page's origin. Without a picture the
+   * page goes on painting the element itself.
+   */
+  replace(i, src, x, y, w, h) {
     const el = els[i];
     if (!src) {
       restore();
@@ -187,7 +244,13 @@ window.__fx = {
     if (zIndex !== "auto") picture.style.zIndex = zIndex;
     el.style.display = "none";
 
-    await new Promise((resume) => Object.assign(picture, { onload: resume, onerror: resume, src }));
-    return true;
+    // The page goes on meanwhile: only the capture of an element that holds the picture, or of the page, needs it.
+    const address = new URL(src, document.URL).href;
+    loading.push(new Promise((resume) => Object.assign(picture, { onload: resume, onerror: resume, src: address })));
+  },
+
+  /** Settles once every picture put in has loaded, or failed to. */
+  loaded() {
+    return Promise.all(loading.splice(0));
   },
 };
