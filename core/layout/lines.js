@@ -2,8 +2,10 @@
 // their ink meets that of the last shown line, so no clip can hold them back: they are hidden letter by letter.
 
 const HIDDEN = "data-clamped";
+const ROOM = "data-ellipsis-room";
 
 function reveal(element) {
+  for (const room of element.querySelectorAll(`[${ROOM}]`)) room.remove();
   for (const hidden of element.querySelectorAll(`[${HIDDEN}]`)) hidden.replaceWith(...hidden.childNodes);
   element.normalize();
 }
@@ -11,6 +13,17 @@ function reveal(element) {
 /** Where what `hideClampedLines` hid of an element begins, or null. */
 export function hiddenPartOf(element) {
   return element.querySelector(`[${HIDDEN}]`);
+}
+
+/** A range over the text of an element that `hideClampedLines` leaves shown. */
+export function shownPartOf(element) {
+  const range = document.createRange();
+  range.selectNodeContents(element);
+  const rooms = element.querySelectorAll(`[${ROOM}]`);
+  if (rooms.length > 0) range.setStartAfter(rooms[rooms.length - 1]);
+  const hidden = hiddenPartOf(element);
+  if (hidden) range.setEndBefore(hidden);
+  return range;
 }
 
 /** Every character of the element's text as `[node, start, end]`, in order. */
@@ -89,21 +102,45 @@ function lineStartBefore(characters, end, lineHeight) {
 }
 
 /**
+ * The engine aligns the last shown line as if it had no "…", and then sets the "…" after its end: a line that ends at
+ * the column's end would push its "…" past it, into the margin. An empty float as wide as the "…", at the end of that
+ * line alone, narrows it by that much, so that the line and its "…" stay in the column whatever the alignment and
+ * the direction. A float without width above it holds it down to that line, and neither takes any room elsewhere. A
+ * line aligned to where it begins needs none. Gives whether it made room.
+ */
+function makeRoomForEllipsis(element, characters, first, style, scale) {
+  const rtl = style.direction === "rtl";
+  if (["start", rtl ? "right" : "left"].includes(style.textAlign)) return false;
+  const lineHeight = (parseFloat(style.lineHeight) || parseFloat(style.fontSize)) * scale;
+  const start = lineStartBefore(characters, first, lineHeight);
+  const middle = middleOf(characters[start], document.createRange());
+  if (middle === null) return false;
+  const top = element.getBoundingClientRect().top + parseFloat(style.paddingTop) * scale;
+  const side = rtl ? "left" : "right";
+  const above = document.createElement("span");
+  above.style.cssText = `float:${side};width:0;height:${(middle - top) / scale}px`;
+  const room = document.createElement("span");
+  room.style.cssText = `float:${side};clear:${side};width:${widthOf(element, "\u2026") / scale}px;height:1px`;
+  for (const float of [above, room]) float.setAttribute(ROOM, "");
+  element.prepend(above, room);
+  return true;
+}
+
+/**
  * Where the "…" would cut a word of the last shown line short, the line is broken before that word, so that the "…"
  * follows the word before it, as the line breaks keep words whole. Right to left, a line with no word to break before,
  * such as one of emoji, is broken before its last emoji: the engine shortens such a line for the "…" only left to
  * right, and else leaves the "…" past the column's edge. Gives whether it broke the line.
  */
-function breakBeforeCutWord(element, characters, first, style, scale) {
+function breakBeforeCutWord(element, characters, first, style, scale, madeRoom) {
   const lineHeight = (parseFloat(style.lineHeight) || parseFloat(style.fontSize)) * scale;
   const start = lineStartBefore(characters, first, lineHeight);
   const text = characters.slice(start, first).map(([node, from, to]) => node.data.slice(from, to));
   const column = (element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)) * scale;
-  // The engine places the line by its alignment as if it had no "…", which then follows its end: a centred line
-  // keeps half of what it leaves free after it. With half a pixel to spare: the engine measures the line whole, and a
-  // line that only just fits by the words' own widths has the "…" cut into its last word.
-  const ellipsis = widthOf(element, "\u2026");
-  const room = column - (style.textAlign === "center" ? 2 : 1) * ellipsis - 0.5;
+  // The "…" must fit beside the line, and so must the room kept for it, if any (makeRoomForEllipsis). With half a
+  // pixel to spare: the engine measures the line whole, and a line that only just fits by the words' own widths has
+  // the "…" cut into its last word.
+  const room = column - (madeRoom ? 2 : 1) * widthOf(element, "\u2026") - 0.5;
   const fits = (count) => widthOf(element, text.slice(0, count).join("").trimEnd()) <= room;
   if (fits(text.length)) return false;
 
@@ -121,7 +158,8 @@ function breakBeforeCutWord(element, characters, first, style, scale) {
 /**
  * Hides whatever an element's line clamp leaves below its last shown line, and shows again what an earlier call hid.
  * Hidden text keeps its place, so nothing moves: the lines, the "…" and every measurement stay as they were, but for
- * a word that the "…" would cut short, which goes to the hidden lines.
+ * the end of the last shown line, which leaves room for the "…", and a word that the "…" would cut short, which goes
+ * to the hidden lines.
  */
 export function hideClampedLines(element) {
   reveal(element);
@@ -134,7 +172,9 @@ export function hideClampedLines(element) {
   let characters = charactersOf(element);
   let first = firstBelow(characters, bottom);
   if (first === characters.length) return;
-  if (breakBeforeCutWord(element, characters, first, style, scale)) {
+  const madeRoom = makeRoomForEllipsis(element, characters, first, style, scale);
+  if (madeRoom) first = firstBelow(characters, bottom);
+  if (breakBeforeCutWord(element, characters, first, style, scale, madeRoom)) {
     characters = charactersOf(element);
     first = firstBelow(characters, bottom);
   }

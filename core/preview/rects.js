@@ -1,6 +1,6 @@
 // Tells the editor where the phone, the title and the layers are, in points of the preview.
 
-import { drawnLines, hiddenPartOf, hideClampedTitleLines, widthOf } from "../layout/lines.js";
+import { drawnLines, hiddenPartOf, hideClampedTitleLines, shownPartOf, widthOf } from "../layout/lines.js";
 import { phoneBox } from "../layout/phone.js";
 import { element } from "./dom.js";
 import { post } from "./host.js";
@@ -54,11 +54,8 @@ function lastLineBefore(element, node) {
 function titleRect() {
   const title = element("title");
   if (!title.textContent.trim()) return null;
-  const range = document.createRange();
-  range.selectNodeContents(title);
   const hidden = hiddenPartOf(title);
-  if (hidden) range.setEndBefore(hidden);
-  const textBox = range.getBoundingClientRect();
+  const textBox = shownPartOf(title).getBoundingClientRect();
   const { top, height } = textBox;
   let { left, right } = textBox;
   const style = getComputedStyle(title);

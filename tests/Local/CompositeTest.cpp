@@ -40,18 +40,21 @@ TEST_F(Composite, ShowsTheStoredScreenOnAnOpaquePageOfTheStoresSize)
 
 TEST_F(Composite, ACutTitleEndsAtAWholeWordBeforeItsEllipsis)
 {
-    // A title that its box cuts, and the lines that the page should show of it, broken by hand. Aligned to where its
-    // lines begin, as the engine places a line before it adds the "…".
-    const std::tuple<QString, QString, QString> cases[]{
-        {"th", "บันทึกทุกการวิ่งทุกมื้ออาหารและทุกคืนของการนอนหลับไว้ในที่เดียวที่เรียบง่าย", "บันทึกทุกการวิ่งทุก\nมื้ออาหารและทุก…"},
-        {"en", "Track every single run and meal in one simple place for all of your days",
+    // A title that its box cuts, and the lines that the page should show of it, broken by hand, aligned to where its
+    // lines begin and, left to right, to where they end, where the line leaves room for its "…".
+    const std::tuple<QString, QString, QString, QString> cases[]{
+        {"th", "left", "บันทึกทุกการวิ่งทุกมื้ออาหารและทุกคืนของการนอนหลับไว้ในที่เดียวที่เรียบง่าย", "บันทึกทุกการวิ่งทุก\nมื้ออาหารและทุก…"},
+        {"th", "right", "บันทึกทุกการวิ่งทุกมื้ออาหารและทุกคืนของการนอนหลับไว้ในที่เดียวที่เรียบง่าย", "บันทึกทุกการวิ่งทุก\nมื้ออาหารและทุก…"},
+        {"en", "left", "Track every single run and meal in one simple place for all of your days",
          "Track every\nsingle run and…"},
-        {"ar", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام", "تتبع كل جري وكل\nوجبة وكل ليلة…"},
+        {"en", "right", "Track every single run and meal in one simple place for all of your days",
+         "Track every\nsingle run…"},
+        {"ar", "right", "تتبع كل جري وكل وجبة وكل ليلة نوم في مكان واحد بسيط وسهل الاستخدام",
+         "تتبع كل جري وكل\nوجبة وكل ليلة…"},
     };
     // Where each row of the title's pure green ink begins and ends.
-    const auto inkRows = [&](const QString& locale, const QString& title) {
-        const QJsonObject style{
-            {"titleColor", "#00ff00"}, {"titleAlign", locale == "ar" ? "right" : "left"}, {"decor", "none"}};
+    const auto inkRows = [&](const QString& locale, const QString& align, const QString& title) {
+        const QJsonObject style{{"titleColor", "#00ff00"}, {"titleAlign", align}, {"decor", "none"}};
         EXPECT_TRUE(post("/api/styles?set=s", QJsonObject{{"drawn", style}}).isSuccess());
         const QJsonObject texts{{"drawn", QJsonObject{{locale, QJsonObject{{"title", title}}}}}};
         EXPECT_TRUE(post("/api/texts?set=s", texts).isSuccess());
@@ -63,23 +66,23 @@ TEST_F(Composite, ACutTitleEndsAtAWholeWordBeforeItsEllipsis)
         }
         return rows;
     };
-    for (const auto& [locale, title, shown] : cases) {
-        const QList<std::pair<int, int>> cut = inkRows(locale, title);
-        const QList<std::pair<int, int>> expected = inkRows(locale, shown);
+    for (const auto& [locale, align, title, shown] : cases) {
+        const QList<std::pair<int, int>> cut = inkRows(locale, align, title);
+        const QList<std::pair<int, int>> expected = inkRows(locale, align, shown);
         const auto differs = [](std::pair<int, int> a, std::pair<int, int> b) {
             return std::abs(a.first - b.first) > 2 || std::abs(a.second - b.second) > 2;
         };
         int different = 0;
         for (qsizetype row = 0; row < cut.size(); ++row)
             different += differs(cut[row], expected[row]) ? 1 : 0;
-        EXPECT_EQ(different, 0) << title.toStdString();
+        EXPECT_EQ(different, 0) << (align + " " + title).toStdString();
     }
 }
 
 TEST_F(Composite, ACutTitleKeepsItsEllipsisInTheColumn)
 {
-    // Long enough to be cut on either platform, where the last shown line is nearly full, centred and aligned to
-    // where its lines begin.
+    // Long enough to be cut on either platform, where the last shown line is nearly full, aligned to where its lines
+    // begin, centred and aligned to where they end.
     const std::pair<QString, QString> titles[]{
         {"en", "Track every run, every meal and every night of sleep in one simple place"},
         {"th", "บันทึกทุกการวิ่งทุกมื้ออาหารและทุกคืนของการนอนหลับไว้ในที่เดียวที่เรียบง่าย"},
@@ -87,7 +90,7 @@ TEST_F(Composite, ACutTitleKeepsItsEllipsisInTheColumn)
     };
     for (const QString os : {"ios", "android"}) {
         for (const auto& [locale, title] : titles) {
-            for (const QString& align : {QString("center"), QString(locale == "ar" ? "right" : "left")}) {
+            for (const QString& align : {QString("left"), QString("center"), QString("right")}) {
                 const QJsonObject style{{"titleColor", "#00ff00"}, {"titleAlign", align}, {"decor", "none"}};
                 ASSERT_TRUE(post("/api/styles?set=s", QJsonObject{{"drawn", style}}).isSuccess());
                 const QJsonObject texts{{"drawn", QJsonObject{{locale, QJsonObject{{"title", title}}}}}};

@@ -621,28 +621,31 @@ TEST_F(CanvasTyping, TheBoxOfACutTitleHoldsItsEllipsis)
         {"en", emoji},
         {"ar", emoji},
     };
-    for (const auto& [locale, title] : cases) {
-        app().setActiveLocale(locale);
-        await(editor().loaded());
-        editor().setTitle(title);
-        ASSERT_TRUE(eventuallyDrawn(title));
-        boxOf(CanvasSelection::title());
-        ui::savePicture("cut-title-box-" + locale + "-" + QString::number(title.size()));
-        QRect ink;
-        ASSERT_TRUE(eventually([&] { return !(ink = greenInk()).isEmpty(); }));
-        const CanvasBox box = *editor().rects().title;
-        const std::string described = (locale + " " + title.left(12)).toStdString();
-        if (title == emoji) {
-            // And within the column, which is the page's width less the gutters.
+    // Centred, and aligned to where the lines end, where the line leaves room for its "…".
+    for (const QString& align : {QString("center"), QString("end")})
+        for (const auto& [locale, title] : cases) {
+            app().setActiveLocale(locale);
+            await(editor().loaded());
+            editor().setStyle(StyleField::titleAlign, align);
+            editor().setTitle(title);
+            ASSERT_TRUE(eventuallyDrawn(title));
+            boxOf(CanvasSelection::title());
+            ui::savePicture("cut-title-box-" + locale + "-" + align + "-" + QString::number(title.size()));
+            QRect ink;
+            ASSERT_TRUE(eventually([&] { return !(ink = greenInk()).isEmpty(); }));
+            const CanvasBox box = *editor().rects().title;
+            const std::string described = (locale + " " + align + " " + title.left(12)).toStdString();
+            // Within the column, which is the page's width less the gutters.
             EXPECT_GE(ink.left(), 40 * scale() - 1) << described;
             EXPECT_LE(ink.right(), (621 - 40) * scale() + 1) << described;
-            EXPECT_GE(ink.left(), box.cx - box.w / 2 - 3) << described;
-            EXPECT_LE(ink.right(), box.cx + box.w / 2 + 3) << described;
-            continue;
+            if (title == emoji) {
+                EXPECT_GE(ink.left(), box.cx - box.w / 2 - 3) << described;
+                EXPECT_LE(ink.right(), box.cx + box.w / 2 + 3) << described;
+                continue;
+            }
+            EXPECT_NEAR(ink.left(), box.cx - box.w / 2, 3) << described;
+            EXPECT_NEAR(ink.right(), box.cx + box.w / 2, 3) << described;
         }
-        EXPECT_NEAR(ink.left(), box.cx - box.w / 2, 3) << described;
-        EXPECT_NEAR(ink.right(), box.cx + box.w / 2, 3) << described;
-    }
 }
 
 TEST_F(CanvasTyping, ARightToLeftTitleIsCutAtAWholeWord)

@@ -1,9 +1,14 @@
 #include "Views/Canvas/Typing/InlineLines.h"
 #include "Views/Canvas/Typing/InlineMarkup.h"
+#include "Views/Canvas/Typing/InlineTextStyler.h"
 #include "Views/Canvas/Typing/TextFonts.h"
 #include "support/state/StateTest.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -95,6 +100,44 @@ TEST_F(CanvasFonts, TheNearestFaceThatLoadedIsChosen)
         const QFont font = fonts.font(id, weight, 20);
         EXPECT_EQ(font.family(), family) << id << weight;
         EXPECT_EQ(font.weight(), chosen) << id << weight;
+    }
+}
+
+TEST_F(CanvasFonts, JapaneseChineseAndKoreanAreTypedAtTheWeightThePageDraws)
+{
+    TextFonts fonts(client());
+    await(fonts.load());
+    // Neither font has these scripts: they come from the system's face, which has a regular and a bold. The page
+    // draws the bold for a heavy weight and for an unset one, which is the heaviest.
+    const std::pair<double, int> cases[]{
+        {0, QFont::Bold}, {400, QFont::Normal}, {700, QFont::Bold}, {900, QFont::Bold}};
+    for (const auto& [weight, drawn] : cases) {
+        QTextDocument document;
+        InlineTextStyler styler(&document);
+        document.setPlainText("毎日の習慣 매일 기록 每天记录");
+        InlineTextLook look;
+        look.font = "nunito";
+        look.weight = weight;
+        look.align = Qt::AlignHCenter;
+        styler.restyle(look, fonts);
+        document.setTextWidth(100 * InlineTextStyler::em);
+        document.size();
+        const QTextBlock block = document.firstBlock();
+        ASSERT_EQ(block.layout()->lineCount(), 1);
+        const QList<QGlyphRun> runs = block.layout()->lineAt(0).glyphRuns(0, block.length());
+        // The blanks between the words come from the chosen font.
+        const QString chosen = fonts.font(look.font, weight, InlineTextStyler::em).family();
+        int checked = 0;
+        for (const QGlyphRun& run : runs) {
+            const QRawFont face = run.rawFont();
+            if (face.familyName() == chosen)
+                continue;
+            ++checked;
+            const int faceWeight = face.styleName() == "Bold" ? QFont::Bold : QFont::Normal;
+            EXPECT_EQ(faceWeight, drawn) << weight << " " << face.familyName().toStdString() << " "
+                                         << face.styleName().toStdString();
+        }
+        EXPECT_GE(checked, 3) << weight;
     }
 }
 
