@@ -1,10 +1,14 @@
+#include "Net/Style/ResolvedStyle.h"
 #include "Views/Canvas/Typing/InlineLines.h"
 #include "Views/Canvas/Typing/InlineMarkup.h"
+#include "Views/Canvas/Typing/InlineTextLook.h"
 #include "Views/Canvas/Typing/InlineTextStyler.h"
 #include "Views/Canvas/Typing/TextFonts.h"
 #include "support/state/StateTest.h"
 
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -139,6 +143,51 @@ TEST_F(CanvasFonts, JapaneseChineseAndKoreanAreTypedAtTheWeightThePageDraws)
         }
         EXPECT_GE(checked, 3) << weight;
     }
+}
+
+TEST_F(CanvasFonts, ChineseJapaneseAndKoreanAreTypedInTheFaceOfTheirLanguage)
+{
+    TextFonts fonts(client());
+    await(fonts.load());
+    // Characters that the four languages share, and that each face draws in its own shapes as the page does; the
+    // full stop sits in the corner in some and in the middle in others.
+    const std::pair<QString, QString> cases[]{{"ja", "Noto Sans CJK JP"},
+                                              {"ko", "Noto Sans CJK KR"},
+                                              {"zh-Hans", "Noto Sans CJK SC"},
+                                              {"zh-Hant", "Noto Sans CJK TC"}};
+    for (const auto& [locale, face] : cases) {
+        QTextDocument document;
+        InlineTextStyler styler(&document);
+        document.setPlainText("Go 直骨。");
+        const InlineTextLook look = InlineTextLook::ofTitle(ResolvedStyle{}, locale, {DeviceOS::ios, {393, 852}});
+        styler.restyle(look, fonts);
+        document.size();
+        const QTextBlock block = document.firstBlock();
+        QStringList faces;
+        for (const QGlyphRun& run : block.layout()->lineAt(0).glyphRuns(0, block.length()))
+            faces.append(run.rawFont().familyName());
+        const QString typed = fonts.font(look.font, look.weight, InlineTextStyler::em).family();
+        EXPECT_EQ(faces, (QStringList{typed, face})) << locale.toStdString();
+    }
+
+    // The copy that is drawn letters them so too.
+    const auto drawn = [&](const InlineTextLook& look) {
+        QTextDocument document;
+        InlineTextStyler styler(&document);
+        document.setPlainText("直骨");
+        styler.restyle(look, fonts);
+        InlineLines lines;
+        lines.rebuild(document, look, {});
+        QImage image(1000, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        lines.draw(painter, Qt::black, Qt::transparent, 0, 0);
+        return image;
+    };
+    const InlineTextLook chinese = InlineTextLook::ofTitle(ResolvedStyle{}, "zh-Hans", {DeviceOS::ios, {393, 852}});
+    InlineTextLook inJapanese = chinese;
+    inJapanese.hanFace = "Noto Sans CJK JP";
+    EXPECT_TRUE(drawn(chinese) != drawn(inJapanese)) << "the drawn copy letters Chinese in the Japanese face";
 }
 
 } // namespace

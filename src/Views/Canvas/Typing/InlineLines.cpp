@@ -134,6 +134,14 @@ void InlineLines::rebuild(const QTextDocument& typed, const InlineTextLook& look
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
         QTextCursor(block).setBlockFormat(typed.firstBlock().blockFormat());
     emojiRuns::apply(m_document);
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange& run : look.hanRuns(block.text())) {
+            QTextCursor han(&m_document);
+            han.setPosition(block.position() + run.start);
+            han.setPosition(block.position() + run.start + run.length, QTextCursor::KeepAnchor);
+            han.mergeCharFormat(run.format);
+        }
+    }
 
     // The styler colours the typed document without changing its text; here the colours are the text's own.
     recolour(m_document, 0, [&](const QTextCharFormat& format) {

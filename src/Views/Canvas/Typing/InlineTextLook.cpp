@@ -4,6 +4,8 @@
 #include "Net/Style/KesmoLayer.h"
 #include "Net/Style/ResolvedStyle.h"
 
+#include <QHash>
+
 namespace {
 
 Qt::Alignment alignment(const QString& align)
@@ -28,6 +30,31 @@ bool usesArabicScript(const QString& locale)
     return locale == "fa" || locale == "ar";
 }
 
+/// As the preview's fonts choose for the language.
+QString hanFaceOf(const QString& locale)
+{
+    static const QHash<QString, QString> faces{{"ja", "Noto Sans CJK JP"},
+                                               {"ko", "Noto Sans CJK KR"},
+                                               {"zh-Hans", "Noto Sans CJK SC"},
+                                               {"zh-Hant", "Noto Sans CJK TC"}};
+    return faces.value(locale);
+}
+
+/// Written in the scripts of the three languages, or their punctuation and full-width forms.
+bool isHan(char32_t point)
+{
+    switch (QChar::script(point)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        return (point >= 0x3000 && point <= 0x30ff) || (point >= 0xff00 && point <= 0xffef);
+    }
+}
+
 /// As in the preview, where Hebrew keeps the page's font but runs from the right as well.
 Qt::LayoutDirection directionOf(const QString& locale)
 {
@@ -35,6 +62,28 @@ Qt::LayoutDirection directionOf(const QString& locale)
 }
 
 } // namespace
+
+QList<QTextLayout::FormatRange> InlineTextLook::hanRuns(const QString& text) const
+{
+    QList<QTextLayout::FormatRange> runs;
+    if (hanFace.isEmpty())
+        return runs;
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{hanFace});
+    for (qsizetype at = 0; at < text.size();) {
+        const bool isPair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        const char32_t point = isPair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+        const int length = isPair ? 2 : 1;
+        if (isHan(point)) {
+            if (!runs.isEmpty() && runs.last().start + runs.last().length == at)
+                runs.last().length += length;
+            else
+                runs.append({static_cast<int>(at), length, format});
+        }
+        at += length;
+    }
+    return runs;
+}
 
 InlineTextLook InlineTextLook::ofTitle(const ResolvedStyle& style, const QString& locale, const CanvasMetrics& metrics)
 {
@@ -50,6 +99,7 @@ InlineTextLook InlineTextLook::ofTitle(const ResolvedStyle& style, const QString
         .letterSpacing = style.titleLetterSpacing,
         .rtl = usesArabicScript(locale),
         .direction = directionOf(locale),
+        .hanFace = hanFaceOf(locale),
         .columnWidth = metrics.titleColumnWidth(style) * scale,
         .center = metrics.titleBandCenter(style) * scale,
     };
@@ -70,6 +120,7 @@ InlineTextLook InlineTextLook::ofLayer(const KesmoLayer& layer, const ResolvedSt
         .letterSpacing = layer.letterSpacing.value_or(-0.02),
         .rtl = usesArabicScript(locale),
         .direction = directionOf(locale),
+        .hanFace = hanFaceOf(locale),
         .columnWidth = layer.w * scale,
         .center = QPointF(layer.x, layer.y) * scale,
         .rotation = layer.rotate,

@@ -62,6 +62,8 @@ void InlineTextStyler::highlightBlock(const QString& text)
     // Lettered as the shown copy is, whose lines take their heights from the same faces.
     for (const QTextLayout::FormatRange& run : emojiRuns::of(text, document()->defaultFont()))
         setFormat(run.start, run.length, run.format);
+    for (const QTextLayout::FormatRange& run : m_look.hanRuns(text))
+        setFormat(run.start, run.length, run.format);
     const QTextBlock block = currentBlock();
     for (auto part = block.begin(); !part.atEnd(); ++part) {
         const QTextFragment run = part.fragment();
