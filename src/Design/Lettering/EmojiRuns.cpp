@@ -1,5 +1,7 @@
 #include "Design/Lettering/EmojiRuns.h"
 
+#include "Design/Lettering/FormatRuns.h"
+
 #include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -67,14 +69,7 @@ QList<QTextLayout::FormatRange> of(const QString& text, const QFont& font)
 
 void apply(QTextDocument& document)
 {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (const QTextLayout::FormatRange& run : of(block.text(), document.defaultFont())) {
-            QTextCursor emoji(&document);
-            emoji.setPosition(block.position() + run.start);
-            emoji.setPosition(block.position() + run.start + run.length, QTextCursor::KeepAnchor);
-            emoji.mergeCharFormat(run.format);
-        }
-    }
+    formatRuns::merge(document, [&](const QString& text) { return of(text, document.defaultFont()); });
     // A format kept from before a change of the font database still holds the faces that it found then.
     document.setDefaultFont(document.defaultFont());
 }

@@ -1,6 +1,7 @@
 #include "Views/Canvas/Typing/InlineLines.h"
 
 #include "Design/Lettering/EmojiRuns.h"
+#include "Design/Lettering/FormatRuns.h"
 #include "Support/Markup.h"
 #include "Views/Canvas/Typing/InlineMarkup.h"
 #include "Views/Canvas/Typing/InlineTextLook.h"
@@ -134,14 +135,7 @@ void InlineLines::rebuild(const QTextDocument& typed, const InlineTextLook& look
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
         QTextCursor(block).setBlockFormat(typed.firstBlock().blockFormat());
     emojiRuns::apply(m_document);
-    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-        for (const QTextLayout::FormatRange& run : look.hanRuns(block.text())) {
-            QTextCursor han(&m_document);
-            han.setPosition(block.position() + run.start);
-            han.setPosition(block.position() + run.start + run.length, QTextCursor::KeepAnchor);
-            han.mergeCharFormat(run.format);
-        }
-    }
+    formatRuns::merge(m_document, [&](const QString& text) { return look.hanRuns(text); });
 
     // The styler colours the typed document without changing its text; here the colours are the text's own.
     recolour(m_document, 0, [&](const QTextCharFormat& format) {
