@@ -55,12 +55,12 @@ struct SharedPage {
     RowsDrawn rowsDrawn;
 };
 
-QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, QByteArray html, double scale, QSizeF canvas, Rows rows,
+QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, LiftedPage html, double scale, QSizeF canvas, Rows rows,
                                    std::shared_ptr<SharedPage> page, bool leads, Effects::Flattened* flattened)
 {
     try {
         slot->sizeForCapture(Effects::canvasInView(canvas).size(), rows.second, scale);
-        co_await slot->load(html, Effects::viewAround(canvas).size(), scale);
+        co_await slot->load(html.html, Effects::viewAround(canvas).size(), scale, PageAuthor::us, html.files);
         StageClock clock;
         const RenderStages loaded = slot->stages();
         if (leads)
@@ -131,9 +131,11 @@ QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, Q
     });
 
     // Every band is drawn at once. Each owns its slot, so that one which fails leaves the others to end alone.
+    const LiftedPage shown = co_await lifted(html);
     std::vector<QCoro::Task<RenderStages>> draws;
     for (qsizetype band = 0; band < bands.size(); ++band)
-        draws.push_back(drawBand(std::move(views[band]), html, scale, canvas, bands[band], page, band == 0, flattened));
+        draws.push_back(
+            drawBand(std::move(views[band]), shown, scale, canvas, bands[band], page, band == 0, flattened));
     RenderStages stages = co_await draws.front();
     for (auto draw = draws.begin() + 1; draw != draws.end(); ++draw)
         co_await *draw;

@@ -141,7 +141,7 @@ void Slot::breakDown(const RenderError& failure)
         m_interruptWait(m_failure);
 }
 
-QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, PageAuthor author)
+QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, PageAuthor author, QList<LiftedPage::File> offered)
 {
     if (!(scale > 0) || !bitmaps::isReasonable(size))
         throw RenderError::load("its size is out of range");
@@ -152,6 +152,8 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, PageAuthor 
     if (!std::exchange(m_hasFreshHost, false))
         co_await loadHost();
     m_profile->publish(m_page->pageAddress(), html);
+    for (const LiftedPage::File& file : std::as_const(offered))
+        offer(file.path, file.bytes, file.type);
     ++m_pagesLoaded;
     // Our own pages store nothing.
     const bool isWritten = author == PageAuthor::aiTool;
@@ -177,11 +179,11 @@ QCoro::Task<> Slot::load(QByteArray html, QSizeF size, double scale, PageAuthor 
     m_stages.load = clock.lap();
 }
 
-void Slot::offer(const QString& path, const QByteArray& png)
+void Slot::offer(const QString& path, const QByteArray& picture, const QByteArray& type)
 {
     QUrl address = m_page->pageAddress();
     address.setPath(path);
-    m_profile->publishPicture(address, png, "image/png");
+    m_profile->publishPicture(address, picture, type);
     m_offered.append(address);
 }
 

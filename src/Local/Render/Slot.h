@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Local/Render/LiftedFiles.h"
 #include "Local/RenderStages.h"
 #include "Support/Completion.h"
 
@@ -36,7 +37,9 @@ public:
     /// and for its animations to settle. A page that an AI tool wrote is drawn as a browser window of its size shows it
     /// once settled: all of it is in view, what shows in view loads, and animations that its scripts start soon after
     /// are settled too. Our own pages need none of that, and do not pay for it.
-    QCoro::Task<> load(QByteArray html, QSizeF size, double scale, PageAuthor author = PageAuthor::us);
+    /// The page is offered the files `offered` at its origin, as `offer` offers pictures.
+    QCoro::Task<> load(QByteArray html, QSizeF size, double scale, PageAuthor author = PageAuthor::us,
+                       QList<LiftedPage::File> offered = {});
 
     /// Sizes the view, before the next page loads at `scale`, for a capture of `rows` rows of `area` in it: the view
     /// then takes its size while the page loads, not as the capture begins, which would wait until the page has seen
@@ -79,8 +82,8 @@ public:
     /// Has the next `clear` give the slot a new web process, which then shows one page of nothing.
     void renewProcess() { m_needsOwnProcess = true; }
     qint64 processId() const;
-    /// Offers the page shown now a PNG at `path` of its own origin, until the next page loads.
-    void offer(const QString& path, const QByteArray& png);
+    /// Offers the page shown now a picture at `path` of its own origin, until the next page loads.
+    void offer(const QString& path, const QByteArray& picture, const QByteArray& type = "image/png");
 
     /// The web page that shows the pages, in the slot's profile, for a test to look into.
     ScriptPage& page() const { return *m_page; }

@@ -1,9 +1,12 @@
 #include "Local/Render/Effects.h"
 
+#include "Local/Render/Bitmaps.h"
 #include "Local/Render/HTMLRenderer.h"
 #include "Local/Render/Homography.h"
 #include "support/TestPictures.h"
 #include "support/Testing.h"
+
+#include <QRandomGenerator>
 
 using namespace Effects;
 
@@ -164,17 +167,34 @@ TEST(Effects, APictureMadeForAnEarlierPageStandsInOnlyWhereItLooksTheSame)
                          "height:40px'></div>";
          })},
     };
-    for (const auto& [name, second] : seconds) {
-        SCOPED_TRACE(name);
+    const auto expectNoStalePicture = [](const StickerPage& before, const StickerPage& second) {
         HTMLRenderer renderer({});
-        StickerPage before = first;
-        // A page that is drawn alike whatever it is drawn after, so that only a stale picture could show.
-        if (!second.more.isEmpty())
-            before.more = QString(second.more).replace("#f00", "#00f");
         const QImage earlier = flattened(renderer, before);
         const QImage later = flattened(renderer, second);
         EXPECT_TRUE(later != earlier);
         HTMLRenderer fresh({});
         EXPECT_TRUE(later == flattened(fresh, second));
+    };
+    for (const auto& [name, second] : seconds) {
+        SCOPED_TRACE(name);
+        StickerPage before = first;
+        // A page that is drawn alike whatever it is drawn after, so that only a stale picture could show.
+        if (!second.more.isEmpty())
+            before.more = QString(second.more).replace("#f00", "#00f");
+        expectNoStalePicture(before, second);
     }
+
+    // A large picture comes to the page as a file of its own, named by its content.
+    SCOPED_TRACE("another source, of a picture large enough to be a file");
+    // Noise, which hardly compresses.
+    QImage photograph(200, 200, QImage::Format_RGB32);
+    QRandomGenerator noise(5);
+    for (int y = 0; y < photograph.height(); ++y) {
+        for (int x = 0; x < photograph.width(); ++x)
+            photograph.setPixel(x, y, noise.generate() | 0xFF000000);
+    }
+    const auto pngOf = [](const QImage& image) { return *bitmaps::png(image); };
+    ASSERT_GT(pngOf(photograph).toBase64().size(), 64 << 10);
+    expectNoStalePicture(changed([&](StickerPage& page) { page.source = pngOf(photograph); }),
+                         changed([&](StickerPage& page) { page.source = pngOf(photograph.mirrored(true, false)); }));
 }

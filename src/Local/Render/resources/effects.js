@@ -117,14 +117,20 @@ function styleText(el) {
  * another element, or a part that the style sheet adds to one, shows too.
  */
 async function keyOf(el, isolated) {
-  const isPicture = el instanceof HTMLImageElement && !el.firstElementChild && el.currentSrc.startsWith("data:");
+  // A large picture of the page lies in a file of its own origin, named by its content.
+  const lifted = /^[a-z]+:\/\/[^/]+(\/lifted\/[0-9a-f]{64}\.[a-z0-9.-]+)$/.exec(el.currentSrc);
+  const isOwn = lifted && el.currentSrc.startsWith(`${location.protocol}//${location.host}/`);
+  const isPicture =
+    el instanceof HTMLImageElement && !el.firstElementChild && (el.currentSrc.startsWith("data:") || isOwn);
   if (!isPicture || !crypto.subtle) return null;
   const shows = (node, part) => getComputedStyle(node, part).visibility === "visible";
   for (const other of [document.body, ...document.body.querySelectorAll("*")])
     if (other !== el && [null, "::before", "::after", "::marker"].some((part) => shows(other, part))) return null;
-  const source = await crypto.subtle.digest("SHA-256", new TextEncoder().encode(el.currentSrc));
+  const source = isOwn
+    ? lifted[1]
+    : [...new Uint8Array(await crypto.subtle.digest("SHA-256", new TextEncoder().encode(el.currentSrc)))];
   const styles = [el, ...ancestorsOf(el)].map((node) => [styleText(node), listed(node.getBoundingClientRect())]);
-  const picture = [[...new Uint8Array(source)], el.naturalWidth, el.naturalHeight];
+  const picture = [source, el.naturalWidth, el.naturalHeight];
   return JSON.stringify([picture, devicePixelRatio, isolated, styles]);
 }
 

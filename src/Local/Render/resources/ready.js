@@ -67,7 +67,7 @@ const SYSTEM_FONT = /(?<=^|, )"?(-apple-system|system-ui|BlinkMacSystemFont)"?(?
 // A JPEG that is drawn small is decoded at a fraction of its size, unless the whole of it is decoded already, so its
 // pixels would depend on what was drawn before, in this band or that. Such pictures are decoded whole first. A PNG is
 // always decoded whole, and best on the threads that draw the rest of the page, while they draw it.
-const isPng = (image) => /^data:[^,]*;base64,iVBORw0KGgo/.test(image.currentSrc || image.src);
+const isPng = (image) => /^data:[^,]*;base64,iVBORw0KGgo|\/lifted\/[0-9a-f]{64}\.png$/.test(image.currentSrc || image.src);
 const loaded = (image) =>
   image.complete ? null : new Promise((resume) => Object.assign(image, { onload: resume, onerror: resume }));
 await Promise.all(
