@@ -48,9 +48,11 @@ QSize pixelsOf(QSizeF canvas, double scale)
 struct SharedPage {
     /// How the first band's view flattens the page, for the others to do alike without drawing anything.
     std::shared_ptr<Effects::Steps> steps = std::make_shared<Effects::Steps>();
-    /// The picture that every band is drawn into, made on another thread while the page loads.
+    /// The picture that every band is drawn into, made on another thread while the page loads. Nothing holds a copy
+    /// until all bands are in: a copy would detach it from the rows that the bands draw into.
     Completion<> made;
-    QImage picture;
+    std::shared_ptr<QImage> picture = std::make_shared<QImage>();
+    RowsDrawn rowsDrawn;
 };
 
 QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, LiftedPage html, double scale, QSizeF canvas, Rows rows,
@@ -73,11 +75,13 @@ QCoro::Task<RenderStages> drawBand(SlotPool::Lease slot, LiftedPage html, double
         // The slot goes with its pool, also while the band waits for something else.
         co_await whileAlive(&*slot, page->made.wait());
         // The band's rows of the picture, which the view draws into in place.
-        QImage& picture = page->picture;
+        QImage& picture = *page->picture;
         const auto [first, count] = rows;
         co_await slot->capture(
             Effects::canvasInView(canvas),
             QImage(picture.scanLine(first), picture.width(), count, picture.bytesPerLine(), picture.format()), first);
+        if (page->rowsDrawn)
+            page->rowsDrawn(page->picture, first, count);
         co_return slot->stages();
     } catch (...) {
         if (leads)
@@ -111,7 +115,7 @@ bool isWorthSharing(QSizeF canvas, double scale)
 }
 
 QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, QSizeF canvas, double scale,
-                          Effects::Flattened* flattened)
+                          Effects::Flattened* flattened, RowsDrawn rowsDrawn)
 {
     const QSize pixels = pixelsOf(canvas, scale);
     const QList<Rows> bands = rowsOf(pixels.height(), int(views.size()), Slot::scaleFor(scale));
@@ -119,9 +123,10 @@ QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, Q
     views.erase(views.begin() + bands.size(), views.end());
 
     const auto page = std::make_shared<SharedPage>();
+    page->rowsDrawn = std::move(rowsDrawn);
     // Touching so much fresh memory takes longer than drawing into it.
     QThreadPool::globalInstance()->start([page, pixels] {
-        page->picture = bitmaps::transparent(pixels);
+        *page->picture = bitmaps::transparent(pixels);
         page->made.resolve();
     });
 
@@ -135,7 +140,7 @@ QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, Q
     for (auto draw = draws.begin() + 1; draw != draws.end(); ++draw)
         co_await *draw;
     stages.bands = int(bands.size());
-    co_return Drawing{std::move(page->picture), stages};
+    co_return Drawing{*page->picture, stages};
 }
 
 } // namespace bands

@@ -6,6 +6,9 @@
 
 #include <QImage>
 
+#include <functional>
+#include <memory>
+
 /// A page cut into bands of rows, which several web views draw at once: each web process draws with only a few
 /// threads, however many cores the machine has. Main thread only.
 namespace bands {
@@ -21,6 +24,10 @@ int mostForThisMachine();
 /// Whether the canvas, drawn at `scale`, is large enough to be worth the load of more than one web view.
 bool isWorthSharing(QSizeF canvas, double scale);
 
+/// Told, on the main thread, of a band's rows once they are drawn for good: the picture that the bands are drawn into,
+/// the band's first row and its number of rows. The picture must not be copied before the drawing has ended.
+using RowsDrawn = std::function<void(std::shared_ptr<const QImage> picture, int first, int count)>;
+
 struct Drawing {
     QImage picture;
     RenderStages stages;
@@ -29,7 +36,8 @@ struct Drawing {
 /// The canvas of a page with its effects flattened, at `scale`, each view drawing a band of it; a view for which no
 /// band is left goes back at once. The first view flattens the page and hands the others the scripts that did it, so
 /// that a tilted page is captured and flattened only once, and with the pictures in `flattened` where they stand in.
+/// `rowsDrawn` hears of each band as it comes.
 QCoro::Task<Drawing> draw(std::vector<SlotPool::Lease> views, QByteArray html, QSizeF canvas, double scale,
-                          Effects::Flattened* flattened = nullptr);
+                          Effects::Flattened* flattened = nullptr, RowsDrawn rowsDrawn = {});
 
 } // namespace bands

@@ -116,12 +116,13 @@ quint64 weight(const uchar* filtered, qsizetype length)
 /// Row by row, in a few rows' worth of memory, at the lowest level: the web engine inflates such a stream about twice
 /// as fast as one of the usual level, which is hardly smaller for a capture. Each row with the "up" filter, which is
 /// the quickest to apply and suits captures; or with the filter that suits it best, for a file that is made once and
-/// loaded often.
-bool compress(const QImage& image, Strip& strip, Compression compression)
+/// loaded often. The first row of `image` is row `firstRow` of the picture; it holds the strip's rows and the one
+/// above.
+bool compress(const QImage& image, Strip& strip, Compression compression, int firstRow = 0)
 {
     const QImage::Format format = pngFormat(image);
     const auto converted = [&](int y) {
-        return QImage(image.constScanLine(y), image.width(), 1, image.bytesPerLine(), image.format())
+        return QImage(image.constScanLine(y - firstRow), image.width(), 1, image.bytesPerLine(), image.format())
             .convertToFormat(format);
     };
     const int pixelBytes = format == QImage::Format_RGB888 ? 3 : 4;
@@ -192,6 +193,65 @@ void appendChunk(QByteArray& png, const char* type, const QByteArray& content)
     appendBigEndian(png, quint32(crc32(crc32(0, nullptr, 0), typed, uInt(png.size() - start))));
 }
 
+/// The strips of a PNG of a picture of `size`, with room for their compressed rows: one a thread, each of at least
+/// `leastRowsPerStrip` rows.
+std::vector<Strip> stripsOf(QSize size, QImage::Format format)
+{
+    const int count = std::clamp(size.height() / leastRowsPerStrip, 1, stripPool().maxThreadCount());
+    const int rowsPerStrip = (size.height() + count - 1) / count;
+    const qsizetype rowBytes = qsizetype(size.width()) * (format == QImage::Format_RGB888 ? 3 : 4);
+    std::vector<Strip> strips;
+    for (int top = 0; top < size.height(); top += rowsPerStrip) {
+        const int rows = std::min(rowsPerStrip, size.height() - top);
+        Strip strip{.top = top, .rows = rows, .isLast = top + rows == size.height()};
+        // Room for the whole strip even if it does not compress, and for the empty block that ends it on a byte.
+        constexpr uLong flushBytes = 16;
+        strip.deflated.resize(qsizetype(deflateBound(nullptr, uLong(rows * (rowBytes + 1))) + flushBytes));
+        strips.push_back(std::move(strip));
+    }
+    return strips;
+}
+
+/// The file of the compressed strips of a picture of `size`.
+std::optional<QByteArray> joined(const std::vector<Strip>& strips, QSize size, bool hasAlpha)
+{
+    constexpr char zlibHeader[] = {0x78, 0x01};
+    QByteArray data(zlibHeader, sizeof zlibHeader);
+    uLong adler = adler32(0, nullptr, 0);
+    for (const Strip& strip : strips) {
+        if (!strip.isSound)
+            return std::nullopt;
+        data.append(strip.deflated.first(strip.used));
+        adler = adler32_combine(adler, strip.adler, strip.length);
+    }
+    appendBigEndian(data, quint32(adler));
+
+    constexpr int bitDepth = 8;
+    constexpr int truecolour = 2;
+    constexpr int truecolourWithAlpha = 6;
+    QByteArray header;
+    appendBigEndian(header, quint32(size.width()));
+    appendBigEndian(header, quint32(size.height()));
+    // Deflate, adaptive filtering, no interlacing.
+    for (const int field : {bitDepth, hasAlpha ? truecolourWithAlpha : truecolour, 0, 0, 0})
+        header.append(char(field));
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", data);
+    appendChunk(png, "IEND", {});
+    return png;
+}
+
+/// The rows `first` to `last` of `picture` on white, as `fitted` lays them.
+QImage onWhite(const QImage& picture, int first, int last)
+{
+    QImage rows(picture.width(), last - first, QImage::Format_RGB32);
+    rows.fill(Qt::white);
+    QPainter(&rows).drawImage(0, 0, picture, 0, first, picture.width(), rows.height());
+    return rows;
+}
+
 } // namespace
 
 bool isReasonable(const QSizeF& pixels)
@@ -256,47 +316,63 @@ std::optional<QByteArray> png(const QImage& picture, Compression compression)
     const QImage image = isRowWise
         ? picture
         : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const int strips = std::clamp(image.height() / leastRowsPerStrip, 1, stripPool().maxThreadCount());
-    const int rowsPerStrip = (image.height() + strips - 1) / strips;
-    QList<Strip> parts;
-    for (int top = 0; top < image.height(); top += rowsPerStrip) {
-        const int rows = std::min(rowsPerStrip, image.height() - top);
-        Strip strip{.top = top, .rows = rows, .isLast = top + rows == image.height()};
-        // Room for the whole strip even if it does not compress, and for the empty block that ends it on a byte.
-        constexpr uLong flushBytes = 16;
-        const qsizetype rowBytes = qsizetype(image.width()) * (pngFormat(image) == QImage::Format_RGB888 ? 3 : 4);
-        strip.deflated.resize(qsizetype(deflateBound(nullptr, uLong(rows * (rowBytes + 1))) + flushBytes));
-        parts.append(std::move(strip));
-    }
-    QtConcurrent::blockingMap(&stripPool(), parts,
+    std::vector<Strip> strips = stripsOf(image.size(), pngFormat(image));
+    QtConcurrent::blockingMap(&stripPool(), strips,
                               [&](Strip& strip) { strip.isSound = compress(image, strip, compression); });
+    return joined(strips, image.size(), image.hasAlphaChannel());
+}
 
-    constexpr char zlibHeader[] = {0x78, 0x01};
-    QByteArray data(zlibHeader, sizeof zlibHeader);
-    uLong adler = adler32(0, nullptr, 0);
-    for (const Strip& strip : std::as_const(parts)) {
-        if (!strip.isSound)
-            return std::nullopt;
-        data.append(strip.deflated.first(strip.used));
-        adler = adler32_combine(adler, strip.adler, strip.length);
+/// What the strips read and write, for as long as any of them is compressed.
+struct PngOnWhite::Strips {
+    /// Kept, as the strips read it through `rows`, which does not hold it.
+    std::shared_ptr<const QImage> picture;
+    /// Its pixels: the picture itself may be detached meanwhile, on the thread that draws into it.
+    QImage rows;
+    std::vector<Strip> strips;
+};
+
+PngOnWhite::PngOnWhite(QSize size)
+    : m_size(size)
+    , m_rowsDrawn(size.height(), false)
+{
+}
+
+PngOnWhite::~PngOnWhite() = default;
+
+void PngOnWhite::add(std::shared_ptr<const QImage> picture, int first, int count)
+{
+    if (picture->size() != m_size || first < 0 || count < 0 || first + count > m_size.height())
+        return;
+    if (!m_strips) {
+        const QImage rows(picture->constBits(), picture->width(), picture->height(), picture->bytesPerLine(),
+                          picture->format());
+        m_strips = std::make_shared<Strips>(Strips{std::move(picture), rows, stripsOf(m_size, QImage::Format_RGB888)});
+        m_started.assign(m_strips->strips.size(), false);
     }
-    appendBigEndian(data, quint32(adler));
+    std::fill_n(m_rowsDrawn.begin() + first, count, true);
+    for (std::size_t index = 0; index < m_started.size(); ++index) {
+        const Strip& strip = m_strips->strips[index];
+        const int from = std::max(strip.top - 1, 0);
+        const auto rows = m_rowsDrawn.begin();
+        if (m_started[index] || !std::all_of(rows + from, rows + strip.top + strip.rows, std::identity()))
+            continue;
+        m_started[index] = true;
+        // The others go on drawing into the picture meanwhile, but only into rows that no strip reads.
+        m_compressing.append(QtConcurrent::run(&stripPool(), [strips = m_strips, index, from] {
+            Strip& strip = strips->strips[index];
+            strip.isSound
+                = compress(onWhite(strips->rows, from, strip.top + strip.rows), strip, Compression::quick, from);
+        }));
+    }
+}
 
-    constexpr int bitDepth = 8;
-    constexpr int truecolour = 2;
-    constexpr int truecolourWithAlpha = 6;
-    QByteArray header;
-    appendBigEndian(header, quint32(image.width()));
-    appendBigEndian(header, quint32(image.height()));
-    // Deflate, adaptive filtering, no interlacing.
-    for (const int field : {bitDepth, image.hasAlphaChannel() ? truecolourWithAlpha : truecolour, 0, 0, 0})
-        header.append(char(field));
-
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", data);
-    appendChunk(png, "IEND", {});
-    return png;
+std::optional<QByteArray> PngOnWhite::finish()
+{
+    for (QFuture<void>& compressing : m_compressing)
+        compressing.waitForFinished();
+    if (!m_strips || !std::ranges::all_of(m_started, std::identity()))
+        return std::nullopt;
+    return joined(m_strips->strips, m_size, false);
 }
 
 std::optional<QByteArray> jpeg(const QImage& image, double quality)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QFuture>
 #include <QImage>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 /// Sizing and encoding of captures. All but the size rules are too slow for the main thread.
@@ -29,6 +31,32 @@ QImage fitted(QImage image, const QSize& size, bool opaque);
 enum class Compression { quick, filtered };
 
 std::optional<QByteArray> png(const QImage& image, Compression compression = Compression::quick);
+
+/// The PNG of a picture on white, as `png` makes it of the picture `fitted` to its size, but made as the picture's rows
+/// come: each strip of the file is compressed on another thread once its rows are there, so that a picture drawn in
+/// bands is mostly encoded by the time that its last band comes. Fed on one thread; its strips never wait for it.
+class PngOnWhite {
+public:
+    explicit PngOnWhite(QSize size);
+    PngOnWhite(const PngOnWhite&) = delete;
+    PngOnWhite& operator=(const PngOnWhite&) = delete;
+    ~PngOnWhite();
+
+    /// The rows from `first` on, `count` of them, are in `picture` for good. What is drawn into its other rows
+    /// meanwhile must not detach it: nothing else may hold a copy until all rows have come. A picture of another
+    /// size is left to `png`.
+    void add(std::shared_ptr<const QImage> picture, int first, int count);
+    /// Waits for the strips; nothing unless every row has come, into a picture of the size.
+    std::optional<QByteArray> finish();
+
+private:
+    struct Strips;
+    QSize m_size;
+    std::vector<bool> m_rowsDrawn;
+    std::vector<bool> m_started;
+    std::shared_ptr<Strips> m_strips;
+    QList<QFuture<void>> m_compressing;
+};
 
 /// `quality` runs from 0 to 1.
 std::optional<QByteArray> jpeg(const QImage& image, double quality);

@@ -116,10 +116,20 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
                                                                  Urgency urgency)
 {
     const double scale = std::max(outputs.pngScale.value_or(0), outputs.thumbnailWidth.value_or(0) / canvas.width());
+    // The PNG's strips are compressed as the bands come in, while the engine draws the others.
+    const std::optional<QSize> pngSize = outputs.pngScale
+        ? std::optional(bitmaps::pixelSize(canvas, canvas.width() * *outputs.pngScale))
+        : std::nullopt;
+    const auto png = pngSize ? std::make_shared<bitmaps::PngOnWhite>(*pngSize) : nullptr;
+    bands::RowsDrawn rowsDrawn;
+    if (png)
+        rowsDrawn = [png](std::shared_ptr<const QImage> picture, int first, int count) {
+            png->add(std::move(picture), first, count);
+        };
     StageClock clock;
-    const auto [page, stages] = co_await capturePage(html.toUtf8(), canvas, scale, urgency);
+    const auto [page, stages] = co_await capturePage(html.toUtf8(), canvas, scale, urgency, std::move(rowsDrawn));
     const double shown = clock.lap();
-    co_return co_await inBackground([page, stages, canvas, outputs, shown, clock]() mutable {
+    co_return co_await inBackground([page, stages, canvas, outputs, pngSize, png, shown, clock]() mutable {
         PagePictures pictures{.stages = stages};
         pictures.stages.queue = shown - stages.load - stages.flatten - stages.frame - stages.capture + clock.lap();
         // The thumbnail is small, and ready before the PNG whose strips take the other threads.
@@ -129,8 +139,12 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
                 return bitmaps::jpeg(bitmaps::fitted(page, size, true), thumbnailQuality);
             });
         }
-        if (outputs.pngScale)
-            pictures.png = Shot{page, bitmaps::pixelSize(canvas, canvas.width() * *outputs.pngScale), true}.png();
+        if (png) {
+            // A picture drawn at another size than the PNG's is fitted to it first.
+            pictures.png = png->finish();
+            if (!pictures.png)
+                pictures.png = Shot{page, *pngSize, true}.png();
+        }
         pictures.stages.png = clock.lap();
         // Only what the thumbnail took beyond the PNG.
         if (thumbnail.isValid())
@@ -141,7 +155,7 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
 }
 
 QCoro::Task<std::pair<QImage, RenderStages>> HTMLRenderer::capturePage(QByteArray html, QSizeF canvas, double scale,
-                                                                       Urgency urgency)
+                                                                       Urgency urgency, bands::RowsDrawn rowsDrawn)
 {
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): runOn keeps it until its task has ended.
     return runOn(this, [=, this]() -> QCoro::Task<std::pair<QImage, RenderStages>> {
@@ -152,7 +166,8 @@ QCoro::Task<std::pair<QImage, RenderStages>> HTMLRenderer::capturePage(QByteArra
             for (SlotPool::Lease& helper : pool().borrowIdle(std::max(most - 1, 0)))
                 views.push_back(std::move(helper));
         }
-        bands::Drawing drawn = co_await bands::draw(std::move(views), html, canvas, scale, &m_flattened);
+        bands::Drawing drawn
+            = co_await bands::draw(std::move(views), html, canvas, scale, &m_flattened, std::move(rowsDrawn));
         co_return std::pair{std::move(drawn.picture), drawn.stages};
     });
 }

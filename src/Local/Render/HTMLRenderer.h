@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Local/Render/Bands.h"
 #include "Local/Render/Flattening.h"
 #include "Local/RenderStages.h"
 
@@ -108,9 +109,10 @@ private:
     std::invoke_result_t<Work, Slot&> withPage(const QString& html, QSizeF size, double scale, bool background,
                                                PageAuthor author, Work work);
 
-    /// The canvas of a page with its effects flattened, drawn by one web view or, in bands, by several at once.
+    /// The canvas of a page with its effects flattened, drawn by one web view or, in bands, by several at once;
+    /// `rowsDrawn` hears of each band as it comes.
     QCoro::Task<std::pair<QImage, RenderStages>> capturePage(QByteArray html, QSizeF canvas, double scale,
-                                                             Urgency urgency);
+                                                             Urgency urgency, bands::RowsDrawn rowsDrawn);
 
     /// Made on first use, so that a backend which never renders starts no web engine.
     SlotPool& pool();

@@ -68,3 +68,35 @@ TEST(BitmapsTest, AFilteredPngOfAPhotographIsSmaller)
     const qsizetype filtered = bitmaps::png(photograph, bitmaps::Compression::filtered)->size();
     EXPECT_LT(filtered, quick * 9 / 10) << filtered << " against " << quick;
 }
+
+TEST(BitmapsTest, APngMadeAsItsRowsComeIsThePngOfTheWholePictureOnWhite)
+{
+    // Bands of rows that meet inside strips and between them, in the order in which web views happen to finish.
+    const QSize size(301, 1243);
+    const QImage picture = sample(size, QImage::Format_ARGB32_Premultiplied);
+    const QByteArray whole = *bitmaps::png(bitmaps::fitted(picture, size, true));
+    const QList<QList<std::pair<int, int>>> orders{
+        {{0, 1243}},
+        {{830, 413}, {0, 400}, {400, 430}},
+        {{1242, 1}, {1, 1241}, {0, 1}},
+    };
+    for (const QList<std::pair<int, int>>& bands : orders) {
+        bitmaps::PngOnWhite png(size);
+        // One picture, drawn into band by band while the others are compressed.
+        const auto drawn = std::make_shared<QImage>(bitmaps::transparent(size));
+        for (const auto& [first, count] : bands) {
+            for (int y = first; y < first + count; ++y)
+                std::copy_n(picture.constScanLine(y), picture.bytesPerLine(), drawn->scanLine(y));
+            png.add(drawn, first, count);
+        }
+        EXPECT_EQ(png.finish(), whole) << bands.size() << " bands";
+    }
+
+    // Until every row has come, or for a picture of another size, it makes nothing, which `png` is then left to make.
+    bitmaps::PngOnWhite partial(size);
+    partial.add(std::make_shared<QImage>(picture), 0, 1000);
+    EXPECT_FALSE(partial.finish());
+    bitmaps::PngOnWhite other(size);
+    other.add(std::make_shared<QImage>(picture.copy(0, 0, 300, 1243)), 0, 1243);
+    EXPECT_FALSE(other.finish());
+}
