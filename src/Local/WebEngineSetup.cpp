@@ -9,6 +9,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineUrlScheme>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <optional>
@@ -208,6 +209,11 @@ void setUpWebEngine(int& argc, char**& argv)
 
 WebEngineApplication::SetUp::SetUp(int& argc, char**& argv)
 {
+    // Before any thread starts. Pictures of megabytes are made and freed on a dozen threads at once, each of which
+    // would otherwise take an arena of its own, where what they freed lies scattered and stays: after 200 pages the
+    // application held a fifth more once idle than after 20, and a few arenas held a quarter less all along.
+    constexpr int arenas = 4;
+    ::mallopt(M_ARENA_MAX, arenas);
     setUpWebEngine(argc, argv);
 }
 
