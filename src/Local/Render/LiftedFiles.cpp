@@ -3,12 +3,14 @@
 #include "Support/Async.h"
 
 #include <QCryptographicHash>
+#include <QMutex>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
 
 #include <array>
 #include <atomic>
+#include <list>
 
 namespace {
 
@@ -87,8 +89,60 @@ bool mayHoldLargeFile(QByteArrayView html, qsizetype least)
     return false;
 }
 
+/// A file, and what names its content.
+using NamedFile = std::pair<QByteArray, QByteArray>;
+
+/// The files of the pages drawn lately, by their Base64. A page is drawn again after every edit with the same
+/// screenshot, fonts and stickers, which need not be decoded and named again each time: a photograph takes some
+/// 25 ms. Told apart by all of their Base64, not by a digest of it, so that no two files can be taken for each other.
+class RecentFiles {
+public:
+    std::optional<NamedFile> find(QByteArrayView base64)
+    {
+        const QMutexLocker lock(&m_lock);
+        const auto found
+            = std::ranges::find_if(m_files, [&](const Entry& entry) { return QByteArrayView(entry.base64) == base64; });
+        if (found == m_files.end())
+            return std::nullopt;
+        m_files.splice(m_files.begin(), m_files, found);
+        return found->file;
+    }
+
+    void keep(QByteArrayView base64, const NamedFile& file)
+    {
+        const QMutexLocker lock(&m_lock);
+        m_files.push_front({base64.toByteArray(), file});
+        m_bytes += sizeOf(m_files.front());
+        while (m_bytes > mostBytes && m_files.size() > 1) {
+            m_bytes -= sizeOf(m_files.back());
+            m_files.pop_back();
+        }
+    }
+
+private:
+    struct Entry {
+        QByteArray base64;
+        NamedFile file;
+    };
+
+    /// As much as the screenshots, fonts and stickers of a set of pages take.
+    static constexpr qsizetype mostBytes = 64 << 20;
+
+    static qsizetype sizeOf(const Entry& entry) { return entry.base64.size() + entry.file.first.size(); }
+
+    QMutex m_lock;
+    std::list<Entry> m_files;
+    qsizetype m_bytes = 0;
+};
+
+RecentFiles& recentFiles()
+{
+    static RecentFiles files;
+    return files;
+}
+
 /// The file of `base64`, and what names its content; nothing when it is not sound Base64.
-std::optional<std::pair<QByteArray, QByteArray>> decoded(QByteArrayView base64)
+std::optional<NamedFile> decodedAnew(QByteArrayView base64)
 {
     struct Piece {
         QByteArrayView base64;
@@ -117,7 +171,17 @@ std::optional<std::pair<QByteArray, QByteArray>> decoded(QByteArrayView base64)
         bytes.append(piece.bytes);
         name.addData(piece.digest);
     }
-    return std::pair{std::move(bytes), name.result().toHex()};
+    return NamedFile{std::move(bytes), name.result().toHex()};
+}
+
+std::optional<NamedFile> decoded(QByteArrayView base64)
+{
+    if (std::optional<NamedFile> kept = recentFiles().find(base64))
+        return kept;
+    std::optional<NamedFile> file = decodedAnew(base64);
+    if (file)
+        recentFiles().keep(base64, *file);
+    return file;
 }
 
 } // namespace

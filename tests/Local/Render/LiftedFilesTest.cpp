@@ -64,3 +64,24 @@ TEST(LiftedFiles, WhatIsNotASoundLargePictureOfAnElementOrAStyleStaysAsItIs)
         EXPECT_EQ(page.html, html);
     }
 }
+
+TEST(LiftedFiles, AFileOfAnEarlierPageStandsInOnlyForTheSameBase64)
+{
+    // Of one length, and alike up to their last character.
+    QByteArray first = pictureOf('e', 90 << 10);
+    QByteArray second = first;
+    second.back() = 'f';
+    const auto pageOf = [](const QByteArray& picture) {
+        return liftFiles("<img src=\"data:image/png;base64," + picture.toBase64() + "\">", 64 << 10);
+    };
+    const LiftedPage one = pageOf(first);
+    const LiftedPage other = pageOf(second);
+    const LiftedPage again = pageOf(first);
+    ASSERT_EQ(one.files.size(), 1);
+    ASSERT_EQ(other.files.size(), 1);
+    ASSERT_EQ(again.files.size(), 1);
+    EXPECT_EQ(other.files[0].bytes, second);
+    EXPECT_NE(other.files[0].path, one.files[0].path);
+    EXPECT_EQ(again.files[0].bytes, first);
+    EXPECT_EQ(again.files[0].path, one.files[0].path);
+}
