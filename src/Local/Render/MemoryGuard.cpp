@@ -99,7 +99,6 @@ int MemoryGuard::watch(qint64 process)
     int id = 0;
     {
         const std::scoped_lock lock(m_mutex);
-        watched.engineBaseline = m_engineWrites.total();
         id = ++m_lastWatch;
         m_watched.emplace(id, watched);
     }
@@ -157,6 +156,7 @@ void MemoryGuard::patrol(const std::stop_token& stop)
             return;
         if (m_watched.empty())
             continue;
+        takeEngineBaselines(lock);
         // The handles stay open while the lock is held, and the lock is held while they are read.
         const qint64 own = ownSize();
         std::optional<qint64> ownBaseline;
@@ -181,8 +181,33 @@ void MemoryGuard::patrol(const std::stop_token& stop)
             }
         }
         giveBackIfDue(lock);
-        m_watching.wait_for(lock, stop, interval, [] { return false; });
+        m_watching.wait_for(lock, stop, interval, [this] { return awaitsEngineBaseline(); });
     }
+}
+
+bool MemoryGuard::awaitsEngineBaseline() const
+{
+    return std::ranges::any_of(m_watched, [](const auto& watched) { return watched.second.awaitsEngineBaseline; });
+}
+
+void MemoryGuard::takeEngineBaselines(std::unique_lock<std::mutex>& lock)
+{
+    if (!awaitsEngineBaseline())
+        return;
+    lock.unlock();
+    const std::optional<qint64> written = engineWrites();
+    lock.lock();
+    // A watch that came while the engine was read takes that reading too, a little before or after it came.
+    for (auto& [id, watched] : m_watched) {
+        if (std::exchange(watched.awaitsEngineBaseline, false))
+            watched.engineBaseline = written;
+    }
+}
+
+std::optional<qint64> MemoryGuard::engineWrites()
+{
+    const std::scoped_lock lock(m_engineWritesLock);
+    return m_engineWrites.total();
 }
 
 void MemoryGuard::giveBackIfDue(std::unique_lock<std::mutex>& lock)
@@ -205,7 +230,7 @@ qint64 MemoryGuard::gainedForPages(qint64 ownBaseline, std::optional<qint64> eng
     // The engine's threads are read only when the answer may matter: no less than an eighth of the limit ever does.
     if (gained <= m_limit / 8 || !engineBaseline)
         return gained;
-    const std::optional<qint64> written = m_engineWrites.total();
+    const std::optional<qint64> written = engineWrites();
     if (!written)
         return gained;
     return std::min(gained, *written - *engineBaseline);

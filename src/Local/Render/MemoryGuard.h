@@ -51,12 +51,19 @@ private:
         int handle = -1;
         qint64 ownBaseline = 0;
         std::optional<qint64> engineBaseline;
+        /// Until the guard's thread has read what the engine wrote so far: that takes a millisecond of reading, which
+        /// the thread that shows the page, often the main thread, had better spend on the page.
+        bool awaitsEngineBaseline = true;
         bool ended = false;
     };
 
     void patrol(const std::stop_token& stop);
     void end(Watched& watched);
     void giveBackIfDue(std::unique_lock<std::mutex>& lock);
+    bool awaitsEngineBaseline() const;
+    /// Gives every new watch what the engine has written so far, read without the lock held.
+    void takeEngineBaselines(std::unique_lock<std::mutex>& lock);
+    std::optional<qint64> engineWrites();
     /// What the application gained since `ownBaseline`, of which the engine wrote what it wrote since
     /// `engineBaseline`: the lesser of the two, as the one counts what the application gives back and the other
     /// what the engine wrote of its own.
@@ -66,6 +73,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable_any m_watching;
     std::map<int, Watched> m_watched;
+    /// Taken alone, or while the other is held, never the other way round.
+    std::mutex m_engineWritesLock;
     EngineWrites m_engineWrites;
     int m_lastWatch = 0;
     /// When to give back what the pages that have gone left with the allocator.
