@@ -106,7 +106,8 @@ QCoro::Task<> showInTurns(Workbench& bench, QString screenAddress, BenchWindow& 
         co_await delay(2s);
         screen.look = screenPixels(shown, canvas, phone);
     }
-    for (int run = 0; run <= countedRuns; ++run) {
+    // The canvas shows a picture a frame or two sooner or later from one time to the next: many runs even that out.
+    for (int run = 0; run <= 3 * countedRuns; ++run) {
         for (NewScreen& screen : screens) {
             co_await bench.send("POST", screenAddress, screen.picture);
             QElapsedTimer clock;
@@ -153,13 +154,13 @@ QCoro::Task<> measureCanvas(Report& report)
         const auto timeOf = [&](Colours colours) {
             const auto screen = std::ranges::find_if(
                 screens, [&](const NewScreen& screen) { return screen.kind == kind && screen.colours == colours; });
-            return medianOfRuns(screen->delays);
+            return trimmedMeanOfRuns(screen->delays);
         };
         const double untagged = timeOf(Colours::untagged);
         const double tagged = timeOf(Colours::displayP3);
         report.add(QString("a stored screenshot shows on the canvas, %1, tagged against untagged")
                        .arg(kind == Screenshot::interface ? "interface-like" : "photo-like"),
                    tagged / untagged, 1.15, "times",
-                   QString("%1 ms, untagged %2 ms").arg(tagged, 0, 'f', 1).arg(untagged, 0, 'f', 1));
+                   QString("on average %1 ms, untagged %2 ms").arg(tagged, 0, 'f', 1).arg(untagged, 0, 'f', 1));
     }
 }

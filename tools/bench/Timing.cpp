@@ -2,6 +2,9 @@
 
 #include "Support/ProcessorTime.h"
 
+#include <algorithm>
+#include <numeric>
+
 double percentile(QList<double> values, int percent)
 {
     std::ranges::sort(values);
@@ -38,6 +41,15 @@ QCoro::Task<QList<double>> medianTimesOf(QList<Measured> works)
 double medianOfRuns(const QList<double>& runs)
 {
     return percentile(runs.sliced(1), 50);
+}
+
+double trimmedMeanOfRuns(const QList<double>& runs)
+{
+    QList<double> counted = runs.sliced(1);
+    std::ranges::sort(counted);
+    const qsizetype trimmed = counted.size() / 10;
+    const QList<double> kept = counted.sliced(trimmed, counted.size() - 2 * trimmed);
+    return std::accumulate(kept.begin(), kept.end(), 0.0) / double(kept.size());
 }
 
 StallWatch::StallWatch()

@@ -27,6 +27,11 @@ QCoro::Task<QList<double>> medianTimesOf(QList<Measured> works);
 /// The median of the counted runs, which follow the first.
 double medianOfRuns(const QList<double>& runs);
 
+/// The mean of the counted runs, without the tenth that took longest and the tenth that took least. For times that
+/// fall in groups a frame or two apart: their median leaps from one group to the next as the share of each changes,
+/// where this moves with it.
+double trimmedMeanOfRuns(const QList<double>& runs);
+
 /// Notes the longest time for which the thread that made it did not get back to its event loop.
 class StallWatch {
 public:
