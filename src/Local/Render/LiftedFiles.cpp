@@ -2,6 +2,7 @@
 
 #include "Support/Async.h"
 
+#include <QCache>
 #include <QCryptographicHash>
 #include <QMutex>
 #include <QThread>
@@ -10,7 +11,6 @@
 
 #include <array>
 #include <atomic>
-#include <list>
 
 namespace {
 
@@ -100,39 +100,24 @@ public:
     std::optional<NamedFile> find(QByteArrayView base64)
     {
         const QMutexLocker lock(&m_lock);
-        const auto found
-            = std::ranges::find_if(m_files, [&](const Entry& entry) { return QByteArrayView(entry.base64) == base64; });
-        if (found == m_files.end())
-            return std::nullopt;
-        m_files.splice(m_files.begin(), m_files, found);
-        return found->file;
+        const NamedFile* file = m_files.object(QByteArray::fromRawData(base64.data(), base64.size()));
+        return file ? std::optional(*file) : std::nullopt;
     }
 
     void keep(QByteArrayView base64, const NamedFile& file)
     {
         const QMutexLocker lock(&m_lock);
-        m_files.push_front({base64.toByteArray(), file});
-        m_bytes += sizeOf(m_files.front());
-        while (m_bytes > mostBytes && m_files.size() > 1) {
-            m_bytes -= sizeOf(m_files.back());
-            m_files.pop_back();
-        }
+        // One larger than all the others may have is kept alone.
+        m_files.insert(base64.toByteArray(), new NamedFile(file),
+                       std::min(base64.size() + file.first.size(), mostBytes));
     }
 
 private:
-    struct Entry {
-        QByteArray base64;
-        NamedFile file;
-    };
-
     /// As much as the screenshots, fonts and stickers of a set of pages take.
     static constexpr qsizetype mostBytes = 64 << 20;
 
-    static qsizetype sizeOf(const Entry& entry) { return entry.base64.size() + entry.file.first.size(); }
-
     QMutex m_lock;
-    std::list<Entry> m_files;
-    qsizetype m_bytes = 0;
+    QCache<QByteArray, NamedFile> m_files{mostBytes};
 };
 
 RecentFiles& recentFiles()
