@@ -166,16 +166,21 @@ std::optional<QTransform> projection(const Element& element, const QRectF& exten
 
 } // namespace
 
-std::optional<Picture> render(const QImage& flat, const Element& element, const QRectF& clip, double scale)
+std::optional<QImage> filteredPicture(const QImage& flat, const Element& element, double scale)
 {
     // A filter that reaches further than any picture could hold is left to the engine.
     if (flat.isNull()
         || !bitmaps::isReasonable(grown(element.region, std::ceil(bleed(element.filters))).size() * scale))
         return std::nullopt;
     // The region has room for all that the filters paint beyond the element already.
+    return filtered(flat, element, element.region, scale);
+}
+
+std::optional<Picture> transformed(const QImage& filtered, const Element& element, const QRectF& clip, double scale)
+{
     const QRectF& extent = element.region;
     const std::optional<QTransform> transform = projection(element, extent);
-    if (!transform)
+    if (filtered.isNull() || !transform)
         return std::nullopt;
 
     const QTransform toPixels = QTransform::fromScale(scale, scale);
@@ -186,12 +191,22 @@ std::optional<Picture> render(const QImage& flat, const Element& element, const 
         return std::nullopt;
 
     QImage image = bitmaps::transparent(pixels.size());
+    // On one thread: bands of rows, each clipped to its own, would not come out as the same pixels along the edges.
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(*transform * toPixels * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
-    painter.drawImage(extent, filtered(flat, element, extent, scale));
+    painter.drawImage(extent, filtered);
     painter.end();
     return Picture{image, toPixels.inverted().mapRect(QRectF(pixels))};
+}
+
+std::optional<Picture> render(const QImage& flat, const Element& element, const QRectF& clip, double scale)
+{
+    // Filters cost far more than the test of whether the element can be drawn at all.
+    if (!projection(element, element.region))
+        return std::nullopt;
+    const std::optional<QImage> picture = filteredPicture(flat, element, scale);
+    return picture ? transformed(*picture, element, clip, scale) : std::nullopt;
 }
 
 } // namespace Effects

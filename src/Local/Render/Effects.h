@@ -26,6 +26,12 @@ struct Picture {
 /// What the element shows within `clip`, at `scale` pixels per CSS pixel; nothing when that cannot be drawn.
 std::optional<Picture> render(const QImage& flat, const Element& element, const QRectF& clip, double scale);
 
+/// The two halves of `render`. The first gives the flat picture with its filters, at `scale` pixels per CSS pixel
+/// of its region: all that does not depend on where the element's corners land.
+std::optional<QImage> filteredPicture(const QImage& flat, const Element& element, double scale);
+/// Then what that picture shows within `clip` once it is transformed.
+std::optional<Picture> transformed(const QImage& filtered, const Element& element, const QRectF& clip, double scale);
+
 inline QRectF grown(const QRectF& rect, double margin)
 {
     return rect.adjusted(-margin, -margin, margin, margin);

@@ -58,23 +58,25 @@ QString replaceCall(qsizetype index, const QString& path, const QRectF& box)
     return "return window.__fx.replace(..." + QString::fromUtf8(json::serialize(arguments)) + ")";
 }
 
-std::optional<Flattened::Entry> encoded(const Picture& picture)
+std::optional<Flattened::Entry> encoded(const std::optional<Picture>& picture)
 {
-    const std::optional<QByteArray> png = bitmaps::png(picture.image);
+    const std::optional<QByteArray> png = picture ? bitmaps::png(picture->image) : std::nullopt;
     if (!png)
         return std::nullopt;
-    return Flattened::Entry{*png, picture.rect};
+    return Flattened::Entry{*png, picture->rect};
 }
 
 /// All that the picture of the isolated element depends on, as the page tells it; nothing when it cannot tell.
-std::optional<QByteArray> keyOf(const QJsonValue& isolated, const QString& filter, const QSizeF& canvas, int scale)
+std::optional<Flattened::Key> keyOf(const QJsonValue& isolated, const QString& filter, const QSizeF& canvas, int scale)
 {
     if (!isolated["key"].isString())
         return std::nullopt;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(isolated["key"].toString().toUtf8());
     hash.addData(json::serialize(QJsonArray{filter, canvas.width(), canvas.height(), scale}));
-    return hash.result();
+    const QByteArray unturned = hash.result();
+    hash.addData(json::serialize(isolated["corners"].toArray()));
+    return Flattened::Key{unturned, hash.result()};
 }
 
 QString isolation(qsizetype index)
@@ -82,16 +84,20 @@ QString isolation(qsizetype index)
     return QString("window.__fx.isolate(%1)").arg(index);
 }
 
-/// The picture to put in an element's place; nothing when the element stays as it is.
-using Drawn = std::optional<Flattened::Entry>;
+/// The picture to put in an element's place, nothing when the element stays as it is; and the picture before its
+/// transform that it was made of, if one was made for it.
+struct Drawn {
+    std::optional<Flattened::Entry> picture;
+    QImage unturned;
+};
 
 /// An element whose picture is made on another thread, after its capture; it may be left unawaited when the page
 /// fails meanwhile.
 struct Pending {
     qsizetype index;
     Completion<Drawn> ending;
-    /// Where its picture is kept once made, if it may be.
-    std::optional<QByteArray> key;
+    /// Where its pictures are kept once made, if they may be.
+    std::optional<Flattened::Key> key;
 };
 
 Completion<Drawn> drawnInBackground(std::function<Drawn()> draw)
@@ -108,10 +114,10 @@ Completion<Drawn> drawnInBackground(std::function<Drawn()> draw)
 }
 
 /// An element whose step is known already.
-Pending settled(qsizetype index, Drawn drawn)
+Pending settled(qsizetype index, std::optional<Flattened::Entry> picture)
 {
     const Completion<Drawn> ending;
-    ending.resolve(std::move(drawn));
+    ending.resolve(Drawn{std::move(picture), {}});
     return {index, ending, std::nullopt};
 }
 
@@ -123,11 +129,19 @@ QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QString filter, Q
     const QJsonValue isolated
         = co_await slot.run(afterRelease(isolation(index) + QString(";\nreturn window.__fx.describe(%1)").arg(index)));
     const std::optional<Element> element = elementFrom(isolated, filters, canvas);
-    const std::optional<QByteArray> key
+    const std::optional<Flattened::Key> key
         = element && flattened ? keyOf(isolated, filter, canvas, slot.scale()) : std::nullopt;
+    const QRectF clip = grown(canvasInView(canvas), clipMargin);
     if (key) {
-        if (const std::optional<Flattened::Entry> kept = flattened->find(*key))
+        if (const std::optional<Flattened::Entry> kept = flattened->find(key->whole))
             co_return settled(index, *kept);
+        // Turned since, it needs only its transform.
+        if (const std::optional<QImage> unturned = flattened->findUnturned(key->unturned)) {
+            co_return Pending{index, drawnInBackground([=, unturned = *unturned, scale = slot.scale()] {
+                                  return Drawn{encoded(transformed(unturned, *element, clip, scale)), {}};
+                              }),
+                              key};
+        }
     }
     std::optional<QImage> flat;
     if (element) {
@@ -138,10 +152,11 @@ QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QString filter, Q
     }
     if (!flat)
         co_return settled(index, std::nullopt);
-    co_return Pending{index, drawnInBackground([=, flat = *flat, scale = slot.scale()]() -> Drawn {
-                          const std::optional<Picture> picture
-                              = render(flat, *element, grown(canvasInView(canvas), clipMargin), scale);
-                          return picture ? encoded(*picture) : std::nullopt;
+    co_return Pending{index, drawnInBackground([=, flat = *flat, scale = slot.scale()] {
+                          const std::optional<QImage> unturned = filteredPicture(flat, *element, scale);
+                          if (!unturned)
+                              return Drawn{};
+                          return Drawn{encoded(transformed(*unturned, *element, clip, scale)), *unturned};
                       }),
                       key};
 }
@@ -150,9 +165,11 @@ QCoro::Task<Pending> captureAlone(Slot& slot, qsizetype index, QString filter, Q
 QCoro::Task<> settle(Slot& slot, std::vector<Pending>& pending, Steps& steps, Flattened* flattened)
 {
     for (Pending& element : std::exchange(pending, {})) {
-        const Drawn drawn = co_await whileAlive(&slot, element.ending.wait());
+        const auto [drawn, unturned] = co_await whileAlive(&slot, element.ending.wait());
         if (element.key && drawn)
-            flattened->keep(*element.key, *drawn);
+            flattened->keep(element.key->whole, *drawn);
+        if (element.key && !unturned.isNull())
+            flattened->keepUnturned(element.key->unturned, unturned);
         // The picture goes to the page as a file of its own, which costs the engine far less than a script that holds
         // it, and the steps give every view of the page the same.
         QString step = isolation(element.index) + ";\n";
@@ -195,16 +212,28 @@ QCoro::Task<QJsonArray> open(Slot& slot)
 
 } // namespace
 
-std::optional<Flattened::Entry> Flattened::find(const QByteArray& key) const
+std::optional<Flattened::Entry> Flattened::find(const QByteArray& whole) const
 {
-    const Entry* entry = m_entries.object(key);
+    const Entry* entry = m_entries.object(whole);
     return entry ? std::optional(*entry) : std::nullopt;
 }
 
-void Flattened::keep(const QByteArray& key, Entry entry)
+void Flattened::keep(const QByteArray& whole, Entry entry)
 {
     const qsizetype bytes = entry.png.size();
-    m_entries.insert(key, new Entry(std::move(entry)), bytes);
+    m_entries.insert(whole, new Entry(std::move(entry)), bytes);
+}
+
+std::optional<QImage> Flattened::findUnturned(const QByteArray& unturned) const
+{
+    const QImage* picture = m_unturned.object(unturned);
+    return picture ? std::optional(*picture) : std::nullopt;
+}
+
+void Flattened::keepUnturned(const QByteArray& unturned, QImage filtered)
+{
+    const qsizetype bytes = filtered.sizeInBytes();
+    m_unturned.insert(unturned, new QImage(std::move(filtered)), bytes);
 }
 
 QRectF viewAround(const QSizeF& canvas)

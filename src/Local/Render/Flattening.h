@@ -4,6 +4,7 @@
 
 #include <QCache>
 #include <QCoro/QCoroTask>
+#include <QImage>
 #include <QJsonArray>
 #include <QRectF>
 #include <QStringList>
@@ -50,7 +51,9 @@ private:
 };
 
 /// The pictures that stood in for elements of earlier pages, by all that each depends on: a page whose edit left such
-/// an element as it was, as a new title leaves a sticker, need not capture and draw it again. Used on the main thread.
+/// an element as it was, as a new title leaves a sticker, need not capture and draw it again. Each element's picture
+/// before its transform is kept as well, so that one turned since needs neither its capture nor its filters again.
+/// Used on the main thread.
 class Flattened {
 public:
     struct Entry {
@@ -58,13 +61,26 @@ public:
         QRectF rect;
     };
 
-    std::optional<Entry> find(const QByteArray& key) const;
-    void keep(const QByteArray& key, Entry entry);
+    /// What the picture of an element depends on: `unturned` all but its transform, `whole` that too.
+    struct Key {
+        QByteArray unturned;
+        QByteArray whole;
+    };
+
+    std::optional<Entry> find(const QByteArray& whole) const;
+    void keep(const QByteArray& whole, Entry entry);
+
+    /// The element's flat picture with its filters, in pixels of its untransformed region.
+    std::optional<QImage> findUnturned(const QByteArray& unturned) const;
+    void keepUnturned(const QByteArray& unturned, QImage filtered);
 
 private:
     /// In bytes: the pictures of a few dozen large stickers.
     static constexpr qsizetype mostBytes = 96 << 20;
     QCache<QByteArray, Entry> m_entries{mostBytes};
+    /// In bytes of their pixels, which stand in at once: those of a few large stickers.
+    static constexpr qsizetype mostUnturnedBytes = 64 << 20;
+    QCache<QByteArray, QImage> m_unturned{mostUnturnedBytes};
 };
 
 /// Replaces every element of the loaded page that has a supported filter or a 3D transform by a picture of itself,

@@ -116,6 +116,7 @@ struct StickerPage {
     QString title = "First";
     QByteArray source = testPhotograph({60, 60}, "PNG");
     double left = 40;
+    double turn = 12;
     QString layerStyle;
     /// Anything further on the page.
     QString more;
@@ -124,10 +125,11 @@ struct StickerPage {
     {
         const QString sticker
             = QString("<img src='data:image/png;base64,%1' style='position:absolute;left:%2px;top:40px;width:120px;"
-                      "transform:rotate(12deg);"
+                      "transform:rotate(%3deg);"
                       "filter:drop-shadow(4px 0 0 #fff) drop-shadow(0 3px 6px rgba(0,0,0,.3))'>")
                   .arg(QString::fromLatin1(source.toBase64()))
-                  .arg(left);
+                  .arg(left)
+                  .arg(turn);
         return pageWith("<p style='margin:0;font:20px Inter'>" + title + "</p><div style='inset:0;" + layerStyle + "'>"
                         + sticker + "</div>" + more);
     }
@@ -154,6 +156,8 @@ TEST(Effects, APictureMadeForAnEarlierPageStandsInOnlyWhereItLooksTheSame)
         {"a new title", changed([](StickerPage& page) { page.title = "Second"; })},
         {"another source", changed([](StickerPage& page) { page.source = testPicture(Qt::blue, {60, 60}); })},
         {"moved by a fraction of a pixel", changed([](StickerPage& page) { page.left = 40.3; })},
+        // Its picture before the transform stands in: the page must be as if that were made anew.
+        {"turned a little", changed([](StickerPage& page) { page.turn = 12.25; })},
         {"a container that clips it",
          changed([](StickerPage& page) { page.layerStyle = "clip-path:inset(0 0 90px 0)"; })},
         {"a look that it inherits", changed([](StickerPage& page) { page.layerStyle = "image-rendering:pixelated"; })},

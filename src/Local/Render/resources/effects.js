@@ -112,8 +112,8 @@ function styleText(el) {
 }
 
 /**
- * All that the isolated element's picture depends on, for a picture made of it before to stand in again; null when
- * that cannot be told. Only a picture that shows its own source is told: not a tree of elements, and not while
+ * All that the isolated element's picture depends on but its transform, for a picture made of it before to stand in
+ * again; null when that cannot be told. Only a picture that shows its own source is told: not a tree of elements, and not while
  * another element, or a part that the style sheet adds to one, shows too.
  */
 async function keyOf(el, isolated) {
@@ -131,7 +131,9 @@ async function keyOf(el, isolated) {
     : [...new Uint8Array(await crypto.subtle.digest("SHA-256", new TextEncoder().encode(el.currentSrc)))];
   const styles = [el, ...ancestorsOf(el)].map((node) => [styleText(node), listed(node.getBoundingClientRect())]);
   const picture = [source, el.naturalWidth, el.naturalHeight];
-  return JSON.stringify([picture, devicePixelRatio, isolated, styles]);
+  // Not where its corners land: its picture before its transform stands in however it is turned.
+  const { box, ink } = isolated;
+  return JSON.stringify([picture, devicePixelRatio, { box, ink }, styles]);
 }
 
 /** Switches off the effects of an ancestor, which will apply to the picture and must not be in it as well. */
