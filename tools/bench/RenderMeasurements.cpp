@@ -110,7 +110,8 @@ struct TitleEdits {
     QJsonArray stickers;
     /// The most honest floors that its page may take.
     double floorLimit = 1.3;
-    /// Whether its layers are turned a little before each run too, so that no picture of them was made before.
+    /// Whether its layers are turned a little before each run too, so that no picture of them as they lie was made
+    /// before: only their pictures before their transforms stand in.
     bool turnsLayers = false;
 
     QList<double> pages;
@@ -203,7 +204,7 @@ QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind,
 
 /// A page with two stickers as wide as the page, rotated, one of them half see-through, in the stickers' own look; and
 /// how it compares with the same page without them, drawn in turns with it. A title edit leaves the stickers as they
-/// were, whose pictures then stand in again; turned a little before each run, they are drawn afresh.
+/// were, whose pictures then stand in again; turned a little before each run, each is turned afresh.
 QCoro::Task<> compareLargeStickers(Report& report, Workbench& bench)
 {
     std::array<TitleEdits, 3> rows{
