@@ -110,9 +110,10 @@ struct TitleEdits {
     QJsonArray stickers;
     /// The most honest floors that its page may take.
     double floorLimit = 1.3;
-    /// Whether its layers are turned a little before each run too, so that no picture of them as they lie was made
-    /// before: only their pictures before their transforms stand in.
-    bool turnsLayers = false;
+    /// A number of its layers that changes a little before each run too, and by how much: so that no picture of them
+    /// as they lie was made before. Turned, their pictures before their transforms stand in; moved, not even those.
+    QString changesLayers;
+    double changesBy = 0;
 
     QList<double> pages;
     QList<double> floors;
@@ -175,8 +176,8 @@ QCoro::Task<> editTitles(Workbench& bench, std::span<TitleEdits> rows)
         for (std::size_t turn = 0; turn < rows.size(); ++turn) {
             TitleEdits& edits = rows[(run + turn) % rows.size()];
             edits.set = co_await bench.withTitle(edits.set, "p0", title);
-            if (edits.turnsLayers)
-                edits.set = co_await bench.withLayersTurned(edits.set, "p0", 0.25);
+            if (!edits.changesLayers.isEmpty())
+                edits.set = co_await bench.withLayersChanged(edits.set, "p0", edits.changesLayers, edits.changesBy);
             RenderStages trace;
             const QString address = edits.set.address("/composite", "&page=p0");
             // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): timeOf keeps it until it has ended.
@@ -204,23 +205,29 @@ QCoro::Task<> compareUncached(Report& report, Workbench& bench, Screenshot kind,
 
 /// A page with two stickers as wide as the page, rotated, one of them half see-through, in the stickers' own look; and
 /// how it compares with the same page without them, drawn in turns with it. A title edit leaves the stickers as they
-/// were, whose pictures then stand in again; turned a little before each run, each is turned afresh.
+/// were, whose pictures then stand in again; turned a little before each run, each is turned afresh; moved a pixel,
+/// each is captured and drawn afresh, as a sticker just placed is.
 QCoro::Task<> compareLargeStickers(Report& report, Workbench& bench)
 {
-    std::array<TitleEdits, 3> rows{
-        co_await titleEditsOf(bench, Screenshot::interface, Colours::untagged, Workbench::Look::largeStickers),
-        co_await titleEditsOf(bench, Screenshot::interface, Colours::untagged, Workbench::Look::largeStickers),
-        co_await titleEditsOf(bench, Screenshot::interface, Colours::untagged)};
-    rows[0].floorLimit = 2;
-    rows[1].floorLimit = 2;
-    rows[1].turnsLayers = true;
+    std::array<TitleEdits, 4> rows;
+    for (TitleEdits& row : std::span(rows).first(3)) {
+        row = co_await titleEditsOf(bench, Screenshot::interface, Colours::untagged, Workbench::Look::largeStickers);
+        row.floorLimit = 2;
+    }
+    rows[1].changesLayers = "rotate";
+    rows[1].changesBy = 0.25;
+    rows[2].changesLayers = "x";
+    rows[2].changesBy = 1;
+    rows[3] = co_await titleEditsOf(bench, Screenshot::interface, Colours::untagged);
     co_await editTitles(bench, rows);
     const double stickered = reportOn(report, rows[0], "two rotated stickers as wide as the page", 0.5);
     const double turned = reportOn(report, rows[1], "the same stickers turned a little since the last run", 0.5);
-    const double plain = medianOfRuns(rows[2].pages);
+    const double moved = reportOn(report, rows[2], "the same stickers moved a pixel since the last run", 0.5);
+    const double plain = medianOfRuns(rows[3].pages);
     report.add("the page with the stickers against without them", stickered / plain, 2, "times",
                QString("%1 ms, without %2 ms").arg(stickered, 0, 'f', 1).arg(plain, 0, 'f', 1));
     report.note("the page with the stickers turned against without them", turned / plain, "times");
+    report.note("the page with the stickers moved against without them", moved / plain, "times");
 }
 
 } // namespace

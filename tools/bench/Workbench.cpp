@@ -105,14 +105,14 @@ QCoro::Task<Workbench::Set> Workbench::withTitle(Set set, QString page, QString 
     co_return set;
 }
 
-QCoro::Task<Workbench::Set> Workbench::withLayersTurned(Set set, QString page, double degrees)
+QCoro::Task<Workbench::Set> Workbench::withLayersChanged(Set set, QString page, QString property, double by)
 {
     QJsonObject style = set.styles[page].toObject();
     QJsonArray layers = style["layers"].toArray();
     for (auto&& layer : layers) {
-        QJsonObject turned = layer.toObject();
-        turned["rotate"] = turned["rotate"].toDouble() + degrees;
-        layer = turned;
+        QJsonObject changed = layer.toObject();
+        changed[property] = changed[property].toDouble() + by;
+        layer = changed;
     }
     style["layers"] = layers;
     set.styles[page] = style;

@@ -50,8 +50,8 @@ public:
 
     /// Gives the page a new title in every language.
     QCoro::Task<Set> withTitle(Set set, QString page, QString title);
-    /// Turns every layer of the page by `degrees` more.
-    QCoro::Task<Set> withLayersTurned(Set set, QString page, double degrees);
+    /// Adds `by` to the number `property` of every layer of the page: "rotate" turns them, "x" moves them.
+    QCoro::Task<Set> withLayersChanged(Set set, QString page, QString property, double by);
 
     /// The HTML that the backend composes for the first page in English, with the screenshot as pages draw it.
     QString firstPageHtml(const Set& set) const;
