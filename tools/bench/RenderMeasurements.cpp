@@ -276,16 +276,21 @@ QCoro::Task<QList<double>> checkTextUntil(Workbench& bench, QString address, std
     co_return times;
 }
 
+/// Three exports of fresh sets of each kind, as a single one leapt by a quarter when the machine was busy for a few
+/// seconds: the row takes their median, as the peer's takes the median of its runs.
 QCoro::Task<> measureExport(Report& report)
 {
     constexpr int pages = 10;
     constexpr int languages = 5;
+    constexpr int exports = 3;
     std::optional<double> untagged;
     for (const Colours colours : {Colours::untagged, Colours::displayP3}) {
         Workbench bench;
-        const Workbench::Set set
-            = co_await bench.addSet(pages, languages, Workbench::Look::plain, Screenshot::interface, colours);
-        const std::optional<double> peer = co_await medianTimeOfPeer(bench, set);
+        std::vector<Workbench::Set> sets;
+        for (int run = 0; run < exports; ++run)
+            sets.push_back(
+                co_await bench.addSet(pages, languages, Workbench::Look::plain, Screenshot::interface, colours));
+        const std::optional<double> peer = co_await medianTimeOfPeer(bench, sets.front());
         const QString textCheck = (co_await bench.addSet(1, 1)).address("/api/text-fit", "&page=p0");
         QList<double> alone;
         for (int run = 0; run <= countedRuns; ++run)
@@ -294,9 +299,12 @@ QCoro::Task<> measureExport(Report& report)
         const StallWatch stalls;
         const auto exported = std::make_shared<bool>(false);
         QCoro::Task<QList<double>> checks = checkTextUntil(bench, textCheck, exported);
-        const double time = co_await timeOf(request(bench, set.address("/api/download-all")));
+        QList<double> times;
+        for (const Workbench::Set& set : sets)
+            times.append(co_await timeOf(request(bench, set.address("/api/download-all"))));
         *exported = true;
         const QList<double> meanwhile = co_await checks;
+        const double time = percentile(times, 50);
         if (untagged)
             report.note("the same export, tagged against untagged", time / *untagged, "times");
         untagged = time;
@@ -305,6 +313,8 @@ QCoro::Task<> measureExport(Report& report)
             report.addInPeers(work, time / (pages * languages), *peer, 0.25);
         else
             report.skip(work, Peer::reason());
+        report.note("the quickest of the three exports, a page", std::ranges::min(times) / (pages * languages), "ms");
+        report.note("the slowest, a page", std::ranges::max(times) / (pages * languages), "ms");
         report.addStall(stalls);
         report.note("the editor's text check meanwhile, median", percentile(meanwhile, 50), "ms");
         report.note("the same, 90th percentile", percentile(meanwhile, 90), "ms");
