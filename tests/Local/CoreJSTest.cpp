@@ -33,13 +33,21 @@ protected:
 TEST_F(CoreJSTest, AFailedCallLeavesTheScriptUsable)
 {
     install(R"(text() { throw '"a text"'; }, error() { throw new Error("broken"); }, garbage() { return "<p>"; },
-               endless() { return functions.endless() + 1; }, nothing() { return "null"; }, word() { return '"é"'; })");
+               endless() { return functions.endless() + 1; }, nothing() { return "null"; }, word() { return '"é"'; },
+               number() { return "1"; })");
     EXPECT_EQ(failureOfCall(core, "text"), "Renderer script failed: \"a text\"");
     EXPECT_EQ(failureOfCall(core, "error"), "Renderer script failed: Error: broken");
     EXPECT_TRUE(failureOfCall(core, "endless").startsWith("Renderer script failed: RangeError"));
     EXPECT_NE(failureOfCall(core, "garbage"), "");
     EXPECT_TRUE(core.callJSON("nothing", {}).isUndefined());
     EXPECT_EQ(core.string("word", {}), "é");
+    EXPECT_EQ(core.string("number", {}), std::nullopt);
+    EXPECT_EQ(core.string("nothing", {}), std::nullopt);
+    try {
+        core.string("garbage", {});
+        ADD_FAILURE() << "text that is no JSON was taken";
+    } catch (const CoreError&) {
+    }
 }
 
 TEST_F(CoreJSTest, AFailedLoadIsFinal)

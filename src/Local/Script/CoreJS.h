@@ -11,6 +11,14 @@
 
 class ScriptEngine;
 
+/// What a call gives of the script's result.
+enum class ScriptAnswer {
+    /// The JSON text that the script returned.
+    json,
+    /// The string that the script returned as JSON; nothing when it returned something else.
+    text,
+};
+
 /// A failure of the core script.
 class CoreError : public Error {
 public:
@@ -44,6 +52,7 @@ public:
     QJsonObject catalog();
 
 private:
+    std::optional<QString> call(const QString& name, const QJsonObject& arguments, ScriptAnswer answer);
     /// Runs on the script's thread.
     ScriptEngine& ensureContext();
 

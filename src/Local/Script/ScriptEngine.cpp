@@ -23,9 +23,9 @@ ScriptEngine::ScriptEngine(const QString& scriptFile, const QString& assetsRoot)
     m_guardedCall = m_engine.evaluate(files::resourceText(":/Local/Script/resources/guarded-call.js"));
 }
 
-std::optional<QString> ScriptEngine::call(const QString& name, const QString& arguments)
+std::optional<QString> ScriptEngine::call(const QString& name, const QString& arguments, ScriptAnswer answer)
 {
-    const QJSValue outcome = m_guardedCall.call({name, arguments});
+    const QJSValue outcome = m_guardedCall.call({name, arguments, answer == ScriptAnswer::text});
     if (outcome.isError())
         throw CoreError::exception(outcome.toString());
     if (const QJSValue exception = outcome.property("exception"); exception.isString())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Local/Script/CoreJS.h"
 #include "Local/Script/ScriptHost.h"
 
 #include <QJSEngine>
@@ -9,8 +10,9 @@ class ScriptEngine {
 public:
     ScriptEngine(const QString& scriptFile, const QString& assetsRoot);
 
-    /// Passes JSON text to `DrovikCore.call`, and gives the text that it returns, if any.
-    std::optional<QString> call(const QString& name, const QString& arguments);
+    /// Passes JSON text to `DrovikCore.call`, and gives what it returns, if anything.
+    std::optional<QString> call(const QString& name, const QString& arguments,
+                                ScriptAnswer answer = ScriptAnswer::json);
 
 private:
     ScriptHost m_host;
