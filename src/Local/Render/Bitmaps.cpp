@@ -375,6 +375,157 @@ std::optional<QByteArray> PngOnWhite::finish()
     return joined(m_strips->strips, m_size, false);
 }
 
+namespace {
+
+/// The pixels of a line of `from` that each of `to` pixels covers, and how much of each it covers.
+struct Cover {
+    int first = 0;
+    std::vector<float> shares;
+    /// One over the sum of the shares.
+    float scale = 1;
+};
+
+std::vector<Cover> coversOf(int from, int to)
+{
+    std::vector<Cover> covers(to);
+    const double step = double(from) / to;
+    for (int index = 0; index < to; ++index) {
+        const double start = index * step;
+        const double end = std::min((index + 1) * step, double(from));
+        Cover& cover = covers[index];
+        cover.first = int(start);
+        double sum = 0;
+        for (int pixel = cover.first; pixel < end; ++pixel) {
+            const double share = std::min(pixel + 1.0, end) - std::max(double(pixel), start);
+            cover.shares.push_back(float(share));
+            sum += share;
+        }
+        cover.scale = float(1 / sum);
+    }
+    return covers;
+}
+
+} // namespace
+
+struct ShrunkOnWhite::Shrinking {
+    /// Kept, as the rows are read through `pixels`, which does not hold it.
+    std::shared_ptr<const QImage> picture;
+    const uchar* pixels = nullptr;
+    qsizetype bytesPerLine = 0;
+    int width = 0;
+    std::vector<Cover> rows;
+    std::vector<Cover> columns;
+    QImage copy;
+    /// Its pixels, detached once, so that each thread writes only its own rows.
+    uchar* copyPixels = nullptr;
+
+    /// The copy's rows from `first` to `last`.
+    void make(int first, int last) const
+    {
+        std::vector<float> sums(std::size_t(width) * 3);
+        for (int row = first; row < last; ++row) {
+            std::ranges::fill(sums, 0.0F);
+            const Cover& down = rows[row];
+            for (std::size_t line = 0; line < down.shares.size(); ++line) {
+                const float share = down.shares[line];
+                const auto* from
+                    = reinterpret_cast<const QRgb*>(pixels + (down.first + qsizetype(line)) * bytesPerLine);
+                for (int x = 0; x < width; ++x) {
+                    // Premultiplied: on white, each channel gains what the pixel leaves uncovered.
+                    const QRgb pixel = from[x];
+                    const int uncovered = 255 - qAlpha(pixel);
+                    float* sum = &sums[std::size_t(x) * 3];
+                    sum[0] += share * float(qRed(pixel) + uncovered);
+                    sum[1] += share * float(qGreen(pixel) + uncovered);
+                    sum[2] += share * float(qBlue(pixel) + uncovered);
+                }
+            }
+            auto* to = reinterpret_cast<QRgb*>(copyPixels + qsizetype(row) * copy.bytesPerLine());
+            for (int x = 0; x < copy.width(); ++x) {
+                const Cover& across = columns[x];
+                float channels[3] = {};
+                for (std::size_t column = 0; column < across.shares.size(); ++column) {
+                    const float* sum = &sums[(across.first + column) * 3];
+                    for (int channel = 0; channel < 3; ++channel)
+                        channels[channel] += across.shares[column] * sum[channel];
+                }
+                const float scale = down.scale * across.scale;
+                const auto level
+                    = [&](int channel) { return std::clamp(int(channels[channel] * scale + 0.5F), 0, 255); };
+                to[x] = qRgb(level(0), level(1), level(2));
+            }
+        }
+    }
+};
+
+ShrunkOnWhite::ShrunkOnWhite(QSize size)
+    : m_size(size)
+    , m_started(size.height(), false)
+{
+}
+
+ShrunkOnWhite::~ShrunkOnWhite() = default;
+
+void ShrunkOnWhite::add(std::shared_ptr<const QImage> picture, int first, int count)
+{
+    if (!m_shrinking) {
+        if (picture->width() < m_size.width() || picture->height() < m_size.height()
+            || picture->format() != QImage::Format_ARGB32_Premultiplied)
+            return;
+        auto shrinking = std::make_shared<Shrinking>();
+        shrinking->pixels = picture->constBits();
+        shrinking->bytesPerLine = picture->bytesPerLine();
+        shrinking->width = picture->width();
+        shrinking->rows = coversOf(picture->height(), m_size.height());
+        shrinking->columns = coversOf(picture->width(), m_size.width());
+        shrinking->copy = QImage(m_size, QImage::Format_RGB32);
+        shrinking->copyPixels = shrinking->copy.bits();
+        shrinking->picture = std::move(picture);
+        m_shrinking = std::move(shrinking);
+        m_rowsDrawn.assign(m_shrinking->picture->height(), false);
+    } else if (picture != m_shrinking->picture) {
+        return;
+    }
+    if (first < 0 || count < 0 || first + count > int(m_rowsDrawn.size()))
+        return;
+    std::fill_n(m_rowsDrawn.begin() + first, count, true);
+
+    // Each run of rows that can be made now is shared among the pool's threads.
+    const auto isReady = [&](int row) {
+        const Cover& cover = m_shrinking->rows[row];
+        const auto lines = m_rowsDrawn.begin() + cover.first;
+        return !m_started[row] && std::all_of(lines, lines + qsizetype(cover.shares.size()), std::identity());
+    };
+    constexpr int leastRows = 16;
+    for (int row = 0; row < m_size.height();) {
+        if (!isReady(row)) {
+            ++row;
+            continue;
+        }
+        int end = row;
+        while (end < m_size.height() && isReady(end))
+            m_started[end++] = true;
+        const int pieces = std::clamp((end - row) / leastRows, 1, stripPool().maxThreadCount());
+        const int rowsPerPiece = (end - row + pieces - 1) / pieces;
+        for (int top = row; top < end; top += rowsPerPiece) {
+            m_making.append(QtConcurrent::run(&stripPool(),
+                                              [shrinking = m_shrinking, top, last = std::min(top + rowsPerPiece, end)] {
+                                                  shrinking->make(top, last);
+                                              }));
+        }
+        row = end;
+    }
+}
+
+std::optional<QImage> ShrunkOnWhite::finish()
+{
+    for (QFuture<void>& making : m_making)
+        making.waitForFinished();
+    if (!m_shrinking || !std::ranges::all_of(m_started, std::identity()))
+        return std::nullopt;
+    return m_shrinking->copy;
+}
+
 std::optional<QByteArray> jpeg(const QImage& image, double quality)
 {
     return encode(image, "JPEG", qRound(quality * 100));

@@ -58,6 +58,33 @@ private:
     QList<QFuture<void>> m_compressing;
 };
 
+/// A smaller copy of a picture on white, made as the picture's rows come, as `PngOnWhite` makes its file: each row
+/// of the copy is the mean of the pixels that it covers, made on another thread once they have all come. So the copy
+/// is the same whatever bands its picture came in, and the last band leaves only its own rows to make. Fed on one
+/// thread; the rows that it makes never wait for it.
+class ShrunkOnWhite {
+public:
+    /// A copy at `size` of the picture that comes, which must be no smaller either way.
+    explicit ShrunkOnWhite(QSize size);
+    ShrunkOnWhite(const ShrunkOnWhite&) = delete;
+    ShrunkOnWhite& operator=(const ShrunkOnWhite&) = delete;
+    ~ShrunkOnWhite();
+
+    /// As `PngOnWhite::add`. A picture that is smaller than the copy, or not premultiplied ARGB, is left to `fitted`.
+    void add(std::shared_ptr<const QImage> picture, int first, int count);
+    /// Waits for the rows; nothing unless every row of the picture has come.
+    std::optional<QImage> finish();
+
+private:
+    struct Shrinking;
+    QSize m_size;
+    std::vector<bool> m_rowsDrawn;
+    /// The rows of the copy that are made or being made.
+    std::vector<bool> m_started;
+    std::shared_ptr<Shrinking> m_shrinking;
+    QList<QFuture<void>> m_making;
+};
+
 /// `quality` runs from 0 to 1.
 std::optional<QByteArray> jpeg(const QImage& image, double quality);
 

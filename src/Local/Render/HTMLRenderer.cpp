@@ -116,27 +116,35 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
                                                                  Urgency urgency)
 {
     const double scale = std::max(outputs.pngScale.value_or(0), outputs.thumbnailWidth.value_or(0) / canvas.width());
-    // The PNG's strips are compressed as the bands come in, while the engine draws the others.
+    // The PNG's strips are compressed, and the thumbnail's rows made, as the bands come in, while the engine draws the
+    // others.
     const std::optional<QSize> pngSize = outputs.pngScale
         ? std::optional(bitmaps::pixelSize(canvas, canvas.width() * *outputs.pngScale))
         : std::nullopt;
+    const std::optional<QSize> thumbnailSize
+        = outputs.thumbnailWidth ? std::optional(bitmaps::pixelSize(canvas, *outputs.thumbnailWidth)) : std::nullopt;
     const auto png = pngSize ? std::make_shared<bitmaps::PngOnWhite>(*pngSize) : nullptr;
+    const auto thumbnail = thumbnailSize ? std::make_shared<bitmaps::ShrunkOnWhite>(*thumbnailSize) : nullptr;
     bands::RowsDrawn rowsDrawn;
-    if (png)
-        rowsDrawn = [png](std::shared_ptr<const QImage> picture, int first, int count) {
-            png->add(std::move(picture), first, count);
+    if (png || thumbnail)
+        rowsDrawn = [png, thumbnail](const std::shared_ptr<const QImage>& picture, int first, int count) {
+            if (png)
+                png->add(picture, first, count);
+            if (thumbnail)
+                thumbnail->add(picture, first, count);
         };
     StageClock clock;
     const auto [page, stages] = co_await capturePage(html.toUtf8(), canvas, scale, urgency, std::move(rowsDrawn));
     const double shown = clock.lap();
-    co_return co_await inBackground([page, stages, canvas, outputs, pngSize, png, shown, clock]() mutable {
+    co_return co_await inBackground([page, stages, png, pngSize, thumbnail, thumbnailSize, shown, clock]() mutable {
         PagePictures pictures{.stages = stages};
         pictures.stages.queue = shown - stages.load - stages.flatten - stages.frame - stages.capture + clock.lap();
         // The thumbnail is small, and ready before the PNG whose strips take the other threads.
-        QFuture<std::optional<QByteArray>> thumbnail;
-        if (outputs.thumbnailWidth) {
-            thumbnail = QtConcurrent::run([page, size = bitmaps::pixelSize(canvas, *outputs.thumbnailWidth)] {
-                return bitmaps::jpeg(bitmaps::fitted(page, size, true), thumbnailQuality);
+        QFuture<std::optional<QByteArray>> thumbnailFile;
+        if (thumbnail) {
+            thumbnailFile = QtConcurrent::run([page, thumbnail, size = *thumbnailSize] {
+                const std::optional<QImage> shrunk = thumbnail->finish();
+                return bitmaps::jpeg(shrunk ? *shrunk : bitmaps::fitted(page, size, true), thumbnailQuality);
             });
         }
         if (png) {
@@ -147,8 +155,8 @@ QCoro::Task<HTMLRenderer::PagePictures> HTMLRenderer::renderPage(QString html, Q
         }
         pictures.stages.png = clock.lap();
         // Only what the thumbnail took beyond the PNG.
-        if (thumbnail.isValid())
-            pictures.thumbnail = thumbnail.result();
+        if (thumbnailFile.isValid())
+            pictures.thumbnail = thumbnailFile.result();
         pictures.stages.thumbnail = clock.lap();
         return pictures;
     });
